@@ -1,0 +1,2 @@
+// Placeholder entry; replaced by the command line and batch driver.
+int main() { return 1; }

@@ -1,0 +1,76 @@
+// CobolParser turns one COBOL source into a CobolProgram. It is a line-oriented
+// recogniser, not a grammar: what no test matches is skipped, and malformed COBOL
+// never fails. Only reading and decoding a file can fail (std::runtime_error).
+//
+// The steps are public so that tests can drive each one on its own.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cobol_parser/program_model.hpp"
+
+namespace cobridge {
+
+// One joined entry of a DATA DIVISION section: a data description entry, or the
+// text of an embedded EXEC ... END-EXEC block.
+struct DataEntry {
+  std::string text;
+  bool is_block = false;
+};
+
+class CobolParser {
+ public:
+  explicit CobolParser(std::string encoding = "utf-8");
+
+  const std::string& encoding() const { return encoding_; }
+
+  CobolProgram parse_file(const std::string& path);
+  CobolProgram parse_string(std::string_view source);
+
+  // Source normalisation and division scanner.
+  std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines) const;
+  void _parse_program(const std::vector<std::string>& lines, CobolProgram& program);
+  void _parse_identification(std::string_view line, CobolProgram& program) const;
+  std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_t start,
+                                 CobolProgram& program) const;
+
+  // Data division.
+  std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::vector<std::string>& lines,
+                                                                         std::size_t start) const;
+  std::size_t _parse_file_section(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program);
+  std::size_t _parse_data_section(const std::vector<std::string>& lines, std::size_t start,
+                                  std::vector<DataItem>& target);
+  void _parse_data_statement(std::string_view entry, std::vector<DataItem>& target) const;
+  void _place_data_item(DataItem item, std::vector<DataItem>& target) const;
+  DataItem* _find_parent(std::vector<DataItem>& target, int level) const;
+  DataItem* _find_parent_recursive(DataItem& item, int level) const;
+
+  // Procedure division.
+  void _parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program);
+  std::vector<std::string> _segment_procedure(const std::vector<std::string>& lines, std::size_t start) const;
+  std::optional<Statement> _classify_statement(std::string_view segment) const;
+  std::size_t _parse_if_block(const std::vector<std::string>& segments, std::size_t index, Statement& stmt) const;
+  std::size_t _parse_evaluate_block(const std::vector<std::string>& segments, std::size_t index,
+                                    Statement& stmt) const;
+  std::size_t _parse_read_block(const std::vector<std::string>& segments, std::size_t index, Statement& stmt) const;
+
+ private:
+  std::string encoding_;
+  // The program being filled by the current parse; lets the section parsers
+  // raise program-wide flags. Set at the start of each parse.
+  CobolProgram* _current_program = nullptr;
+};
+
+// Reads a whole file and decodes it with the named encoding; undecodable bytes
+// become U+FFFD and a byte-order mark is kept. Throws std::runtime_error naming
+// the path (or the encoding) when the file cannot be read or the encoding is unknown.
+std::string read_source_text(const std::string& path, const std::string& encoding);
+// Splits at LF, CR LF and lone CR; the pieces carry no line ends.
+std::vector<std::string> split_source_lines(std::string_view text);
+
+}  // namespace cobridge

@@ -1,0 +1,147 @@
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "cobol_parser/pattern.hpp"
+
+#include <pcre2.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace cobridge {
+namespace {
+
+pcre2_code* as_code(void* code) { return static_cast<pcre2_code*>(code); }
+
+// Per-thread matching resources, reused across every pattern and call so that a
+// match allocates nothing on the hot path.
+struct MatchResources {
+  pcre2_match_data* data = pcre2_match_data_create(64, nullptr);
+  pcre2_jit_stack* jit_stack = pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr);
+  pcre2_match_context* context = pcre2_match_context_create(nullptr);
+
+  MatchResources() {
+    pcre2_jit_stack_assign(context, nullptr, jit_stack);
+    // A safety net against pathological backtracking on hostile input: a match that
+    // would run away is treated as no match instead of hanging the batch.
+    pcre2_set_match_limit(context, 50'000'000);
+  }
+  ~MatchResources() {
+    pcre2_match_context_free(context);
+    pcre2_jit_stack_free(jit_stack);
+    pcre2_match_data_free(data);
+  }
+  MatchResources(const MatchResources&) = delete;
+  MatchResources& operator=(const MatchResources&) = delete;
+};
+
+MatchResources& resources() {
+  thread_local MatchResources r;
+  return r;
+}
+
+std::optional<RegexMatch> run(pcre2_code* code, std::string_view subject, std::size_t start, uint32_t options) {
+  MatchResources& r = resources();
+  int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start,
+                       options | PCRE2_NO_UTF_CHECK, r.data, r.context);
+  if (rc <= 0) return std::nullopt;
+  uint32_t pairs = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &pairs);
+  pairs += 1;
+  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(r.data);
+  std::vector<std::size_t> offsets(2 * pairs, PCRE2_UNSET);
+  for (uint32_t i = 0; i < pairs && i < static_cast<uint32_t>(rc); ++i) {
+    offsets[2 * i] = ovector[2 * i];
+    offsets[2 * i + 1] = ovector[2 * i + 1];
+  }
+  return RegexMatch(subject, std::move(offsets));
+}
+
+}  // namespace
+
+bool RegexMatch::matched(std::size_t group) const {
+  return group < group_count() && offsets_[2 * group] != PCRE2_UNSET;
+}
+
+std::string_view RegexMatch::group(std::size_t group) const {
+  if (!matched(group)) return {};
+  return subject_.substr(start(group), end(group) - start(group));
+}
+
+Regex::Regex(std::string_view pattern, unsigned flags) : flags_(flags) {
+  uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
+  if (flags & kIgnoreCase) options |= PCRE2_CASELESS;
+  if (flags & kDotAll) options |= PCRE2_DOTALL;
+  if (flags & kAnchored) options |= PCRE2_ANCHORED;
+  int error = 0;
+  PCRE2_SIZE offset = 0;
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error,
+                                   &offset, nullptr);
+  if (code == nullptr) {
+    PCRE2_UCHAR message[256];
+    pcre2_get_error_message(error, message, sizeof message);
+    throw std::logic_error("bad pattern '" + std::string(pattern) + "': " + reinterpret_cast<char*>(message));
+  }
+  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+  code_ = code;
+}
+
+Regex::~Regex() { pcre2_code_free(as_code(code_)); }
+
+std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t start) const {
+  if (start > subject.size()) return std::nullopt;
+  return run(as_code(code_), subject, start, 0);
+}
+
+std::optional<RegexMatch> Regex::full_match(std::string_view subject) const {
+  auto m = run(as_code(code_), subject, 0, PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+  return m;
+}
+
+std::vector<RegexMatch> Regex::find_all(std::string_view subject) const {
+  std::vector<RegexMatch> matches;
+  std::size_t pos = 0;
+  while (pos <= subject.size()) {
+    auto m = search(subject, pos);
+    if (!m) break;
+    std::size_t next = m->end();
+    if (next == m->start()) {
+      // Empty match: step over one character so the scan always advances.
+      if (next >= subject.size()) {
+        matches.push_back(std::move(*m));
+        break;
+      }
+      ++next;
+      while (next < subject.size() && (static_cast<unsigned char>(subject[next]) & 0xC0) == 0x80) ++next;
+    }
+    matches.push_back(std::move(*m));
+    pos = next;
+  }
+  return matches;
+}
+
+std::string Regex::replace_all(std::string_view subject,
+                               const std::function<std::string(const RegexMatch&)>& replacement) const {
+  std::string out;
+  out.reserve(subject.size());
+  std::size_t copied = 0;
+  for (const RegexMatch& m : find_all(subject)) {
+    out.append(subject.substr(copied, m.start() - copied));
+    out.append(replacement(m));
+    copied = m.end();
+  }
+  out.append(subject.substr(copied));
+  return out;
+}
+
+std::vector<std::string_view> Regex::split(std::string_view subject) const {
+  std::vector<std::string_view> pieces;
+  std::size_t copied = 0;
+  for (const RegexMatch& m : find_all(subject)) {
+    if (m.end() == m.start()) continue;
+    pieces.push_back(subject.substr(copied, m.start() - copied));
+    copied = m.end();
+  }
+  pieces.push_back(subject.substr(copied));
+  return pieces;
+}
+
+}  // namespace cobridge

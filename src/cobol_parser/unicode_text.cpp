@@ -1,0 +1,239 @@
+#include "cobol_parser/unicode_text.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace cobridge::text {
+namespace {
+
+bool is_ascii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool is_ascii_space(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
+// Length in bytes of the code point that ends just before `end`; an invalid
+// sequence counts as one byte.
+std::size_t previous_length(std::string_view s, std::size_t end) {
+  std::size_t start = end - 1;
+  while (start > 0 && end - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  std::size_t probe = start;
+  next_code_point(s, probe);
+  return probe == end ? end - start : 1;
+}
+
+char32_t previous_code_point(std::string_view s, std::size_t end) {
+  std::size_t start = end - previous_length(s, end);
+  return next_code_point(s, start);
+}
+
+std::string from_unicode(const icu::UnicodeString& u) {
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+}  // namespace
+
+char32_t next_code_point(std::string_view s, std::size_t& pos) {
+  auto b = static_cast<unsigned char>(s[pos]);
+  if (b < 0x80) {
+    ++pos;
+    return b;
+  }
+  int32_t i = static_cast<int32_t>(pos);
+  UChar32 cp;
+  U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), i, static_cast<int32_t>(s.size()), cp);
+  pos = static_cast<std::size_t>(i);
+  return cp < 0 ? 0xFFFD : static_cast<char32_t>(cp);
+}
+
+void append_code_point(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+bool is_space(char32_t cp) {
+  if (cp < 0x80) return is_ascii_space(static_cast<unsigned char>(cp));
+  return u_isUWhiteSpace(static_cast<UChar32>(cp));
+}
+
+bool is_word_char(char32_t cp) {
+  if (cp < 0x80) {
+    return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9') || cp == '_';
+  }
+  return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+std::string_view trim_left(std::string_view s) {
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    std::size_t next = pos;
+    if (!is_space(next_code_point(s, next))) break;
+    pos = next;
+  }
+  return s.substr(pos);
+}
+
+std::string_view trim_right(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0) {
+    auto last = static_cast<unsigned char>(s[end - 1]);
+    if (last < 0x80) {
+      if (!is_ascii_space(last)) break;
+      --end;
+      continue;
+    }
+    std::size_t len = previous_length(s, end);
+    if (!is_space(previous_code_point(s, end))) break;
+    end -= len;
+  }
+  return s.substr(0, end);
+}
+
+std::string_view trim(std::string_view s) { return trim_right(trim_left(s)); }
+
+bool is_blank(std::string_view s) { return trim_left(s).empty(); }
+
+std::vector<std::string_view> split_ws(std::string_view s) {
+  std::vector<std::string_view> pieces;
+  std::size_t pos = 0;
+  std::size_t start = std::string_view::npos;
+  while (pos < s.size()) {
+    std::size_t here = pos;
+    bool space = is_space(next_code_point(s, pos));
+    if (space && start != std::string_view::npos) {
+      pieces.push_back(s.substr(start, here - start));
+      start = std::string_view::npos;
+    } else if (!space && start == std::string_view::npos) {
+      start = here;
+    }
+  }
+  if (start != std::string_view::npos) pieces.push_back(s.substr(start));
+  return pieces;
+}
+
+std::string to_upper(std::string_view s) {
+  if (is_ascii(s)) {
+    std::string out(s);
+    for (char& c : out) c = ascii_upper(c);
+    return out;
+  }
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+  return from_unicode(u.toUpper(icu::Locale::getRoot()));
+}
+
+std::string to_lower(std::string_view s) {
+  if (is_ascii(s)) {
+    std::string out(s);
+    for (char& c : out) c = ascii_lower(c);
+    return out;
+  }
+  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+  return from_unicode(u.toLower(icu::Locale::getRoot()));
+}
+
+std::string title_first(std::string_view s) {
+  if (s.empty()) return {};
+  std::size_t pos = 0;
+  char32_t first = next_code_point(s, pos);
+  std::string out;
+  if (first < 0x80) {
+    out.push_back(ascii_upper(static_cast<char>(first)));
+  } else {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(pos)));
+    // Title-casing one character with no break iterator maps it to its full title-case form.
+    u.toTitle(nullptr, icu::Locale::getRoot(), U_TITLECASE_NO_LOWERCASE | U_TITLECASE_NO_BREAK_ADJUSTMENT);
+    u.toUTF8String(out);
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
+std::string lower_first(std::string_view s) {
+  if (s.empty()) return {};
+  std::size_t pos = 0;
+  next_code_point(s, pos);
+  std::string out = to_lower(s.substr(0, pos));
+  out.append(s.substr(pos));
+  return out;
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (is_ascii(a) && is_ascii(b)) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+  }
+  icu::UnicodeString ua = icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
+  icu::UnicodeString ub = icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), static_cast<int32_t>(b.size())));
+  return ua.foldCase() == ub.foldCase();
+}
+
+bool starts_with_ci(std::string_view s, std::string_view prefix) {
+  if (is_ascii(prefix)) {
+    if (s.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), s.begin(),
+                      [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+  }
+  return to_upper(s).starts_with(to_upper(prefix));
+}
+
+std::size_t code_point_count(std::string_view s) {
+  std::size_t count = 0;
+  for (char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+std::string_view first_chars(std::string_view s, std::size_t n) { return char_slice(s, 0, n); }
+
+std::string_view char_slice(std::string_view s, std::size_t from, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < from && pos < s.size(); ++i) next_code_point(s, pos);
+  std::size_t start = pos;
+  if (n == std::string_view::npos) return s.substr(start);
+  for (std::size_t i = 0; i < n && pos < s.size(); ++i) next_code_point(s, pos);
+  return s.substr(start, pos - start);
+}
+
+std::string_view strip_trailing(std::string_view s, char c) {
+  while (!s.empty() && s.back() == c) s.remove_suffix(1);
+  return s;
+}
+
+bool contains_word(std::string_view s, std::string_view word) {
+  if (word.empty()) return false;
+  std::size_t pos = 0;
+  while ((pos = s.find(word, pos)) != std::string_view::npos) {
+    bool start_ok = pos == 0 || !is_word_char(previous_code_point(s, pos));
+    std::size_t end = pos + word.size();
+    std::size_t probe = end;
+    bool end_ok = end >= s.size() || !is_word_char(next_code_point(s, probe));
+    if (start_ok && end_ok) return true;
+    ++pos;
+  }
+  return false;
+}
+
+}  // namespace cobridge::text

@@ -1,0 +1,53 @@
+// Unicode-aware text helpers shared by every stage. Texts are UTF-8 in std::string;
+// a "character" is a code point. Each helper has an ASCII fast path, since COBOL
+// sources are overwhelmingly ASCII.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cobridge::text {
+
+// Decodes the code point starting at `pos` and advances `pos` past it. Invalid
+// sequences yield U+FFFD and advance by one byte.
+char32_t next_code_point(std::string_view s, std::size_t& pos);
+void append_code_point(std::string& out, char32_t cp);
+
+// Unicode White_Space property (blank, tab, line ends, ideographic space, ...).
+bool is_space(char32_t cp);
+// Letter, digit or underscore of any script: the "word character" of the patterns.
+bool is_word_char(char32_t cp);
+
+std::string_view trim(std::string_view s);
+std::string_view trim_left(std::string_view s);
+std::string_view trim_right(std::string_view s);
+bool is_blank(std::string_view s);
+
+// Splits at runs of white space; no empty pieces.
+std::vector<std::string_view> split_ws(std::string_view s);
+
+// Full Unicode case mapping (one character may map to several, as ß to SS).
+std::string to_upper(std::string_view s);
+std::string to_lower(std::string_view s);
+// Title-case form of the first character followed by the rest unchanged.
+std::string title_first(std::string_view s);
+// Lower-case form of the first character followed by the rest unchanged.
+std::string lower_first(std::string_view s);
+
+// Case-insensitive equality under full case folding.
+bool iequals(std::string_view a, std::string_view b);
+bool starts_with_ci(std::string_view s, std::string_view prefix);
+
+std::size_t code_point_count(std::string_view s);
+// The first `n` characters of `s`; never splits a code point.
+std::string_view first_chars(std::string_view s, std::size_t n);
+// Characters [from, from + n) counted in code points (n = npos: to the end).
+std::string_view char_slice(std::string_view s, std::size_t from, std::size_t n = std::string_view::npos);
+
+// Removes every trailing occurrence of `c`.
+std::string_view strip_trailing(std::string_view s, char c);
+// True when `word` occurs in `s` with no word character directly before or after.
+bool contains_word(std::string_view s, std::string_view word);
+
+}  // namespace cobridge::text

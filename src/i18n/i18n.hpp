@@ -1,0 +1,2 @@
+// Placeholder; replaced by the message catalogue and translator.
+#pragma once

@@ -1,0 +1,94 @@
+// JavaCodeGenerator renders a JavaProject as Java source files and translates
+// each procedure statement into Java lines while rendering method bodies.
+//
+// Every renderer and translator returns a list of lines; a line carries its own
+// indentation and no line end. The steps are public so that tests can drive them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cobol_parser/program_model.hpp"
+#include "oop_transformer/java_model.hpp"
+
+namespace cobridge {
+
+using Lines = std::vector<std::string>;
+
+class JavaCodeGenerator {
+ public:
+  explicit JavaCodeGenerator(TransformOptions options = {});
+
+  const TransformOptions& options() const { return options_; }
+  // The indentation unit: four blanks.
+  static constexpr std::string_view indent_unit() { return "    "; }
+  static std::string indent_for(int depth);
+
+  // Class file writer.
+  void generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const;
+  std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder) const;
+  std::string generate_class(const JavaClass& cls) const;
+  Lines _generate_enum(const JavaClass& cls) const;
+  Lines _generate_data_class(const JavaClass& cls) const;
+  Lines _generate_regular_class(const JavaClass& cls) const;
+  Lines _generate_field(const JavaField& field, int depth) const;
+  Lines _generate_getter(const JavaField& field, int depth) const;
+  Lines _generate_setter(const JavaField& field, int depth) const;
+  Lines _generate_toString(const JavaClass& cls, int depth) const;
+  Lines _generate_method(const JavaMethod& method, int depth) const;
+  Lines _generate_statements(std::span<const Statement> statements, int depth) const;
+  static std::string _box_type(std::string_view type_name);
+  static std::optional<std::string> _get_field_initializer(const JavaField& field);
+  static bool _has_statement_type(std::span<const Statement> statements, StatementType type);
+
+  // Statement dispatch and data statements.
+  Lines _generate_statement(const Statement& stmt, int depth) const;
+  Lines _gen_move(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_add(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_subtract(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_multiply(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_divide(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_compute(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_initialize(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_string_stmt(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_set(const Statement& stmt, std::string_view indent) const;
+
+  // Control flow.
+  Lines _gen_if(const Statement& stmt, int depth) const;
+  Lines _gen_evaluate(const Statement& stmt, int depth) const;
+  Lines _gen_perform(const Statement& stmt, std::string_view indent) const;
+
+  // Operands, conditions and expressions.
+  std::string _convert_operand(std::string_view cobol_operand) const;
+  std::string _convert_condition(std::string_view cobol_condition) const;
+  std::string _convert_expression(std::string_view cobol_expr) const;
+  std::vector<std::string> _split_display_args(std::string_view text) const;
+  std::string _extract_after(std::string_view text, std::string_view keyword) const;
+
+  // Console and file statements.
+  Lines _gen_display(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_accept(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_open(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_close(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_read(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_write(const Statement& stmt, std::string_view indent) const;
+
+  // Interoperation statements.
+  Lines _gen_call(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_xml_generate(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_xml_parse(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_json_generate(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_json_parse(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_invoke(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_enter(const Statement& stmt, std::string_view indent) const;
+  Lines _gen_exec(const Statement& stmt, std::string_view indent) const;
+
+ private:
+  TransformOptions options_;
+};
+
+}  // namespace cobridge

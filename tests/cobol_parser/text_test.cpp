@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "cobol_parser/pattern.hpp"
+#include "cobol_parser/program_model.hpp"
+#include "cobol_parser/unicode_text.hpp"
+
+namespace cobridge {
+namespace {
+
+TEST(UnicodeText, TrimAndSplitUseUnicodeWhiteSpace) {
+  EXPECT_EQ(text::trim("\u3000 A B\t\u00a0"), "A B");
+  auto pieces = text::split_ws("MOVE\u3000A  TO\tB");
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_EQ(pieces[1], "A");
+  EXPECT_TRUE(text::is_blank(" \t\u2003"));
+}
+
+TEST(UnicodeText, CaseMappingIsFullUnicode) {
+  EXPECT_EQ(text::to_upper("stra\u00dfe"), "STRASSE");
+  EXPECT_EQ(text::to_upper("ws-name"), "WS-NAME");
+  EXPECT_EQ(text::to_lower("\u00c9T\u00c9"), "\u00e9t\u00e9");
+  EXPECT_EQ(text::title_first("\u01c6x"), "\u01c5x");  // dž takes its title-case form Dž
+  EXPECT_TRUE(text::iequals("Stra\u00dfe", "STRASSE"));
+}
+
+TEST(UnicodeText, CharacterCountsNeverSplitCodePoints) {
+  EXPECT_EQ(text::code_point_count("a\u00e9\u6f22"), 3u);
+  EXPECT_EQ(text::first_chars("\u6f22\u5b57abc", 2), "\u6f22\u5b57");
+  EXPECT_EQ(text::char_slice("ab\u6f22cd", 2, 2), "\u6f22c");
+}
+
+TEST(UnicodeText, WholeWordTestUsesUnicodeWordCharacters) {
+  EXPECT_TRUE(text::contains_word("A EXEC SQL", "EXEC"));
+  EXPECT_FALSE(text::contains_word("XEXEC", "EXEC"));
+  EXPECT_FALSE(text::contains_word("\u00e9EXEC", "EXEC"));
+  EXPECT_TRUE(text::contains_word("EXEC-X", "EXEC"));
+}
+
+TEST(Pattern, SearchGroupsAndCaseInsensitiveWords) {
+  static const Regex move(R"(MOVE\s+(.+?)\s+TO\s+(.+))", Regex::kIgnoreCase | Regex::kAnchored);
+  auto m = move.search("move 'a b' to X Y");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->group(1), "'a b'");
+  EXPECT_EQ(m->group(2), "X Y");
+  EXPECT_FALSE(move.search("X MOVE A TO B"));
+}
+
+TEST(Pattern, ReplaceAllAndSplit) {
+  static const Regex dash("-");
+  EXPECT_EQ(dash.replace_all("A-B-C", [](const RegexMatch&) { return std::string("_"); }), "A_B_C");
+  auto parts = dash.split("A--B");
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[1], "");
+  static const Regex word(R"(\bAB\b)");
+  EXPECT_FALSE(word.contains("\u00e9AB"));
+  EXPECT_TRUE(word.contains("(AB)"));
+}
+
+TEST(ProgramModel, DeepStatementTreesAreReleasedWithoutRecursion) {
+  Statement root(StatementType::IF, "IF A");
+  Statement* node = &root;
+  for (int i = 0; i < 300000; ++i) {
+    node->children.emplace_back(StatementType::IF, "IF A");
+    node = &node->children.back();
+  }
+  SUCCEED();  // the destructor of `root` must not overflow the stack
+}
+
+TEST(ProgramModel, StatementTypeTexts) {
+  EXPECT_EQ(all_statement_types().size(), 41u);
+  EXPECT_EQ(statement_type_text(StatementType::STOP_RUN), "STOP RUN");
+  EXPECT_EQ(statement_type_text(StatementType::EXEC_OTHER), "EXEC OTHER");
+  EXPECT_EQ(statement_type_text(StatementType::UNKNOWN), "UNKNOWN");
+}
+
+}  // namespace
+}  // namespace cobridge
