@@ -1,14 +1,172 @@
 #include "cobol_parser/naming.hpp"
 
-// Placeholder implementations; replaced by the naming rules.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "cobol_parser/unicode_text.hpp"
+
 namespace cobridge {
-const std::array<std::string_view, 39> COBOL_VERBS = {};
-const std::array<std::string_view, 16> BLOCK_TERMINATORS = {};
-std::string to_pascal_case(std::string_view cobol_name) { return std::string(cobol_name); }
-std::string to_camel_case(std::string_view cobol_name) { return std::string(cobol_name); }
-std::string pic_to_java_type(std::string_view, std::string_view) { return "String"; }
-bool is_cobol_verb(std::string_view) { return false; }
-bool is_block_terminator(std::string_view) { return false; }
-std::string _first_word(std::string_view) { return {}; }
-bool _is_verb_start(std::string_view) { return false; }
+
+const std::array<std::string_view, 39> COBOL_VERBS = {
+    "ACCEPT", "ADD",     "CALL",     "CLOSE",   "COMPUTE", "CONTINUE", "DELETE",   "DISPLAY",
+    "DIVIDE", "ENTER",   "EVALUATE", "EXEC",    "EXIT",    "GO",       "GOBACK",   "IF",
+    "INITIALIZE", "INSPECT", "INVOKE", "JSON",  "MERGE",   "MOVE",     "MULTIPLY", "OPEN",
+    "PERFORM", "READ",   "RELEASE",  "RETURN",  "REWRITE", "SEARCH",   "SET",      "SORT",
+    "START",  "STOP",    "STRING",   "SUBTRACT", "UNSTRING", "WRITE",  "XML",
+};
+
+const std::array<std::string_view, 16> BLOCK_TERMINATORS = {
+    "END-IF",      "END-CALL",    "END-READ",    "END-START",    "END-WRITE",    "END-DELETE",
+    "END-RETURN",  "END-SEARCH",  "END-STRING",  "END-COMPUTE",  "END-PERFORM",  "END-REWRITE",
+    "END-EVALUATE", "END-MULTIPLY", "END-SUBTRACT", "END-UNSTRING",
+};
+
+namespace {
+
+struct UsageType {
+  std::string_view usage;
+  std::string_view java_type;
+};
+
+// Usage names (upper case) that decide the type of an item without PICTURE.
+constexpr UsageType USAGE_TYPES[] = {
+    {"COMP-5", "int"},          {"COMP-X", "int"},          {"BINARY-LONG", "int"},
+    {"BINARY-SHORT", "short"},  {"BINARY-DOUBLE", "long"},  {"BINARY-CHAR", "byte"},
+    {"FLOAT-SHORT", "float"},   {"FLOAT-LONG", "double"},   {"FLOAT-EXTENDED", "double"},
+    {"POINTER", "long"},        {"FUNCTION-POINTER", "long"}, {"PROCEDURE-POINTER", "long"},
+    {"OBJECT-REFERENCE", "Object"}, {"NATIONAL", "String"}, {"DISPLAY-1", "String"},
+    {"NATIVE-2", "short"},      {"NATIVE-4", "int"},        {"NATIVE-8", "long"},
+    {"BINARY-C-LONG", "long"},
+};
+
+constexpr std::string_view BIG_DECIMAL = "java.math.BigDecimal";
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string usage_to_java_type(std::string_view usage) {
+  if (contains(usage, "COMP-1")) return "float";
+  if (contains(usage, "COMP-2")) return "double";
+  const std::string upper = text::to_upper(usage);
+  for (const UsageType& entry : USAGE_TYPES) {
+    if (upper == entry.usage) return std::string(entry.java_type);
+  }
+  if (contains(usage, "COMP") || contains(usage, "BINARY")) return "int";
+  return "String";
+}
+
+// Repeat counts saturate here: far beyond any threshold the type tests use, and
+// far from overflowing when summed.
+constexpr std::uint64_t COUNT_CAP = std::uint64_t{1} << 40;
+
+struct Run {
+  char32_t ch;
+  std::uint64_t count;
+};
+
+// Parses "(digits)" at `pos`; on success returns the (saturated) count and moves
+// `pos` past the closing parenthesis.
+bool parse_repeat(std::string_view s, std::size_t& pos, std::uint64_t& count) {
+  std::size_t i = pos;
+  if (i >= s.size() || s[i] != '(') return false;
+  ++i;
+  const std::size_t digits_start = i;
+  std::uint64_t value = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+    value = std::min(COUNT_CAP, value * 10 + static_cast<std::uint64_t>(s[i] - '0'));
+    ++i;
+  }
+  if (i == digits_start || i >= s.size() || s[i] != ')') return false;
+  pos = i + 1;
+  count = value;
+  return true;
+}
+
+// The picture as runs of characters with repeat counts applied, never expanded.
+std::vector<Run> picture_runs(std::string_view picture) {
+  std::string upper = text::to_upper(picture);
+  std::erase(upper, ' ');
+  std::vector<Run> runs;
+  std::size_t pos = 0;
+  while (pos < upper.size()) {
+    const char32_t ch = text::next_code_point(upper, pos);
+    std::uint64_t count = 1;
+    if (text::is_word_char(ch)) parse_repeat(upper, pos, count);
+    if (count > 0) runs.push_back({ch, count});
+  }
+  return runs;
+}
+
+}  // namespace
+
+std::string pic_to_java_type(std::string_view picture, std::string_view usage) {
+  if (picture.empty()) return usage_to_java_type(usage);
+
+  const std::vector<Run> runs = picture_runs(picture);
+  if (!runs.empty() && std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.ch == U'N'; })) {
+    return "String";
+  }
+  auto first = runs.begin();
+  while (first != runs.end() && (first->ch == U'S' || first->ch == U'-' || first->ch == U'+')) ++first;
+
+  bool decimal = false;
+  std::uint64_t digits = 0;
+  for (auto it = first; it != runs.end(); ++it) {
+    if (it->ch == U'V' || it->ch == U'.') {
+      decimal = true;
+    } else if (it->ch == U'9' || it->ch == U'Z' || it->ch == U'0') {
+      digits += it->count;
+    } else {
+      return "String";
+    }
+  }
+  if (digits == 0) return "String";
+  if (decimal || contains(usage, "COMP-3") || contains(usage, "PACKED")) return std::string(BIG_DECIMAL);
+  if (digits <= 9) return "int";
+  if (digits <= 18) return "long";
+  return std::string(BIG_DECIMAL);
+}
+
+std::string to_pascal_case(std::string_view cobol_name) {
+  std::string lower = text::to_lower(cobol_name);
+  std::replace(lower.begin(), lower.end(), '_', '-');
+  std::string result;
+  std::size_t start = 0;
+  while (start <= lower.size()) {
+    std::size_t end = lower.find('-', start);
+    if (end == std::string::npos) end = lower.size();
+    if (end > start) result += text::title_first(std::string_view(lower).substr(start, end - start));
+    start = end + 1;
+  }
+  return result;
+}
+
+std::string to_camel_case(std::string_view cobol_name) { return text::lower_first(to_pascal_case(cobol_name)); }
+
+bool is_cobol_verb(std::string_view upper_word) {
+  return std::find(COBOL_VERBS.begin(), COBOL_VERBS.end(), upper_word) != COBOL_VERBS.end();
+}
+
+bool is_block_terminator(std::string_view upper_word) {
+  return std::find(BLOCK_TERMINATORS.begin(), BLOCK_TERMINATORS.end(), upper_word) != BLOCK_TERMINATORS.end();
+}
+
+std::string _first_word(std::string_view text) {
+  const std::string_view rest = text::trim_left(text);
+  std::size_t pos = 0;
+  std::size_t end = 0;
+  while (pos < rest.size()) {
+    end = pos;
+    if (text::is_space(text::next_code_point(rest, pos))) return text::to_upper(rest.substr(0, end));
+  }
+  return text::to_upper(rest);
+}
+
+bool _is_verb_start(std::string_view text) {
+  const std::string word = _first_word(text);
+  return is_cobol_verb(word) || is_block_terminator(word) || word == "ELSE" || word == "WHEN";
+}
+
 }  // namespace cobridge
