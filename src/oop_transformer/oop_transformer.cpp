@@ -1,22 +1,222 @@
+// The transformer's entry point, the main class and the conversion of an
+// elementary data item into a Java field.
 #include "oop_transformer/oop_transformer.hpp"
 
-// Placeholder implementations; replaced by the main class assembly.
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "cobol_parser/naming.hpp"
+#include "cobol_parser/unicode_text.hpp"
+#include "oop_transformer/transform_support.hpp"
+
 namespace cobridge {
+namespace {
+
+constexpr std::string_view EMPTY_STRING_LITERAL = "\"\"";
+
+constexpr std::array<std::string_view, 5> SQL_IMPORTS = {
+    "java.sql.Connection", "java.sql.DriverManager", "java.sql.PreparedStatement",
+    "java.sql.ResultSet",  "java.sql.SQLException",
+};
+
+constexpr std::string_view CICS_IMPORT_ENTRY = "// TODO: Add CICS service interface imports";
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> choices) {
+  return std::find(choices.begin(), choices.end(), word) != choices.end();
+}
+
+// Removes every occurrence of `what` from `text`.
+std::string erase_all(std::string text, std::string_view what) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
+    text.erase(at, what.size());
+  }
+  return text;
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads optional white space, an optional minus, decimal digits and optional white
+// space, after dropping every "+". The digits are kept as text, so the size of the
+// number is unlimited; "0" when the text is not of that form.
+std::string integer_literal(std::string_view value) {
+  const std::string without_plus = erase_all(std::string(value), "+");
+  std::string_view rest = text::trim(without_plus);
+  bool negative = false;
+  if (!rest.empty() && rest.front() == '-') {
+    negative = true;
+    rest.remove_prefix(1);
+  }
+  if (rest.empty() || !std::all_of(rest.begin(), rest.end(), is_ascii_digit)) return "0";
+  const std::size_t first_significant = rest.find_first_not_of('0');
+  if (first_significant == std::string_view::npos) return "0";
+  std::string out = negative ? "-" : "";
+  out += rest.substr(first_significant);
+  return out;
+}
+
+JavaField sql_field(std::string name, std::string type, std::optional<std::string> initial,
+                    std::string comment, std::string cobol_name) {
+  JavaField field;
+  field.name = std::move(name);
+  field.java_type = std::move(type);
+  field.initial_value = std::move(initial);
+  field.comment = std::move(comment);
+  field.original_cobol_name = std::move(cobol_name);
+  return field;
+}
+
+}  // namespace
+
+std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program) {
+  std::vector<const Paragraph*> sequence;
+  for (const Paragraph& p : program.paragraphs) sequence.push_back(&p);
+  for (const Section& s : program.sections) {
+    for (const Paragraph& p : s.paragraphs) sequence.push_back(&p);
+  }
+  return sequence;
+}
+
+void add_field_imports(JavaClass& cls) {
+  const auto& fields = cls.fields;
+  if (std::any_of(fields.begin(), fields.end(),
+                  [](const JavaField& f) { return f.java_type.find("BigDecimal") != std::string::npos; })) {
+    cls.imports.insert("java.math.BigDecimal");
+  }
+  if (std::any_of(fields.begin(), fields.end(), [](const JavaField& f) { return f.is_array; })) {
+    cls.imports.insert("java.util.List");
+    cls.imports.insert("java.util.ArrayList");
+  }
+}
+
 OopTransformer::OopTransformer(TransformOptions options) : options_(std::move(options)) {}
+
 JavaProject OopTransformer::transform(const CobolProgram& program) const {
   JavaProject project;
+  if (options_.extract_data_classes) project.data_classes = _extract_data_classes(program);
+  if (options_.extract_enums) project.enum_classes = _extract_enums(program);
+  if (options_.extract_file_handlers) project.file_handler_classes = _extract_file_handlers(program);
   project.main_class = _build_main_class(program, project);
+  if (options_.group_related_paragraphs) {
+    for (JavaClass& service : _extract_service_classes(program, project)) {
+      project.service_classes.push_back(std::move(service));
+    }
+  }
   return project;
 }
-JavaField OopTransformer::_data_item_to_field(const DataItem& item) const { return {item.name, "String"}; }
-std::string OopTransformer::_convert_value(std::string_view value, std::string_view) const {
-  return std::string(value);
+
+JavaField OopTransformer::_data_item_to_field(const DataItem& item) const {
+  std::string type = item.java_type();
+  if (options_.use_big_decimal && type.find("double") != std::string::npos) type = "java.math.BigDecimal";
+
+  JavaField field;
+  field.name = item.to_field_name();
+  if (item.value) field.initial_value = _convert_value(*item.value, type);
+  // The qualified name travels as an import; the field keeps the short one.
+  field.java_type = type.find("BigDecimal") != std::string::npos ? erase_all(type, "java.math.") : type;
+  field.is_array = item.occurs > 0;
+  field.array_size = item.occurs;
+  field.original_cobol_name = item.name;
+  field.original_picture = item.picture;
+  return field;
 }
-JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const JavaProject&) const {
+
+std::string OopTransformer::_convert_value(std::string_view value, std::string_view java_type) const {
+  const std::string upper = text::to_upper(text::trim(value));
+  const bool is_integer = java_type == "int" || java_type == "long";
+  const bool is_decimal = java_type.find("BigDecimal") != std::string_view::npos;
+
+  if (is_one_of(upper, {"SPACES", "SPACE"})) return std::string(EMPTY_STRING_LITERAL);
+  if (is_one_of(upper, {"ZEROS", "ZEROES", "ZERO"})) {
+    if (is_decimal) return "BigDecimal.ZERO";
+    return is_integer ? "0" : std::string(EMPTY_STRING_LITERAL);
+  }
+  if (is_one_of(upper, {"HIGH-VALUES", "HIGH-VALUE"})) return "0xFF";
+  if (is_one_of(upper, {"LOW-VALUES", "LOW-VALUE"})) return "0x00";
+  if (is_integer) return integer_literal(value);
+  if (is_decimal) return "new BigDecimal(\"" + std::string(value) + "\")";
+  return "\"" + std::string(value) + "\"";
+}
+
+JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const JavaProject& project) const {
   JavaClass cls;
-  cls.name = program.program_id.empty() ? "MainProgram" : program.program_id;
+  cls.name = program.program_id.empty() ? "MainProgram" : to_pascal_case(program.program_id);
   cls.package_name = options_.package_name;
+  cls.comment = "Main class migrated from COBOL program: " + program.program_id;
+
+  std::set<std::string> data_class_names;
+  for (const JavaClass& dc : project.data_classes) data_class_names.insert(dc.name);
+
+  for (const auto* storage : {&program.working_storage, &program.local_storage}) {
+    for (const DataItem& item : *storage) {
+      if (item.is_filler) continue;
+      if (!item.is_group()) {
+        cls.fields.push_back(_data_item_to_field(item));
+        continue;
+      }
+      const std::string class_name = item.to_class_name();
+      if (!data_class_names.contains(class_name)) {
+        _flatten_group_fields(item, cls);
+        continue;
+      }
+      JavaField field;
+      field.name = item.to_field_name();
+      field.java_type = class_name;
+      field.initial_value = "new " + class_name + "()";
+      field.original_cobol_name = item.name;
+      cls.fields.push_back(std::move(field));
+      cls.imports.insert(options_.package_name + ".model." + class_name);
+    }
+  }
+
+  for (const JavaClass& handler : project.file_handler_classes) {
+    JavaField field;
+    field.name = text::lower_first(handler.name);
+    field.java_type = handler.name;
+    field.initial_value = "new " + handler.name + "()";
+    cls.fields.push_back(std::move(field));
+    cls.imports.insert(options_.package_name + ".io." + handler.name);
+  }
+
+  const std::vector<const Paragraph*> sequence = paragraph_sequence(program);
+  for (const Paragraph* paragraph : sequence) {
+    JavaMethod method;
+    method.name = to_camel_case(paragraph->name);
+    method.body_statements = paragraph->statements;
+    method.original_paragraph = paragraph->name;
+    method.comment = "Migrated from COBOL paragraph: " + paragraph->name;
+    method.is_main_entry = paragraph == sequence.front();
+    cls.methods.push_back(std::move(method));
+  }
+
+  add_field_imports(cls);
+  cls.imports.insert("java.util.Scanner");
+  if (program.has_exec_sql) cls.imports.insert(SQL_IMPORTS.begin(), SQL_IMPORTS.end());
+  if (program.has_exec_cics) cls.imports.insert(std::string(CICS_IMPORT_ENTRY));
+
+  if (program.has_exec_sql) {
+    std::array<JavaField, 2> sql_fields = {
+        sql_field("connection", "Connection", std::nullopt, "JDBC connection for embedded SQL",
+                  "EXEC-SQL-CONNECTION"),
+        sql_field("sqlCode", "int", "0", "SQLCODE return value", "SQLCODE"),
+    };
+    cls.fields.insert(cls.fields.begin(), std::make_move_iterator(sql_fields.begin()),
+                      std::make_move_iterator(sql_fields.end()));
+  }
   return cls;
 }
-void OopTransformer::_flatten_group_fields(const DataItem&, JavaClass&) const {}
+
+void OopTransformer::_flatten_group_fields(const DataItem& group, JavaClass& cls) const {
+  for (const DataItem& child : group.children) {
+    if (child.is_88_level || child.is_filler) continue;
+    if (child.is_group()) {
+      _flatten_group_fields(child, cls);
+      continue;
+    }
+    JavaField field = _data_item_to_field(child);
+    field.comment = "From group: " + group.name;
+    cls.fields.push_back(std::move(field));
+  }
+}
+
 }  // namespace cobridge

@@ -1,0 +1,191 @@
+#include "java_generator/class_file_output.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace cobridge {
+namespace fs = std::filesystem;
+namespace {
+
+#ifdef _WIN32
+constexpr std::string_view NATIVE_LINE_END = "\r\n";
+#else
+constexpr std::string_view NATIVE_LINE_END = "\n";
+#endif
+
+// Attempts at finding an unused temporary name before giving up.
+constexpr int TEMP_NAME_ATTEMPTS = 100;
+
+[[noreturn]] void refuse(std::string_view what, const fs::path& root) {
+  throw std::runtime_error("Refusing to write " + std::string(what) + ": it would lie outside the output folder " +
+                           root.string());
+}
+
+// A NUL would silently cut the path short at the system call.
+void reject_nul(std::string_view kind, std::string_view name) {
+  if (name.find('\0') == std::string_view::npos) return;
+  std::string shown(name);
+  std::replace(shown.begin(), shown.end(), '\0', '?');
+  throw std::runtime_error(std::string(kind) + " contains a NUL character: " + shown);
+}
+
+bool lies_within(const fs::path& resolved, const fs::path& root) {
+  auto r = resolved.begin();
+  for (auto it = root.begin(); it != root.end(); ++it, ++r) {
+    if (r == resolved.end() || *r != *it) return false;
+  }
+  return true;
+}
+
+// Walks `relative` one component at a time from `folder` (already resolved and
+// inside `root`), resolving each step before taking the next, so that a link
+// pointing out of the tree is caught before anything is created through it.
+fs::path descend(fs::path folder, const fs::path& relative, const fs::path& root, bool create_missing,
+                 std::string_view what) {
+  if (relative.has_root_path()) refuse(what, root);
+  for (const fs::path& step : relative) {
+    if (step.empty() || step == ".") continue;
+    if (step == "..") {
+      if (folder == root) refuse(what, root);
+      folder = folder.parent_path();
+      continue;
+    }
+    fs::path next = folder / step;
+    if (create_missing && fs::symlink_status(next).type() == fs::file_type::not_found) {
+      fs::create_directory(next);
+    }
+    next = fs::canonical(next);
+    if (!lies_within(next, root)) refuse(what, root);
+    if (!fs::is_directory(next)) {
+      throw std::runtime_error("Cannot write " + std::string(what) + ": " + next.string() + " is not a folder");
+    }
+    folder = std::move(next);
+  }
+  return folder;
+}
+
+std::string random_suffix(std::mt19937& rng) {
+  static constexpr std::string_view ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::uniform_int_distribution<std::size_t> pick(0, ALPHABET.size() - 1);
+  std::string suffix(6, ' ');
+  for (char& c : suffix) c = ALPHABET[pick(rng)];
+  return suffix;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// A temporary file that is removed unless it was renamed into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const fs::path& target) {
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    const std::string stem = "." + target.filename().string() + ".tmp-";
+    for (int attempt = 0; attempt < TEMP_NAME_ATTEMPTS && !file_; ++attempt) {
+      path_ = target.parent_path() / (stem + random_suffix(rng));
+      // "x": create exclusively, never reuse or follow what is already there.
+      file_.reset(std::fopen(path_.c_str(), "wbx"));
+      if (!file_ && errno != EEXIST) break;
+    }
+    if (!file_) {
+      throw std::runtime_error("Cannot create a temporary file beside " + target.string() + ": " +
+                               std::strerror(errno));
+    }
+  }
+  ~TemporaryFile() {
+    file_.reset();
+    if (!committed_) {
+      std::error_code ignored;
+      fs::remove(path_, ignored);
+    }
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  void write(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() || std::fflush(file_.get()) != 0) {
+      fail(errno);
+    }
+    if (std::fclose(file_.release()) != 0) fail(errno);
+  }
+
+  void rename_to(const fs::path& target) {
+    std::error_code error;
+    fs::rename(path_, target, error);
+    if (error) throw std::runtime_error("Cannot write " + target.string() + ": " + error.message());
+    committed_ = true;
+  }
+
+ private:
+  [[noreturn]] void fail(int error) const {
+    throw std::runtime_error("Cannot write " + path_.string() + ": " + std::strerror(error));
+  }
+
+  fs::path path_;
+  std::unique_ptr<std::FILE, FileCloser> file_;
+  bool committed_ = false;
+};
+
+}  // namespace
+
+std::filesystem::path contained_class_path(const fs::path& output_folder, std::string_view package_name,
+                                           std::string_view class_name) {
+  reject_nul("Package name", package_name);
+  reject_nul("Class name", class_name);
+  const std::string file_name = std::string(class_name) + ".java";
+  const std::string what = "class file " + file_name;
+
+  fs::create_directories(output_folder);
+  const fs::path root = fs::canonical(output_folder);
+
+  fs::path folder = root;
+  std::size_t start = 0;
+  while (start <= package_name.size()) {
+    const std::size_t dot = std::min(package_name.find('.', start), package_name.size());
+    const std::string_view piece = package_name.substr(start, dot - start);
+    if (!piece.empty()) folder = descend(folder, fs::path(piece), root, true, "package folder " + std::string(piece));
+    start = dot + 1;
+  }
+
+  const fs::path relative(file_name);
+  const fs::path leaf = relative.filename();
+  if (relative.has_root_path() || leaf.empty() || leaf == "." || leaf == "..") refuse(what, root);
+  folder = descend(folder, relative.parent_path(), root, false, what);
+
+  fs::path target = folder / leaf;
+  if (fs::is_symlink(fs::symlink_status(target))) {
+    target = fs::weakly_canonical(target);
+    if (!lies_within(target, root)) refuse(what, root);
+  }
+  return target;
+}
+
+void write_file_atomically(const fs::path& target, std::string_view text) {
+  TemporaryFile temporary(target);
+  temporary.write(to_native_line_ends(text));
+  temporary.rename_to(target);
+}
+
+std::string to_native_line_ends(std::string_view text) {
+  if (NATIVE_LINE_END == "\n") return std::string(text);
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') {
+      out += NATIVE_LINE_END;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace cobridge

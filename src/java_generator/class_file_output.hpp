@@ -1,0 +1,29 @@
+// Where a class file goes and how it is written. The output folder of a program
+// is a boundary: names from the COBOL source (PROGRAM-ID, package pieces) and
+// links already inside the tree may never steer a write outside it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace cobridge {
+
+// The path of "{class_name}.java" in the package's folder below `output_folder`,
+// creating the output folder and the package folders as needed. Links are
+// resolved, so the result is the real location of the file. Throws
+// std::runtime_error, before anything is created outside the output folder,
+// when a name holds a NUL character or the folder or file would resolve outside.
+std::filesystem::path contained_class_path(const std::filesystem::path& output_folder,
+                                           std::string_view package_name, std::string_view class_name);
+
+// Writes `text` (lines joined by "\n") as UTF-8 with the host's line ends,
+// replacing `target` completely or not at all: the text goes to a temporary
+// ".{file name}.tmp-XXXXXX" in the same folder, which is then renamed over the
+// target. On failure the temporary is removed and std::runtime_error thrown.
+void write_file_atomically(const std::filesystem::path& target, std::string_view text);
+
+// The text with each "\n" written as the host's line end.
+std::string to_native_line_ends(std::string_view text);
+
+}  // namespace cobridge
