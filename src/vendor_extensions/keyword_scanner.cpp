@@ -1,0 +1,73 @@
+#include "vendor_extensions/keyword_scanner.hpp"
+
+#include <deque>
+
+namespace cobridge {
+
+KeywordScanner::KeywordScanner(const std::vector<std::string>& keywords) {
+  for (const std::string& keyword : keywords) {
+    for (char c : keyword) {
+      std::uint8_t& cls = byte_class_[static_cast<unsigned char>(c)];
+      if (cls == 0) cls = static_cast<std::uint8_t>(class_count_++);
+    }
+  }
+
+  // Trie, with -1 for a missing edge, and the keywords that end at each node.
+  constexpr std::uint32_t kNone = UINT32_MAX;
+  std::vector<std::uint32_t> trie(class_count_, kNone);
+  std::vector<std::vector<std::uint32_t>> ends(1);
+  for (std::uint32_t k = 0; k < keywords.size(); ++k) {
+    std::uint32_t node = 0;
+    for (char c : keywords[k]) {
+      std::size_t slot = node * class_count_ + byte_class_[static_cast<unsigned char>(c)];
+      if (trie[slot] == kNone) {
+        trie[slot] = static_cast<std::uint32_t>(ends.size());
+        ends.emplace_back();
+        trie.resize(trie.size() + class_count_, kNone);
+      }
+      node = trie[slot];
+    }
+    ends[node].push_back(k);
+  }
+
+  // Breadth-first: each node's failure state is known before its children, so
+  // missing edges can borrow the failure state's complete row.
+  const std::size_t node_count = ends.size();
+  next_.assign(node_count * class_count_, 0);
+  std::vector<std::uint32_t> failure(node_count, 0);
+  std::vector<std::vector<std::uint32_t>> outputs(node_count);
+  std::deque<std::uint32_t> queue;
+  for (std::size_t c = 0; c < class_count_; ++c) {
+    std::uint32_t child = trie[c];
+    if (child == kNone || c == 0) continue;
+    next_[c] = child;
+    queue.push_back(child);
+  }
+  while (!queue.empty()) {
+    std::uint32_t node = queue.front();
+    queue.pop_front();
+    outputs[node] = ends[node];
+    const auto& inherited = outputs[failure[node]];
+    outputs[node].insert(outputs[node].end(), inherited.begin(), inherited.end());
+    for (std::size_t c = 0; c < class_count_; ++c) {
+      std::uint32_t child = c == 0 ? kNone : trie[node * class_count_ + c];
+      std::uint32_t fallback = next_[failure[node] * class_count_ + c];
+      if (child == kNone) {
+        next_[node * class_count_ + c] = fallback;
+      } else {
+        next_[node * class_count_ + c] = child;
+        failure[child] = fallback;
+        queue.push_back(child);
+      }
+    }
+  }
+
+  first_output_.reserve(node_count + 1);
+  for (const auto& out : outputs) {
+    first_output_.push_back(static_cast<std::uint32_t>(outputs_.size()));
+    outputs_.insert(outputs_.end(), out.begin(), out.end());
+  }
+  first_output_.push_back(static_cast<std::uint32_t>(outputs_.size()));
+}
+
+}  // namespace cobridge
