@@ -1,0 +1,263 @@
+#include "vendor_extensions/exec_sql.hpp"
+
+#include <optional>
+
+#include "cobol_parser/pattern.hpp"
+#include "cobol_parser/unicode_text.hpp"
+#include "vendor_extensions/exec_names.hpp"
+#include "vendor_extensions/host_variables.hpp"
+
+namespace cobridge {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr unsigned kSqlFlags = Regex::kIgnoreCase | Regex::kDotAll;
+
+// Lines of one translation; every line gets the indent, inner lines four more blanks.
+struct Emitter {
+  std::string_view indent;
+  Lines lines;
+
+  void line(std::string_view text) { lines.push_back(std::string(indent) + std::string(text)); }
+  void inner(std::string_view text) { lines.push_back(std::string(indent) + "    " + std::string(text)); }
+};
+
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool is_space_at(std::string_view s, std::size_t pos) {
+  if (pos >= s.size()) return false;
+  return text::is_space(text::next_code_point(s, pos));
+}
+
+bool is_space_before(std::string_view s, std::size_t pos) {
+  if (pos == 0) return false;
+  std::size_t start = pos - 1;
+  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  return is_space_at(s, start);
+}
+
+std::size_t skip_spaces(std::string_view s, std::size_t pos) {
+  while (pos < s.size()) {
+    std::size_t next = pos;
+    if (!text::is_space(text::next_code_point(s, next))) break;
+    pos = next;
+  }
+  return pos;
+}
+
+bool has_word_at(std::string_view s, std::size_t pos, std::string_view upper_word) {
+  if (pos > s.size() || s.size() - pos < upper_word.size()) return false;
+  for (std::size_t i = 0; i < upper_word.size(); ++i) {
+    if (ascii_upper(s[pos + i]) != upper_word[i]) return false;
+  }
+  return true;
+}
+
+// First position >= from where `upper_word` (any case) stands with white space on
+// both sides, or npos.
+std::size_t find_separated(std::string_view s, std::string_view upper_word, std::size_t from) {
+  for (std::size_t pos = from; pos < s.size(); ++pos) {
+    if (has_word_at(s, pos, upper_word) && is_space_before(s, pos) &&
+        is_space_at(s, pos + upper_word.size())) {
+      return pos;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The candidates, in the order a backtracking matcher tries them, for the shortest
+// non-empty clause in "<ws>clause<ws>WORD<ws>" that starts at `from`: first the
+// clause that starts after the white space, then one made of white space only
+// when WORD directly follows a run of three or more blanks.
+std::vector<std::size_t> keyword_candidates(std::string_view s, std::size_t from, std::string_view upper_word) {
+  std::vector<std::size_t> out;
+  const std::size_t clause = skip_spaces(s, from);
+  if (clause == from) return out;
+  if (const std::size_t k = find_separated(s, upper_word, clause + 1); k != std::string_view::npos &&
+                                                                       k >= clause + 2) {
+    out.push_back(k);
+  }
+  if (text::code_point_count(s.substr(from, clause - from)) >= 3 && has_word_at(s, clause, upper_word) &&
+      is_space_at(s, clause + upper_word.size())) {
+    out.push_back(clause);
+  }
+  return out;
+}
+
+struct SelectInto {
+  std::string_view columns;
+  std::string_view targets;
+  std::string_view rest;
+};
+
+// "SELECT columns INTO targets FROM rest", searched anywhere: the column list
+// ends at the first INTO with white space on both sides, the target list at the
+// first such FROM after it.
+std::optional<SelectInto> match_select_into(std::string_view sql) {
+  std::size_t select = std::string_view::npos;
+  for (std::size_t pos = 0; pos < sql.size(); ++pos) {
+    if (has_word_at(sql, pos, "SELECT") && is_space_at(sql, pos + 6)) {
+      select = pos;
+      break;
+    }
+  }
+  if (select == std::string_view::npos) return std::nullopt;
+  const std::size_t columns_from = select + 6;
+  for (const std::size_t into : keyword_candidates(sql, columns_from, "INTO")) {
+    const std::size_t targets_from = into + 4;
+    for (const std::size_t from : keyword_candidates(sql, targets_from, "FROM")) {
+      return SelectInto{text::trim(sql.substr(columns_from, into - columns_from)),
+                        text::trim(sql.substr(targets_from, from - targets_from)),
+                        text::trim(sql.substr(from + 4))};
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string_view> split_commas(std::string_view list) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    out.push_back(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) return out;
+    start = comma + 1;
+  }
+}
+
+// An INTO or FETCH target: blanks and leading colons go, then the Java name.
+std::string target_name(std::string_view entry) {
+  entry = text::trim(entry);
+  while (!entry.empty() && entry.front() == ':') entry.remove_prefix(1);
+  return _camel(entry);
+}
+
+std::vector<std::string> host_variables_of(const ExecBlock& block) {
+  std::vector<std::string> out;
+  for (const std::string_view name : split_commas(block.parameters.get("host_variables"))) {
+    const std::string_view trimmed = text::trim(name);
+    if (!trimmed.empty()) out.push_back(std::string(trimmed));
+  }
+  return out;
+}
+
+void emit_bindings(Emitter& out, std::string_view stmt, const std::vector<std::string>& variables) {
+  for (std::size_t n = 0; n < variables.size(); ++n) {
+    out.line(std::string(stmt) + ".setObject(" + std::to_string(n + 1) + ", " + _camel(variables[n]) + ");");
+  }
+}
+
+void translate_declare(Emitter& out, std::string_view sql) {
+  static const Regex pattern(R"(DECLARE\s+(\S+)\s+CURSOR\s+FOR\s+(.*))", kSqlFlags);
+  const auto m = pattern.search(sql);
+  if (!m) return;
+  const std::string_view query = text::strip_trailing(text::trim(m->group(2)), '.');
+  out.line("String " + _camel(m->group(1)) + "Sql = \"" + std::string(query) + "\";");
+}
+
+void translate_open(Emitter& out, std::string_view sql, const std::vector<std::string>& variables) {
+  static const Regex pattern(R"(OPEN\s+(\S+))", kSqlFlags);
+  const auto m = pattern.search(sql);
+  if (!m) return;
+  const std::string cursor = _camel(m->group(1));
+  out.line("PreparedStatement " + cursor + "Stmt = connection.prepareStatement(" + cursor + "Sql);");
+  emit_bindings(out, cursor + "Stmt", variables);
+  out.line("ResultSet " + cursor + "Rs = " + cursor + "Stmt.executeQuery();");
+}
+
+void translate_fetch(Emitter& out, std::string_view sql) {
+  static const Regex pattern(R"(FETCH\s+(\S+)\s+INTO\s+(.*))", kSqlFlags);
+  const auto m = pattern.search(sql);
+  if (!m) return;
+  const std::string cursor = _camel(m->group(1));
+  out.line("if (" + cursor + "Rs.next()) {");
+  std::size_t n = 0;
+  for (const std::string_view entry : split_commas(m->group(2))) {
+    out.inner(target_name(entry) + " = " + cursor + "Rs.getObject(" + std::to_string(++n) + ");");
+  }
+  out.line("} else {");
+  out.inner("sqlCode = 100; // NOT FOUND");
+  out.line("}");
+}
+
+void translate_close(Emitter& out, std::string_view sql) {
+  static const Regex pattern(R"(CLOSE\s+(\S+))", kSqlFlags);
+  const auto m = pattern.search(sql);
+  if (!m) return;
+  const std::string cursor = _camel(m->group(1));
+  out.line(cursor + "Rs.close();");
+  out.line(cursor + "Stmt.close();");
+}
+
+void translate_select(Emitter& out, std::string_view sql) {
+  const auto select = match_select_into(sql);
+  if (!select) return;
+  const std::string statement =
+      "SELECT " + std::string(select->columns) + " FROM " + std::string(text::strip_trailing(select->rest, '.'));
+  // The values to bind are exactly the host variables that became markers, in
+  // marker order; the INTO clause is not part of the statement text.
+  std::vector<std::string> bound;
+  for (const std::string_view name : find_host_variables(statement)) bound.push_back(std::string(name));
+  out.line("PreparedStatement pstmt = connection.prepareStatement(\"" + replace_host_variables(statement) + "\");");
+  emit_bindings(out, "pstmt", bound);
+  out.line("ResultSet rs = pstmt.executeQuery();");
+  out.line("if (rs.next()) {");
+  std::size_t n = 0;
+  for (const std::string_view entry : split_commas(select->targets)) {
+    out.inner(target_name(entry) + " = rs.getObject(" + std::to_string(++n) + ");");
+  }
+  out.line("}");
+  out.line("rs.close();");
+  out.line("pstmt.close();");
+}
+
+void translate_update(Emitter& out, std::string_view sql, const std::vector<std::string>& variables) {
+  const std::string statement = replace_host_variables(text::strip_trailing(sql, '.'));
+  out.line("PreparedStatement pstmt = connection.prepareStatement(\"" + statement + "\");");
+  emit_bindings(out, "pstmt", variables);
+  out.line("int affectedRows = pstmt.executeUpdate();");
+  out.line("pstmt.close();");
+}
+
+}  // namespace
+
+std::vector<std::string> generate_exec_sql_java(const ExecBlock& block, std::string_view indent) {
+  Emitter out{indent, {}};
+  out.line("// EXEC SQL: " + block.command);
+  const std::string type = block.parameters.get("type", "OTHER");
+  const std::string sql = block.parameters.get("sql");
+  const std::string& cmd = block.command;
+  const bool cursor = type == "CURSOR";
+
+  if (cursor && cmd == "DECLARE") {
+    translate_declare(out, sql);
+  } else if (cursor && cmd == "OPEN") {
+    translate_open(out, sql, host_variables_of(block));
+  } else if (cursor && cmd == "FETCH") {
+    translate_fetch(out, sql);
+  } else if (cursor && cmd == "CLOSE") {
+    translate_close(out, sql);
+  } else if (cmd == "SELECT") {
+    translate_select(out, sql);
+  } else if (cmd == "INSERT" || cmd == "UPDATE" || cmd == "DELETE") {
+    translate_update(out, sql, host_variables_of(block));
+  } else if (cmd == "COMMIT" || cmd == "ROLLBACK") {
+    out.line("connection." + text::to_lower(cmd) + "();");
+  } else if (type == "INCLUDE") {
+    const std::string copybook = block.parameters.get("copybook", "SQLCA");
+    out.line("// SQL INCLUDE " + copybook);
+    if (text::to_upper(copybook) == "SQLCA") {
+      out.line("int sqlCode = 0;");
+      out.line("String sqlState = \"00000\";");
+    }
+  } else if (type == "ERROR_HANDLING") {
+    out.line("// SQL WHENEVER - handled by try/catch");
+  } else {
+    out.line("// TODO: Translate SQL: " + std::string(text::first_chars(sql, 80)) + "...");
+  }
+  return std::move(out.lines);
+}
+
+}  // namespace cobridge

@@ -1,0 +1,77 @@
+#include "vendor_extensions/gnucobol_routines.hpp"
+
+#include "cobol_parser/unicode_text.hpp"
+
+namespace cobridge {
+
+const GnuCobolRoutine GNUCOBOL_CBL_ROUTINES[22] = {
+    {"CBL_OPEN_FILE", "new java.io.FileInputStream({0})", "Open file"},
+    {"CBL_CREATE_FILE", "new java.io.FileOutputStream({0})", "Create file"},
+    {"CBL_READ_FILE", "{0}.read({1}, 0, {2})", "Read from file"},
+    {"CBL_WRITE_FILE", "{0}.write({1}, 0, {2})", "Write to file"},
+    {"CBL_CLOSE_FILE", "{0}.close()", "Close file"},
+    {"CBL_DELETE_FILE", "new java.io.File({0}).delete()", "Delete file"},
+    {"CBL_RENAME_FILE", "new java.io.File({0}).renameTo(new java.io.File({1}))", "Rename file"},
+    {"CBL_CHECK_FILE_EXIST", "new java.io.File({0}).exists()", "Check file exists"},
+    {"CBL_COPY_FILE", "java.nio.file.Files.copy(java.nio.file.Path.of({0}), java.nio.file.Path.of({1}))",
+     "Copy file"},
+    {"CBL_TOUPPER", "{0}.toUpperCase()", "Convert to uppercase"},
+    {"CBL_TOLOWER", "{0}.toLowerCase()", "Convert to lowercase"},
+    {"CBL_GET_CSR_POS", "/* cursor position */ 0", "Get cursor position"},
+    {"CBL_SET_CSR_POS", "/* set cursor position */", "Set cursor position"},
+    {"CBL_READ_KBD_CHAR", "System.in.read()", "Read keyboard char"},
+    {"CBL_OC_NANOSLEEP", "Thread.sleep({0})", "Sleep nanoseconds"},
+    {"CBL_GC_NANOSLEEP", "Thread.sleep({0})", "Sleep nanoseconds"},
+    {"SYSTEM", "Runtime.getRuntime().exec({0})", "Execute system command"},
+    {"CBL_AND", "({0} & {1})", "Bitwise AND"},
+    {"CBL_OR", "({0} | {1})", "Bitwise OR"},
+    {"CBL_XOR", "({0} ^ {1})", "Bitwise XOR"},
+    {"CBL_NOT", "(~{0})", "Bitwise NOT"},
+    {"CBL_EQ", "~({0} ^ {1})", "Bitwise equivalence"},
+};
+
+const GnuCobolRoutine* find_gnucobol_routine(std::string_view upper_name) {
+  for (const GnuCobolRoutine& routine : GNUCOBOL_CBL_ROUTINES) {
+    if (routine.name == upper_name) return &routine;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Replaces each "{n}" that has an argument in one pass, so an argument's own
+// text is never taken for a placeholder.
+std::string fill_template(std::string_view java, const std::vector<std::string>& args) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < java.size()) {
+    if (java[pos] == '{' && pos + 2 < java.size() && java[pos + 1] >= '0' && java[pos + 1] <= '9' &&
+        java[pos + 2] == '}') {
+      const std::size_t index = static_cast<std::size_t>(java[pos + 1] - '0');
+      if (index < args.size()) {
+        out += args[index];
+        pos += 3;
+        continue;
+      }
+    }
+    out += java[pos++];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> generate_gnucobol_call_java(std::string_view program_name,
+                                                                   const std::vector<std::string>& args,
+                                                                   std::string_view indent) {
+  const std::string name = text::to_upper(program_name);
+  const GnuCobolRoutine* routine = find_gnucobol_routine(name);
+  if (!routine) return std::nullopt;
+  const std::string in(indent);
+  return std::vector<std::string>{
+      in + "// GnuCOBOL system routine: " + name + " (" + std::string(routine->desc) + ")",
+      in + fill_template(routine->java, args) + ";",
+  };
+}
+
+}  // namespace cobridge
