@@ -1,0 +1,243 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cobol_parser/cobol_parser.hpp"
+
+namespace cobridge {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct PreprocessCase {
+  const char* what;
+  Lines raw;
+  Lines logical;
+};
+
+TEST(Preprocess, FixedFormatColumnsAndIndicators) {
+  const std::string past_72 = "       MOVE A TO B." + std::string(54, ' ') + "SEQ00010";
+  const PreprocessCase cases[] = {
+      {"sequence area cut, comment dropped",
+       {"000100 IDENTIFICATION DIVISION.\n", "000200*COMMENT LINE", "000300 PROGRAM-ID. X.\r\n"},
+       {"IDENTIFICATION DIVISION.", "PROGRAM-ID. X."}},
+      {"page eject and debugging lines dropped",
+       {"      /", "      D    DISPLAY 'DBG'.", "      d    DISPLAY 'DBG'.", "       STOP RUN."},
+       {"STOP RUN."}},
+      {"columns 73 and beyond lost", {past_72}, {"MOVE A TO B."}},
+      {"continuation joins with one blank",
+       {"       DISPLAY 'HELLO   ", "      -    'WORLD'."},
+       {"DISPLAY 'HELLO 'WORLD'."}},
+      {"blank continuation leaves one trailing blank", {"       MOVE A TO B", "      -         "}, {"MOVE A TO B "}},
+      {"continuation before any line dropped", {"      -    LOST", "       MOVE A TO B."}, {"MOVE A TO B."}},
+      {"stray indicator character kept", {"      XMOVE A TO B."}, {"XMOVE A TO B."}},
+      {"short lines taken whole", {"  AB  ", "       MOVE A TO B."}, {"AB", "MOVE A TO B."}},
+      {"written from column 1 loses six characters", {"IDENTIFICATION DIVISION."}, {"FICATION DIVISION."}},
+      {"indented by six: D in column 7 is debugging",
+       {"      DATA DIVISION.", "      MOVE A TO B."},
+       {"MOVE A TO B."}},
+      {"columns count characters, a tab is one",
+       {"\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e*COMMENT", "\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e MOVE X.",
+        "\t12345*COMMENT"},
+       {"MOVE X."}},
+      {"Unicode white space trimmed", {"000100\u3000MOVE A.\u3000"}, {"MOVE A."}},
+  };
+  CobolParser parser;
+  for (const PreprocessCase& c : cases) {
+    EXPECT_EQ(parser._preprocess(c.raw), c.logical) << c.what;
+  }
+}
+
+TEST(Preprocess, FallsBackToFreeFormatOnlyWhenFixedGivesNothingUseful) {
+  const PreprocessCase cases[] = {
+      {"only comment lines are re-read and kept", {"      * ONE", "      * TWO\r"}, {"* ONE", "* TWO"}},
+      {"only short lines: free format drops *> lines",
+       {"*>", "AB", "  X  ", "   ", "*> note"},
+       {"AB", "X"}},
+      {"free format keeps a lone * and *> after code, with no column cut",
+       {"      *", "*>", "ID", "AB *> x"},
+       {"*", "ID", "AB *> x"}},
+      {"one line of three characters keeps fixed format", {"ABC", "      * X"}, {"ABC"}},
+      {"nothing at all", {"", "   "}, {}},
+  };
+  CobolParser parser;
+  for (const PreprocessCase& c : cases) {
+    EXPECT_EQ(parser._preprocess(c.raw), c.logical) << c.what;
+  }
+}
+
+struct IdentificationCase {
+  Lines lines;
+  std::string program_id;
+  std::string class_id;
+  std::string author;
+  std::string date_written;
+};
+
+TEST(Identification, ParagraphsFillTheirFields) {
+  const IdentificationCase cases[] = {
+      {{"PROGRAM-ID. PAYROLL."}, "PAYROLL", "", "", ""},
+      {{"PROGRAM-ID PAYROLL."}, "", "", "", ""},
+      {{"PROGRAM-ID."}, "", "", "", ""},
+      {{"program-id.   'Hello' IS INITIAL."}, "'Hello'", "", "", ""},
+      {{"PROGRAM-ID.PAY...", "PROGRAM-ID. SECOND."}, "SECOND", "", "", ""},
+      {{"PROGRAM-ID. \u7d66\u4e0e\u8a08\u7b97."}, "\u7d66\u4e0e\u8a08\u7b97", "", "", ""},
+      {{"CLASS-ID. Account INHERITS Base."}, "Account", "Account", "", ""},
+      {{"PROGRAM-ID. P1.", "CLASS-ID. C1."}, "P1", "C1", "", ""},
+      {{"AUTHOR. Jane Doe.", "Second author line."}, "", "", "Jane Doe", ""},
+      {{"AUTHOR."}, "", "", "", ""},
+      {{"Date-Written. 2024-01-15.."}, "", "", "", "2024-01-15"},
+      {{"AUTHOR. PROGRAM-ID. X."}, "X", "", "", ""},  // the first test that holds decides
+      {{"AUTHOR IS ME.", "INSTALLATION. HQ."}, "", "", "", ""},
+  };
+  CobolParser parser;
+  for (const IdentificationCase& c : cases) {
+    CobolProgram program;
+    for (const std::string& line : c.lines) parser._parse_identification(line, program);
+    SCOPED_TRACE(c.lines.front());
+    EXPECT_EQ(program.program_id, c.program_id);
+    EXPECT_EQ(program.class_id, c.class_id);
+    EXPECT_EQ(program.has_class_id, !c.class_id.empty());
+    EXPECT_EQ(program.author, c.author);
+    EXPECT_EQ(program.date_written, c.date_written);
+  }
+}
+
+struct FileFacts {
+  std::string select_name;
+  std::string assign_to;
+  std::string organization;
+  std::string file_status;
+  bool operator==(const FileFacts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const FileFacts& f) {
+  return os << "{" << f.select_name << "|" << f.assign_to << "|" << f.organization << "|" << f.file_status << "}";
+}
+
+struct EnvironmentCase {
+  const char* what;
+  Lines lines;
+  std::vector<FileFacts> files;
+  Lines copy_members;
+  std::size_t stop;
+};
+
+TEST(Environment, SelectEntriesAndCopyMembers) {
+  const EnvironmentCase cases[] = {
+      {"entry over several lines",
+       {"FILE-CONTROL.", "SELECT IN-FILE ASSIGN TO 'IN.DAT'", "ORGANIZATION IS LINE SEQUENTIAL",
+        "FILE STATUS IS WS-FS.", "DATA DIVISION.", "SELECT LATE ASSIGN TO L."},
+       {{"IN-FILE", "IN", "LINE SEQUENTIAL", "WS-FS"}},
+       {},
+       4},
+      {"OPTIONAL is taken as the name; other two-word organisations keep one word",
+       {"SELECT OPTIONAL OUT-FILE ASSIGN TO OUTFILE ORGANIZATION IS RECORD SEQUENTIAL FILE STATUS WS-OUT."},
+       {{"OPTIONAL", "OUTFILE", "RECORD", "WS-OUT"}},
+       {},
+       1},
+      {"case kept, double quotes removed",
+       {"select rpt assign to \"report.txt\" organization is line sequential."},
+       {{"rpt", "report", "line sequential", ""}},
+       {},
+       1},
+      {"ASSIGN without TO and ORGANIZATION without IS give nothing",
+       {"SELECT X ASSIGN DISK ORGANIZATION LINE SEQUENTIAL ACCESS MODE IS RANDOM."},
+       {{"X", "", "SEQUENTIAL", ""}},
+       {},
+       1},
+      {"a missing period absorbs the next entry",
+       {"SELECT A ASSIGN TO A1", "SELECT B ASSIGN TO B1.", "SELECT C ASSIGN TO C1."},
+       {{"A", "A1", "SEQUENTIAL", ""}, {"C", "C1", "SEQUENTIAL", ""}},
+       {},
+       3},
+      {"an absorbed DATA DIVISION header is not seen",
+       {"SELECT A ASSIGN TO A1", "DATA DIVISION.", "FILE SECTION."},
+       {{"A", "A1", "SEQUENTIAL", ""}},
+       {},
+       3},
+      {"COPY on its own line and on a SELECT's first line only",
+       {"COPY filectl.", "SELECT A ASSIGN TO A1 COPY sel1.", "SELECT B", "COPY NOTREAD ASSIGN TO B1.",
+        "PROCEDURE DIVISION."},
+       {{"A", "A1", "SEQUENTIAL", ""}, {"B", "B1", "SEQUENTIAL", ""}},
+       {"FILECTL", "SEL1"},
+       4},
+      {"gathering stops at the last line", {"SELECT A ASSIGN TO A1"}, {{"A", "", "SEQUENTIAL", ""}}, {}, 1},
+  };
+  CobolParser parser;
+  for (const EnvironmentCase& c : cases) {
+    CobolProgram program;
+    std::size_t stop = parser._parse_environment(c.lines, 0, program);
+    std::vector<FileFacts> files;
+    for (const FileDefinition& f : program.files) {
+      files.push_back({f.select_name, f.assign_to, f.organization, f.file_status});
+      EXPECT_EQ(f.access_mode, "SEQUENTIAL");
+    }
+    EXPECT_EQ(files, c.files) << c.what;
+    EXPECT_EQ(program.copy_members, c.copy_members) << c.what;
+    EXPECT_EQ(stop, c.stop) << c.what;
+  }
+}
+
+TEST(DivisionScanner, ReadsIdentificationAndEnvironmentOfAFixedFormatSource) {
+  const char* source =
+      "000100 IDENTIFICATION DIVISION.\n"
+      "000200 PROGRAM-ID. PAYROLL.\n"
+      "000300 AUTHOR. A. PROGRAMMER.\n"
+      "000400*DATE-WRITTEN. NOT READ.\n"
+      "000500 ENVIRONMENT DIVISION.\n"
+      "000600 INPUT-OUTPUT SECTION.\n"
+      "000700 FILE-CONTROL.\n"
+      "000800     SELECT EMP-FILE ASSIGN TO 'EMP.DAT'\n"
+      "000900         ORGANIZATION IS LINE SEQUENTIAL.\n"
+      "001000 DATA DIVISION.\n"
+      "001100 PROCEDURE DIVISION.\n"
+      "001200     STOP RUN.\n"
+      "001300 IDENTIFICATION DIVISION.\n"
+      "001400 PROGRAM-ID. SECOND.\n"
+      "001500 ENVIRONMENT DIVISION.\n"
+      "001600     SELECT LATE-FILE ASSIGN TO LATE.\n";
+  CobolProgram program = CobolParser().parse_string(source);
+  EXPECT_EQ(program.program_id, "PAYROLL");
+  EXPECT_EQ(program.author, "A. PROGRAMMER");
+  EXPECT_EQ(program.date_written, "");
+  EXPECT_EQ(program.source_file, "");
+  ASSERT_EQ(program.files.size(), 1u);
+  EXPECT_EQ(program.files[0].select_name, "EMP-FILE");
+  EXPECT_EQ(program.files[0].organization, "LINE SEQUENTIAL");
+}
+
+TEST(DivisionScanner, HeaderPhrasesSwitchDivisionsAnywhereInALine) {
+  struct Case {
+    const char* what;
+    const char* source;
+    std::string program_id;
+  };
+  const Case cases[] = {
+      {"short ID header", "       ID DIVISION.\n       PROGRAM-ID. SHORT.\n", "SHORT"},
+      {"lower case header", "       identification division.\n       program-id. low.\n", "low"},
+      {"a phrase inside an entry switches the division",
+       "       IDENTIFICATION DIVISION.\n       AUTHOR. DATA DIVISION TEAM.\n       PROGRAM-ID. LOST.\n", ""},
+      {"no division yet: lines are ignored", "       PROGRAM-ID. EARLY.\n", ""},
+      {"written from column 1: the header is cut and not seen",
+       "IDENTIFICATION DIVISION.\nPROGRAM-ID. FLUSH.\n", ""},
+      {"vertical tab separates lines in a string",
+       "       IDENTIFICATION DIVISION.\v       PROGRAM-ID. VT.\u2028", "VT"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CobolParser().parse_string(c.source).program_id, c.program_id) << c.what;
+  }
+}
+
+TEST(DivisionScanner, ParserIsReusableAcrossSources) {
+  CobolParser parser;
+  CobolProgram first = parser.parse_string("       ID DIVISION.\n       PROGRAM-ID. ONE.\n");
+  CobolProgram second = parser.parse_string("       ID DIVISION.\n       AUTHOR. ME.\n");
+  EXPECT_EQ(first.program_id, "ONE");
+  EXPECT_EQ(second.program_id, "");
+  EXPECT_EQ(second.author, "ME");
+}
+
+}  // namespace
+}  // namespace cobridge
