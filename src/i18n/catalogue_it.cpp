@@ -1,0 +1,65 @@
+// The window's texts in Italian; keys without a row fall back to English.
+#include "i18n/catalogue.hpp"
+
+namespace cobridge {
+
+CatalogueRows rows_it() {
+  static constexpr CatalogueRow ROWS[] = {
+      {"app_title", "Strumento di migrazione da COBOL a Java v1.1"},
+      {"app_heading", "Strumento di migrazione da COBOL a Java"},
+      {"language_label", "Lingua:"},
+      {"folders_frame", " Cartelle "},
+      {"input_folder_label", "Cartella di input COBOL:"},
+      {"output_folder_label", "Cartella di output Java:"},
+      {"browse_button", "Sfoglia..."},
+      {"browse_input_title", "Seleziona la cartella dei sorgenti COBOL"},
+      {"browse_output_title", "Seleziona la cartella di output Java"},
+      {"options_frame", " Opzioni "},
+      {"package_name_label", "Nome del package:"},
+      {"encoding_label", "Codifica dei sorgenti:"},
+      {"extensions_label", "Estensioni dei file:"},
+      {"opt_getters_setters", "Genera getter/setter"},
+      {"opt_big_decimal", "Usa BigDecimal per i decimali"},
+      {"opt_javadoc", "Genera commenti Javadoc"},
+      {"opt_extract_classes", "Estrai classi di dati (OOP)"},
+      {"opt_extract_enums", "Estrai enum dai livelli 88"},
+      {"opt_extract_services", "Raggruppa i paragrafi in servizi"},
+      {"opt_toString", "Genera toString()"},
+      {"opt_file_handlers", "Estrai gestori di file"},
+      {"convert_button", "Converti"},
+      {"cancel_button", "Annulla"},
+      {"clear_log_button", "Cancella log"},
+      {"status_ready", "Pronto"},
+      {"status_complete", "Completato"},
+      {"status_processing", "Elaborazione: {file}"},
+      {"log_frame", " Log di conversione "},
+      {"log_starting", "Migrazione da COBOL a Java - Avvio"},
+      {"log_input", "Input:  {path}"},
+      {"log_output", "Output: {path}"},
+      {"log_found_files", "File COBOL trovati: {count}"},
+      {"log_no_files", "Nessun file COBOL trovato con le estensioni: {ext}"},
+      {"log_processing", "--- Elaborazione: {file} ---"},
+      {"log_parsing", "  Analisi del sorgente COBOL..."},
+      {"log_transforming", "  Applicazione delle trasformazioni OOP..."},
+      {"log_generating", "  Generazione dei file sorgente Java..."},
+      {"log_generated", "  Classi Java generate: {count}"},
+      {"log_migration_complete", "Migrazione completata"},
+      {"log_success", "  Riusciti: {count} file"},
+      {"log_errors", "  Errori:   {count} file"},
+      {"log_cancelled", "Conversione annullata dall'utente."},
+      {"log_cancel_request", "Annullamento richiesto..."},
+      {"log_program_id", "  ID programma: {id}"},
+      {"warn_title", "Avviso"},
+      {"error_title", "Errore"},
+      {"warn_no_input", "Selezionare una cartella di input COBOL."},
+      {"warn_no_output", "Selezionare una cartella di output Java."},
+      {"vendor_frame", " Dialetto del fornitore "},
+      {"vendor_label", "Dialetto COBOL:"},
+      {"vendor_auto", "Rilevamento automatico"},
+      {"vendor_standard", "COBOL standard (COBOL-85/2002/2014)"},
+      {"log_vendor_detected", "  Fornitore rilevato: {vendor}"},
+  };
+  return ROWS;
+}
+
+}  // namespace cobridge

@@ -1,0 +1,65 @@
+// The window's texts in Russian; keys without a row fall back to English.
+#include "i18n/catalogue.hpp"
+
+namespace cobridge {
+
+CatalogueRows rows_ru() {
+  static constexpr CatalogueRow ROWS[] = {
+      {"app_title", "Инструмент миграции с COBOL на Java v1.1"},
+      {"app_heading", "Инструмент миграции с COBOL на Java"},
+      {"language_label", "Язык:"},
+      {"folders_frame", " Папки "},
+      {"input_folder_label", "Входная папка COBOL:"},
+      {"output_folder_label", "Выходная папка Java:"},
+      {"browse_button", "Обзор..."},
+      {"browse_input_title", "Выберите папку с исходным кодом COBOL"},
+      {"browse_output_title", "Выберите выходную папку Java"},
+      {"options_frame", " Параметры "},
+      {"package_name_label", "Имя пакета:"},
+      {"encoding_label", "Кодировка исходного кода:"},
+      {"extensions_label", "Расширения файлов:"},
+      {"opt_getters_setters", "Генерировать геттеры/сеттеры"},
+      {"opt_big_decimal", "Использовать BigDecimal для дробных чисел"},
+      {"opt_javadoc", "Генерировать комментарии Javadoc"},
+      {"opt_extract_classes", "Выделить классы данных (ООП)"},
+      {"opt_extract_enums", "Создать перечисления из уровня 88"},
+      {"opt_extract_services", "Сгруппировать параграфы в сервисы"},
+      {"opt_toString", "Генерировать toString()"},
+      {"opt_file_handlers", "Выделить обработчики файлов"},
+      {"convert_button", "Преобразовать"},
+      {"cancel_button", "Отмена"},
+      {"clear_log_button", "Очистить журнал"},
+      {"status_ready", "Готово"},
+      {"status_complete", "Завершено"},
+      {"status_processing", "Обработка: {file}"},
+      {"log_frame", " Журнал преобразования "},
+      {"log_starting", "Миграция с COBOL на Java - запуск"},
+      {"log_input", "Вход:  {path}"},
+      {"log_output", "Выход: {path}"},
+      {"log_found_files", "Найдено файлов COBOL: {count}"},
+      {"log_no_files", "Не найдено файлов COBOL с расширениями: {ext}"},
+      {"log_processing", "--- Обработка: {file} ---"},
+      {"log_parsing", "  Разбор исходного кода COBOL..."},
+      {"log_transforming", "  Применение ООП-преобразований..."},
+      {"log_generating", "  Генерация исходных файлов Java..."},
+      {"log_generated", "  Создано классов Java: {count}"},
+      {"log_migration_complete", "Миграция завершена"},
+      {"log_success", "  Успешно обработано файлов: {count}"},
+      {"log_errors", "  Файлов с ошибками: {count}"},
+      {"log_cancelled", "Преобразование отменено пользователем."},
+      {"log_cancel_request", "Запрошена отмена..."},
+      {"log_program_id", "  ID программы: {id}"},
+      {"warn_title", "Предупреждение"},
+      {"error_title", "Ошибка"},
+      {"warn_no_input", "Выберите входную папку COBOL."},
+      {"warn_no_output", "Выберите выходную папку Java."},
+      {"vendor_frame", " Диалект поставщика "},
+      {"vendor_label", "Диалект COBOL:"},
+      {"vendor_auto", "Автоопределение"},
+      {"vendor_standard", "Стандартный COBOL (COBOL-85/2002/2014)"},
+      {"log_vendor_detected", "  Обнаружен поставщик: {vendor}"},
+  };
+  return ROWS;
+}
+
+}  // namespace cobridge
