@@ -1,0 +1,82 @@
+// The command line: its options as one table, the parser over that table, the
+// help text, and the rule that picks between the batch and the window.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "oop_transformer/java_model.hpp"
+
+namespace cobridge {
+
+// One value per option. An empty folder value counts as not given.
+struct CliOptions {
+  std::string input;
+  std::string output;
+  std::string package = "com.migrated";
+  std::string encoding = "utf-8";
+  std::string ext = ".cbl,.cob,.cobol,.CBL,.COB";
+  std::string vendor = "auto";
+  bool no_getters = false;
+  bool no_bigdecimal = false;
+  bool no_javadoc = false;
+  bool no_tostring = false;
+  bool no_classes = false;
+  bool no_enums = false;
+  bool no_services = false;
+  bool no_filehandlers = false;
+};
+
+// Where an option's value goes: nothing (the help option), a text (the last
+// value wins), a switch, or a list that collects every value in order.
+using OptionTarget = std::variant<std::monostate, std::string CliOptions::*, bool CliOptions::*,
+                                  std::vector<std::string> CliOptions::*>;
+
+struct OptionSpec {
+  char short_name;              // '\0' when the option has no short form
+  std::string_view long_name;   // without the leading "--"
+  std::string_view value_name;  // shown in the help; empty for switches
+  std::string_view help;
+  OptionTarget target;
+  std::span<const std::string_view> choices;  // empty: any value
+};
+
+// Every option in the order of the help listing, the help option first.
+std::span<const OptionSpec> command_line_options();
+
+inline constexpr std::string_view PROGRAM_NAME = "cobridge";
+inline constexpr std::string_view PROGRAM_DESCRIPTION = "COBOL to Java Migration Tool";
+
+struct ParsedCommandLine {
+  CliOptions options;
+  bool help_requested = false;
+  std::string error;  // a usage error; empty when the command line is valid
+};
+
+// Parses the words after the program name. Stops at the first usage error or
+// at the help option.
+ParsedCommandLine parse_command_line(std::span<const std::string> args);
+
+std::string usage_line();
+std::string help_text();
+
+// Parses the command line; prints the help (to `out`) or a usage error (to `err`)
+// and returns the exit status (0 or 2) when the program should end there.
+std::variant<CliOptions, int> read_command_line(std::span<const std::string> args, std::ostream& out,
+                                                std::ostream& err);
+
+enum class LaunchMode { kBatch, kWindow, kIncompleteFolders };
+
+LaunchMode launch_mode(const CliOptions& options);
+
+inline constexpr std::string_view INCOMPLETE_FOLDERS_ERROR =
+    "[ERROR] Both -i/--input and -o/--output must be provided for CLI execution.";
+
+// The conversion options that the switches and the package give.
+TransformOptions transform_options(const CliOptions& options);
+
+}  // namespace cobridge

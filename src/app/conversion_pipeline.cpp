@@ -1,0 +1,93 @@
+#include "app/conversion_pipeline.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "cobol_parser/source_reader.hpp"
+
+namespace cobridge {
+
+namespace fs = std::filesystem;
+
+ConversionPipeline::ConversionPipeline(std::string encoding, const TransformOptions& options, fs::path output_root)
+    : encoding_(std::move(encoding)),
+      output_root_(std::move(output_root)),
+      parser_(encoding_),
+      transformer_(options),
+      generator_(options) {}
+
+CobolProgram ConversionPipeline::parse(const SourceFile& file) { return parser_.parse_file(file.path.string()); }
+
+VendorType ConversionPipeline::detect_dialect(const SourceFile& file) const {
+  return detect_vendor(read_source_lines_with_ends(file.path.string(), encoding_));
+}
+
+JavaProject ConversionPipeline::transform(const CobolProgram& program) const { return transformer_.transform(program); }
+
+fs::path ConversionPipeline::output_folder(const SourceFile& file) const {
+  if (file.relative_folder.empty() || file.relative_folder == ".") return output_root_;
+  return output_root_ / file.relative_folder;
+}
+
+void ConversionPipeline::generate(const JavaProject& project, const fs::path& folder) const {
+  generator_.generate_project(project, folder);
+}
+
+std::string vendor_label(VendorType vendor) {
+  if (auto name = vendor_display_name(vendor)) return std::string(*name);
+  return std::string(vendor_code(vendor));
+}
+
+namespace {
+
+std::string demangled(const std::type_info* type) {
+  if (type == nullptr) return "unknown exception";
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type->name());
+}
+
+// Describes the exception being handled, then its nested causes, one line each.
+void describe_current(std::string& trace, int depth) {
+  std::string indent(2 + 2 * static_cast<std::size_t>(depth), ' ');
+  std::string type = demangled(abi::__cxa_current_exception_type());
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    trace += indent + (depth > 0 ? "caused by " : "") + type + ": " + e.what() + "\n";
+    try {
+      std::rethrow_if_nested(e);
+    } catch (...) {
+      describe_current(trace, depth + 1);
+    }
+  } catch (...) {
+    trace += indent + (depth > 0 ? "caused by " : "") + type + "\n";
+  }
+}
+
+}  // namespace
+
+std::string failure_message(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+std::string failure_trace(const std::exception_ptr& failure, const fs::path& file, std::string_view step) {
+  std::string trace = std::string("cobridge: ") + std::string(step) + " failed for " + file.string() + "\n";
+  try {
+    std::rethrow_exception(failure);
+  } catch (...) {
+    describe_current(trace, 0);
+  }
+  return trace;
+}
+
+}  // namespace cobridge

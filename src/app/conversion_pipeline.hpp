@@ -1,0 +1,56 @@
+// The per-file pipeline shared by the command-line batch and the window's worker:
+// parse, detect the dialect, transform, pick the output folder, generate. Each
+// step is its own call so that each driver can report it in its own words and
+// guard it its own way. Failures are exceptions.
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/source_discovery.hpp"
+#include "cobol_parser/cobol_parser.hpp"
+#include "java_generator/java_code_generator.hpp"
+#include "oop_transformer/oop_transformer.hpp"
+#include "vendor_extensions/vendor_dialect.hpp"
+
+namespace cobridge {
+
+// The dialect setting that asks for detection.
+inline constexpr std::string_view AUTO_DIALECT = "auto";
+
+class ConversionPipeline {
+ public:
+  // The three workers are made once and reused for every file of a batch.
+  ConversionPipeline(std::string encoding, const TransformOptions& options, std::filesystem::path output_root);
+
+  CobolProgram parse(const SourceFile& file);
+  // Reads the file again and guesses its dialect.
+  VendorType detect_dialect(const SourceFile& file) const;
+  // The project refers to the program's statements: keep the program alive.
+  JavaProject transform(const CobolProgram& program) const;
+  // The output root joined with the file's folder relative to the input folder.
+  std::filesystem::path output_folder(const SourceFile& file) const;
+  void generate(const JavaProject& project, const std::filesystem::path& folder) const;
+
+  const std::string& encoding() const { return encoding_; }
+
+ private:
+  std::string encoding_;
+  std::filesystem::path output_root_;
+  CobolParser parser_;
+  OopTransformer transformer_;
+  JavaCodeGenerator generator_;
+};
+
+// The display name of VENDOR_DISPLAY_NAMES, or the code when the table has none.
+std::string vendor_label(VendorType vendor);
+
+// The message of a caught failure ("unknown error" for one that carries none).
+std::string failure_message(const std::exception_ptr& failure);
+// A diagnostic trace for a failed file: the file, the step that failed, and the
+// failure's type and message with every nested cause.
+std::string failure_trace(const std::exception_ptr& failure, const std::filesystem::path& file, std::string_view step);
+
+}  // namespace cobridge
