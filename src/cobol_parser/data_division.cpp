@@ -1,22 +1,269 @@
-#include "cobol_parser/cobol_parser.hpp"
+// DATA DIVISION: joins logical lines into entries, reads the five clauses the
+// later stages need, and builds the item trees by level number.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 
-// Placeholder implementations; replaced by the data division parser.
+#include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/pattern.hpp"
+#include "cobol_parser/unicode_text.hpp"
+
 namespace cobridge {
-std::pair<std::vector<DataEntry>, std::size_t> CobolParser::_join_data_statements(const std::vector<std::string>& lines,
-                                                                                   std::size_t) const {
-  return {{}, lines.size()};
+namespace {
+
+// Any of these ends the entries of a section (upper-cased substring tests).
+constexpr std::array<std::string_view, 11> ENTRY_STOP_PHRASES = {
+    "WORKING-STORAGE SECTION", "LOCAL-STORAGE SECTION", "LINKAGE SECTION",   "FILE SECTION",
+    "SCREEN SECTION",          "REPORT SECTION",        "COMMUNICATION SECTION", "PROCEDURE DIVISION",
+    "DATA DIVISION",           "ENVIRONMENT DIVISION",  "IDENTIFICATION DIVISION",
+};
+
+// The FILE SECTION loop stops only at these.
+constexpr std::array<std::string_view, 4> FILE_SECTION_STOP_PHRASES = {
+    "WORKING-STORAGE SECTION", "LOCAL-STORAGE SECTION", "LINKAGE SECTION", "PROCEDURE DIVISION"};
+
+template <std::size_t N>
+bool contains_any(std::string_view upper, const std::array<std::string_view, N>& phrases) {
+  return std::any_of(phrases.begin(), phrases.end(),
+                     [&](std::string_view p) { return upper.find(p) != std::string_view::npos; });
 }
-std::size_t CobolParser::_parse_file_section(const std::vector<std::string>& lines, std::size_t, CobolProgram&) {
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// "FD" directly followed by white space.
+bool begins_fd(std::string_view upper) {
+  if (!upper.starts_with("FD")) return false;
+  std::size_t pos = 2;
+  return pos < upper.size() && text::is_space(text::next_code_point(upper, pos));
+}
+
+// Removes every apostrophe and quotation mark from both ends.
+std::string_view strip_quotes(std::string_view s) {
+  const auto is_quote = [](char c) { return c == '\'' || c == '"'; };
+  while (!s.empty() && is_quote(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_quote(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view no_trailing_periods(std::string_view s) { return text::strip_trailing(s, '.'); }
+
+// The first capture of `pattern` in `text`, trailing periods removed; nullopt when absent.
+std::optional<std::string> clause_word(const Regex& pattern, std::string_view text) {
+  auto m = pattern.search(text);
+  if (!m) return std::nullopt;
+  return std::string(no_trailing_periods(m->group(1)));
+}
+
+// The VALUE text ends at the first white-space run followed by PIC, USAGE or
+// OCCURS, or at the end of the clauses. Scanned by hand so that long blank runs
+// cost linear time.
+std::optional<std::string> value_clause(std::string_view clauses) {
+  static const Regex prefix(R"(VALUE\s+(?:IS\s+)?)", Regex::kIgnoreCase);
+  static const Regex next_clause(R"(PIC|USAGE|OCCURS)", Regex::kIgnoreCase | Regex::kAnchored);
+  auto m = prefix.search(clauses);
+  if (!m) return std::nullopt;
+  const std::size_t start = m->end(0);
+  std::size_t end = clauses.size();
+  std::size_t pos = start;
+  while (pos < clauses.size()) {
+    const std::size_t run_start = pos;
+    std::size_t probe = pos;
+    if (!text::is_space(text::next_code_point(clauses, probe))) {
+      pos = probe;
+      continue;
+    }
+    std::size_t run_end = probe;
+    while (run_end < clauses.size()) {
+      std::size_t after = run_end;
+      if (!text::is_space(text::next_code_point(clauses, after))) break;
+      run_end = after;
+    }
+    if (run_end < clauses.size() && next_clause.search(clauses, run_end)) {
+      end = run_start;
+      break;
+    }
+    pos = run_end;
+  }
+  const std::string_view value = no_trailing_periods(text::trim(clauses.substr(start, end - start)));
+  if (value.empty()) return std::nullopt;
+  return std::string(strip_quotes(value));
+}
+
+std::vector<std::string> condition_values(std::string_view clauses) {
+  static const Regex values(R"(VALUES?\s+(?:(?:ARE|IS)\s+)?)", Regex::kIgnoreCase);
+  std::vector<std::string> result;
+  auto m = values.search(clauses);
+  if (!m) return result;
+  for (std::string_view piece : text::split_ws(no_trailing_periods(m->suffix()))) {
+    result.emplace_back(strip_quotes(text::trim(piece)));
+  }
+  return result;
+}
+
+std::int64_t saturating_number(std::string_view digits) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  std::int64_t value = 0;
+  for (char c : digits) {
+    const int d = c - '0';
+    if (value > (kMax - d) / 10) return kMax;
+    value = value * 10 + d;
+  }
+  return value;
+}
+
+// Appends a level-88 entry below the entry it qualifies: the end of the chain of
+// last children, stopping where the last child is itself a condition.
+void attach_condition(DataItem item, std::vector<DataItem>& target) {
+  if (target.empty()) return;
+  DataItem* current = &target.back();
+  while (!current->children.empty() && !current->children.back().is_88_level) current = &current->children.back();
+  current->children.push_back(std::move(item));
+}
+
+void emit(std::vector<DataEntry>& entries, std::string& text, bool is_block) {
+  std::string_view trimmed = text::trim(text);
+  if (!trimmed.empty()) entries.push_back(DataEntry{std::string(trimmed), is_block});
+  text.clear();
+}
+
+}  // namespace
+
+std::pair<std::vector<DataEntry>, std::size_t> CobolParser::_join_data_statements(
+    const std::vector<std::string>& lines, std::size_t start) const {
+  std::vector<DataEntry> entries;
+  std::string pending;
+  std::string block;
+  bool block_open = false;
+  for (std::size_t i = start; i < lines.size(); ++i) {
+    const std::string_view line = text::trim(lines[i]);
+    const std::string upper = text::to_upper(line);
+    if (contains_any(upper, ENTRY_STOP_PHRASES) || begins_fd(upper)) {
+      emit(entries, pending, false);
+      return {std::move(entries), i};
+    }
+    if (block_open) {
+      block.append(" ").append(line);
+      if (contains(upper, "END-EXEC")) {
+        emit(entries, block, true);
+        block_open = false;
+      }
+      continue;
+    }
+    if (upper.starts_with("EXEC ")) {
+      emit(entries, pending, false);
+      block.assign(line);
+      if (contains(upper, "END-EXEC")) {
+        emit(entries, block, true);
+      } else {
+        block_open = true;
+      }
+      continue;
+    }
+    pending.append(" ").append(line);
+    if (line.ends_with('.')) emit(entries, pending, false);
+  }
+  emit(entries, pending, false);
+  if (block_open) emit(entries, block, true);
+  return {std::move(entries), lines.size()};
+}
+
+std::size_t CobolParser::_parse_file_section(const std::vector<std::string>& lines, std::size_t start,
+                                             CobolProgram& program) {
+  static const Regex fd_line(R"(FD\s+(\S+))", Regex::kAnchored);
+  std::size_t i = start;
+  while (i < lines.size()) {
+    const std::string upper = text::to_upper(lines[i]);
+    if (contains_any(upper, FILE_SECTION_STOP_PHRASES)) return i;
+    auto m = fd_line.search(upper);
+    if (!m) {
+      ++i;
+      continue;
+    }
+    const std::string fd_name(no_trailing_periods(m->group(1)));
+    auto file = std::find_if(program.files.begin(), program.files.end(),
+                             [&](const FileDefinition& f) { return text::iequals(f.select_name, fd_name); });
+    if (file == program.files.end()) {
+      program.files.push_back(FileDefinition{.select_name = fd_name});
+      file = program.files.end() - 1;
+    }
+    file->fd_name = fd_name;
+    i = _parse_data_section(lines, i + 1, file->data_items);
+  }
   return lines.size();
 }
-std::size_t CobolParser::_parse_data_section(const std::vector<std::string>& lines, std::size_t,
-                                             std::vector<DataItem>&) {
-  return lines.size();
+
+std::size_t CobolParser::_parse_data_section(const std::vector<std::string>& lines, std::size_t start,
+                                             std::vector<DataItem>& target) {
+  auto [entries, stop] = _join_data_statements(lines, start);
+  for (DataEntry& entry : entries) {
+    if (!entry.is_block) {
+      _parse_data_statement(entry.text, target);
+    } else if (_current_program != nullptr && contains(text::to_upper(entry.text), "EXEC SQL")) {
+      _current_program->has_exec_sql = true;
+      _current_program->exec_data_blocks.push_back(std::move(entry.text));
+    }
+  }
+  return stop;
 }
-void CobolParser::_parse_data_statement(std::string_view, std::vector<DataItem>&) const {}
+
+void CobolParser::_parse_data_statement(std::string_view entry, std::vector<DataItem>& target) const {
+  static const Regex head(R"(([0-9]{1,2})\s+(\S+))", Regex::kAnchored);
+  static const Regex picture(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
+  static const Regex usage(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-[0-9]|COMP|BINARY|PACKED-DECIMAL)\b)",
+                           Regex::kIgnoreCase);
+  static const Regex occurs(R"(OCCURS\s+([0-9]+))", Regex::kIgnoreCase);
+  static const Regex redefines(R"(REDEFINES\s+(\S+))", Regex::kIgnoreCase);
+
+  const std::string_view text = no_trailing_periods(entry);
+  auto m = head.search(text);
+  if (!m) return;
+  const std::string_view clauses = no_trailing_periods(m->suffix());
+  DataItem item;
+  item.level = static_cast<int>(saturating_number(m->group(1)));
+  item.name = std::string(no_trailing_periods(m->group(2)));
+  item.is_filler = text::to_upper(item.name) == "FILLER";
+
+  if (item.level == 88) {
+    item.is_88_level = true;
+    item.condition_values = condition_values(clauses);
+    attach_condition(std::move(item), target);
+    return;
+  }
+
+  item.picture = clause_word(picture, clauses).value_or("");
+  if (auto u = usage.search(clauses)) {
+    item.usage = std::string(no_trailing_periods(u->matched(1) ? u->group(1) : u->group(2)));
+  }
+  item.value = value_clause(clauses);
+  if (auto o = occurs.search(clauses)) item.occurs = saturating_number(o->group(1));
+  item.redefines = clause_word(redefines, clauses).value_or("");
+  _place_data_item(std::move(item), target);
+}
+
 void CobolParser::_place_data_item(DataItem item, std::vector<DataItem>& target) const {
+  if (item.level != 1 && item.level != 77) {
+    if (DataItem* parent = _find_parent(target, item.level)) {
+      parent->children.push_back(std::move(item));
+      return;
+    }
+  }
   target.push_back(std::move(item));
 }
-DataItem* CobolParser::_find_parent(std::vector<DataItem>&, int) const { return nullptr; }
-DataItem* CobolParser::_find_parent_recursive(DataItem&, int) const { return nullptr; }
+
+DataItem* CobolParser::_find_parent(std::vector<DataItem>& target, int level) const {
+  for (auto it = target.rbegin(); it != target.rend(); ++it) {
+    if (DataItem* found = _find_parent_recursive(*it, level)) return found;
+  }
+  return nullptr;
+}
+
+DataItem* CobolParser::_find_parent_recursive(DataItem& item, int level) const {
+  for (auto it = item.children.rbegin(); it != item.children.rend(); ++it) {
+    if (it->is_88_level) continue;
+    if (DataItem* found = _find_parent_recursive(*it, level)) return found;
+  }
+  return item.level < level ? &item : nullptr;
+}
+
 }  // namespace cobridge

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cobol_parser/cobol_parser.hpp"
+
+namespace cobridge {
+namespace {
+
+// Item trees as compact text: NAME(CHILD,CHILD(...)), level-88 children marked "?".
+std::string tree(const std::vector<DataItem>& items) {
+  std::string out;
+  for (const DataItem& item : items) {
+    if (!out.empty()) out += ",";
+    out += (item.is_88_level ? "?" : "") + item.name;
+    if (!item.children.empty()) out += "(" + tree(item.children) + ")";
+  }
+  return out;
+}
+
+// A fixed-format source: every line starts in column 8.
+std::string fixed(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += "       " + line + "\n";
+  return out;
+}
+
+std::vector<DataItem> working_storage(const std::vector<std::string>& entries) {
+  std::vector<std::string> lines = {"IDENTIFICATION DIVISION.", "PROGRAM-ID. T.", "DATA DIVISION.",
+                                    "WORKING-STORAGE SECTION."};
+  lines.insert(lines.end(), entries.begin(), entries.end());
+  lines.push_back("PROCEDURE DIVISION.");
+  return CobolParser().parse_string(fixed(lines)).working_storage;
+}
+
+TEST(JoinDataStatements, EntriesBlocksAndStopLines) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<DataEntry> entries;
+    std::size_t stop;
+  };
+  const Case cases[] = {
+      {{"01 A", "PIC X.", "05 B PIC X. 05 C PIC X.", "05 D"},
+       {{"01 A PIC X.", false}, {"05 B PIC X. 05 C PIC X.", false}, {"05 D", false}}, 4},
+      {{"01 A PIC X.", "EXEC SQL", "INCLUDE SQLCA", "END-EXEC.", "01 B PIC X."},
+       {{"01 A PIC X.", false}, {"EXEC SQL INCLUDE SQLCA END-EXEC.", true}, {"01 B PIC X.", false}}, 5},
+      // A block begun mid-entry emits what came before it first.
+      {{"01 A", "EXEC SQL DECLARE C END-EXEC", "PIC X."},
+       {{"01 A", false}, {"EXEC SQL DECLARE C END-EXEC", true}, {"PIC X.", false}}, 3},
+      {{"01 A PIC X", "LINKAGE SECTION.", "01 B."}, {{"01 A PIC X", false}}, 1},
+      {{"01 A PIC X.", "fd  in-file.", "01 R."}, {{"01 A PIC X.", false}}, 1},
+      {{"01 A PIC X.", "FDX."}, {{"01 A PIC X.", false}, {"FDX.", false}}, 2},
+      // A stop line drops an open block; a block still open at the end is kept.
+      {{"EXEC SQL BEGIN", "procedure division."}, {}, 1},
+      {{"EXEC SQL BEGIN", "X"}, {{"EXEC SQL BEGIN X", true}}, 2},
+      {{"01 MY-REPORT-SECTION PIC X.", "01 B REPORT SECTION X."}, {{"01 MY-REPORT-SECTION PIC X.", false}}, 1},
+      {{"EXECUTE-ME PIC X."}, {{"EXECUTE-ME PIC X.", false}}, 1},
+  };
+  CobolParser parser;
+  for (const Case& c : cases) {
+    auto [entries, stop] = parser._join_data_statements(c.lines, 0);
+    ASSERT_EQ(entries.size(), c.entries.size()) << c.lines.front();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      EXPECT_EQ(entries[i].text, c.entries[i].text);
+      EXPECT_EQ(entries[i].is_block, c.entries[i].is_block) << entries[i].text;
+    }
+    EXPECT_EQ(stop, c.stop) << c.lines.front();
+  }
+}
+
+TEST(ParseDataStatement, ClauseExtraction) {
+  struct Case {
+    const char* entry;
+    const char* name;
+    int level;
+    const char* picture;
+    const char* usage;
+    std::optional<std::string> value;
+    std::int64_t occurs;
+    const char* redefines;
+  };
+  const Case cases[] = {
+      {"01 WS-A PIC X(10) VALUE 'HELLO'.", "WS-A", 1, "X(10)", "", "HELLO", 0, ""},
+      {"1 ws-a picture is s9(5)v99.", "ws-a", 1, "s9(5)v99", "", std::nullopt, 0, ""},
+      {"05 N PIC S9(5) VALUE 0 COMP-3.", "N", 5, "S9(5)", "COMP-3", "0 COMP-3", 0, ""},
+      {"05 N PIC 9 VALUE 5 USAGE IS BINARY.", "N", 5, "9", "BINARY", "5", 0, ""},
+      {"05 N VALUE 7   PICTURE 9.", "N", 5, "9", "", "7", 0, ""},
+      {"05 T OCCURS 1 TO 50 DEPENDING ON K PIC X.", "T", 5, "X", "", std::nullopt, 1, ""},
+      {"05 T PIC X VALUE SPACE OCCURS 3.", "T", 5, "X", "", "SPACE", 3, ""},
+      {"05 P USAGE IS POINTER.", "P", 5, "", "POINTER", std::nullopt, 0, ""},
+      {"05 P POINTER.", "P", 5, "", "", std::nullopt, 0, ""},
+      {"05 X COMP-X.", "X", 5, "", "COMP", std::nullopt, 0, ""},
+      {"05 X BINARY-LONG.", "X", 5, "", "BINARY", std::nullopt, 0, ""},
+      {"05 X PIC 9 COMPUTATIONAL-3.", "X", 5, "9", "", std::nullopt, 0, ""},
+      {"05 X PIC 9 packed-decimal.", "X", 5, "9", "packed-decimal", std::nullopt, 0, ""},
+      {"05 X PIC X VALUE ALL '*'.", "X", 5, "X", "", "ALL '*", 0, ""},
+      {"05 X PIC X(4) VALUE 'IT''S'.", "X", 5, "X(4)", "", "IT''S", 0, ""},
+      {"05 X PIC XX VALUE X'FF'.", "X", 5, "XX", "", "X'FF", 0, ""},
+      {"05 X PIC X VALUE ''.", "X", 5, "X", "", "", 0, ""},
+      {"05 X PIC X VALUES 'A'.", "X", 5, "X", "", std::nullopt, 0, ""},
+      {"05 X PIC X VALUE IS ZERO.", "X", 5, "X", "", "ZERO", 0, ""},
+      {"05 B REDEFINES A. PIC X.", "B", 5, "X", "", std::nullopt, 0, "A"},
+      {"05 FILLER PIC X(3).", "FILLER", 5, "X(3)", "", std::nullopt, 0, ""},
+      {"05 PIC X(10).", "PIC", 5, "", "", std::nullopt, 0, ""},
+      {"05 LINE 1 COL 10 VALUE 'NAME'.", "LINE", 5, "", "", "NAME", 0, ""},
+      {"05 T OCCURS 99999999999999999999999 PIC X.", "T", 5, "X", "", std::nullopt, INT64_MAX, ""},
+  };
+  CobolParser parser;
+  for (const Case& c : cases) {
+    std::vector<DataItem> items;
+    parser._parse_data_statement(c.entry, items);
+    ASSERT_EQ(items.size(), 1u) << c.entry;
+    const DataItem& item = items[0];
+    EXPECT_EQ(item.name, c.name) << c.entry;
+    EXPECT_EQ(item.level, c.level) << c.entry;
+    EXPECT_EQ(item.picture, c.picture) << c.entry;
+    EXPECT_EQ(item.usage, c.usage) << c.entry;
+    EXPECT_EQ(item.value, c.value) << c.entry;
+    EXPECT_EQ(item.occurs, c.occurs) << c.entry;
+    EXPECT_EQ(item.redefines, c.redefines) << c.entry;
+    EXPECT_EQ(item.is_filler, std::string(c.name) == "FILLER") << c.entry;
+    EXPECT_TRUE(item.occurs_depending.empty());
+  }
+}
+
+TEST(ParseDataStatement, EntriesWithoutLevelNumberAreIgnored) {
+  CobolParser parser;
+  std::vector<DataItem> items;
+  for (const char* entry : {"COPY CUSTREC.", "BLOCK CONTAINS 0 RECORDS.", "123 X PIC X.", "05", "", "...",
+                            "LABEL RECORDS ARE STANDARD"}) {
+    parser._parse_data_statement(entry, items);
+  }
+  EXPECT_TRUE(items.empty());
+}
+
+TEST(ParseDataStatement, ConditionValues) {
+  struct Case {
+    const char* entry;
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"88 X VALUES ARE 1 THRU 5.", {"1", "THRU", "5"}},
+      {"88 X VALUE 'Y'.", {"Y"}},
+      {"88 X value is 'A' \"B\" ''.", {"A", "B", ""}},
+      {"88 X VALUE ' '.", {"", ""}},
+      {"88 X.", {}},
+      {"88 X VALUE ISLAND.", {"ISLAND"}},
+  };
+  CobolParser parser;
+  for (const Case& c : cases) {
+    std::vector<DataItem> items;
+    parser._parse_data_statement("05 FLAG PIC X.", items);
+    parser._parse_data_statement(c.entry, items);
+    ASSERT_EQ(items[0].children.size(), 1u) << c.entry;
+    const DataItem& cond = items[0].children[0];
+    EXPECT_TRUE(cond.is_88_level);
+    EXPECT_FALSE(cond.value.has_value());
+    EXPECT_EQ(cond.condition_values, c.values) << c.entry;
+  }
+}
+
+TEST(PlaceDataItem, TreesByLevelNumber) {
+  struct Case {
+    std::vector<std::string> entries;
+    const char* tree;
+  };
+  const Case cases[] = {
+      {{"01 REC.", "05 A PIC X(5).", "05 B PIC 9(3)."}, "REC(A,B)"},
+      {{"01 A.", "05 B.", "10 C PIC X.", "05 D PIC X."}, "A(B(C),D)"},
+      {{"05 FLAG PIC X.", "88 FLAG-ON VALUE 'Y'.", "88 FLAG-OFF VALUE 'N'."}, "FLAG(?FLAG-ON,?FLAG-OFF)"},
+      {{"88 LOST VALUE 1.", "01 A PIC X."}, "A"},
+      {{"01 A.", "05 B.", "10 C PIC X.", "88 C-ON VALUE 1.", "88 C-OFF VALUE 0.", "05 D PIC X."},
+       "A(B(C(?C-ON,?C-OFF)),D)"},
+      // An 88 after a condition run goes to the item that holds the run.
+      {{"01 A.", "05 B PIC X.", "88 B1 VALUE 1.", "05 C PIC X.", "88 C1 VALUE 1."}, "A(B(?B1),C(?C1))"},
+      {{"01 A.", "05 B PIC X.", "77 N PIC 9.", "05 C PIC X."}, "A(B,C),N"},
+      {{"77 N PIC 9.", "05 C PIC X."}, "N,C"},
+      {{"01 A.", "05 B.", "10 C PIC X.", "66 R RENAMES C."}, "A(B(C(R)))"},
+      {{"01 A.", "00 Z PIC X.", "05 B PIC X."}, "A,Z(B)"},
+      {{"01 A.", "01 B.", "05 C PIC X."}, "A,B(C)"},
+      {{"05 A PIC X. 05 B PIC X."}, "A"},
+      {{"01 A.", "05 B PIC X.", "03 C PIC X.", "05 D PIC X."}, "A(B,C(D))"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tree(working_storage(c.entries)), c.tree) << c.entries.front();
+  }
+}
+
+TEST(FindParent, SearchesEachSubtreeBeforeItsRoot) {
+  // Trees not built by the parser: the search order alone decides.
+  CobolParser parser;
+  std::vector<DataItem> target;
+  target.push_back(DataItem{.level = 1, .name = "A"});
+  target[0].children.push_back(DataItem{.level = 3, .name = "LOW"});
+  target[0].children.push_back(DataItem{.level = 2, .name = "COND", .is_88_level = true});
+  target.push_back(DataItem{.level = 9, .name = "HIGH"});
+  EXPECT_EQ(parser._find_parent(target, 5)->name, "LOW");
+  EXPECT_EQ(parser._find_parent(target, 3)->name, "A");
+  EXPECT_EQ(parser._find_parent(target, 1), nullptr);
+  EXPECT_EQ(parser._find_parent_recursive(target[1], 10)->name, "HIGH");
+}
+
+TEST(DataSections, EndToEndThroughTheScanner) {
+  const std::string source = fixed({
+      "IDENTIFICATION DIVISION.",
+      "PROGRAM-ID. T.",
+      "ENVIRONMENT DIVISION.",
+      "INPUT-OUTPUT SECTION.",
+      "FILE-CONTROL.",
+      "    SELECT In-File ASSIGN TO 'IN.DAT'.",
+      "DATA DIVISION.",
+      "FILE SECTION.",
+      "FD  IN-FILE",
+      "    RECORDING MODE IS F.",
+      "01  IN-REC.",
+      "    05 IN-KEY PIC 9(4).",
+      "FD  OUT-FILE.",
+      "01  OUT-REC PIC X(80).",
+      "SD  SORT-FILE.",
+      "01  SORT-REC PIC X(10).",
+      "WORKING-STORAGE SECTION.",
+      "    EXEC SQL INCLUDE SQLCA END-EXEC.",
+      "    EXEC CICS",
+      "       ASKTIME",
+      "    END-EXEC.",
+      "    EXEC SQL BEGIN DECLARE SECTION",
+      "    END-EXEC.",
+      "01  HOST-VAR PIC X(8).",
+      "    EXEC SQL END DECLARE SECTION END-EXEC.",
+      "LINKAGE SECTION.",
+      "01  LK-AREA PIC X(4).",
+      "LOCAL-STORAGE SECTION.",
+      "01  LS-X PIC 9.",
+      "PROCEDURE DIVISION.",
+  });
+  CobolProgram program = CobolParser().parse_string(source);
+  ASSERT_EQ(program.files.size(), 2u);
+  EXPECT_EQ(program.files[0].select_name, "In-File");
+  EXPECT_EQ(program.files[0].fd_name, "IN-FILE");
+  EXPECT_EQ(tree(program.files[0].data_items), "IN-REC(IN-KEY)");
+  EXPECT_EQ(program.files[1].select_name, "OUT-FILE");
+  EXPECT_EQ(program.files[1].fd_name, "OUT-FILE");
+  // The SD is not recognised: its record joins the FD before it.
+  EXPECT_EQ(tree(program.files[1].data_items), "OUT-REC,SORT-REC");
+  EXPECT_EQ(tree(program.working_storage), "HOST-VAR");
+  EXPECT_EQ(tree(program.linkage_section), "LK-AREA");
+  EXPECT_EQ(tree(program.local_storage), "LS-X");
+  EXPECT_TRUE(program.has_exec_sql);
+  EXPECT_EQ(program.exec_data_blocks,
+            (std::vector<std::string>{"EXEC SQL INCLUDE SQLCA END-EXEC.", "EXEC SQL BEGIN DECLARE SECTION END-EXEC.",
+                                      "EXEC SQL END DECLARE SECTION END-EXEC."}));
+}
+
+TEST(DataSections, FileSectionQuirks) {
+  CobolProgram program;
+  CobolParser parser;
+  // An SD before every FD is skipped with its records; a SCREEN SECTION after
+  // the FILE SECTION is passed over line by line; FD.. keeps no periods.
+  const std::vector<std::string> lines = {
+      "SD SORT-FILE.", "01 SORT-REC PIC X.", "fd in-file..", "01 IN-REC PIC X.",
+      "SCREEN SECTION.", "01 SCR.", "FD OTHER", "01 O-REC PIC X.", "LINKAGE SECTION.", "01 L PIC X."};
+  EXPECT_EQ(parser._parse_file_section(lines, 0, program), 8u);
+  ASSERT_EQ(program.files.size(), 2u);
+  EXPECT_EQ(program.files[0].select_name, "IN-FILE");
+  EXPECT_EQ(tree(program.files[0].data_items), "IN-REC");
+  EXPECT_EQ(program.files[1].fd_name, "OTHER");
+  EXPECT_EQ(tree(program.files[1].data_items), "O-REC");
+}
+
+TEST(DataSections, DirectCallWithoutProgramSkipsFlags) {
+  CobolParser parser;
+  std::vector<DataItem> items;
+  const std::vector<std::string> lines = {"EXEC SQL INCLUDE SQLCA END-EXEC.", "01 A PIC X."};
+  EXPECT_EQ(parser._parse_data_section(lines, 0, items), 2u);
+  EXPECT_EQ(tree(items), "A");
+}
+
+}  // namespace
+}  // namespace cobridge
