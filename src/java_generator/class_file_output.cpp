@@ -78,6 +78,15 @@ std::string random_suffix(std::mt19937& rng) {
   return suffix;
 }
 
+// Creates the file exclusively ("x"): never reuses or follows what is already there.
+std::FILE* open_exclusive(const fs::path& path) {
+#ifdef _WIN32
+  return ::_wfopen(path.c_str(), L"wbx");
+#else
+  return std::fopen(path.c_str(), "wbx");
+#endif
+}
+
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -91,8 +100,7 @@ class TemporaryFile {
     const std::string stem = "." + target.filename().string() + ".tmp-";
     for (int attempt = 0; attempt < TEMP_NAME_ATTEMPTS && !file_; ++attempt) {
       path_ = target.parent_path() / (stem + random_suffix(rng));
-      // "x": create exclusively, never reuse or follow what is already there.
-      file_.reset(std::fopen(path_.c_str(), "wbx"));
+      file_.reset(open_exclusive(path_));
       if (!file_ && errno != EEXIST) break;
     }
     if (!file_) {
