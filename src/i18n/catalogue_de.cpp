@@ -71,8 +71,8 @@ CatalogueRows rows_de() {
       {"vendor_standard", "COBOL-Standard (COBOL-85/2002/2014)"},
       {"log_vendor_detected", "  Hersteller erkannt: {vendor}"},
       {"log_vendor_set", "  Hersteller: {vendor}"},
-      {"log_exec_sql", "  EXEC-SQL-Blöcke: {count}"},
-      {"log_exec_cics", "  EXEC-CICS-Blöcke: {count}"},
+      {"log_exec_sql", "  EXEC SQL-Blöcke: {count}"},
+      {"log_exec_cics", "  EXEC CICS-Blöcke: {count}"},
   };
   return ROWS;
 }
