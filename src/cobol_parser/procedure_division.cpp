@@ -1,19 +1,403 @@
-#include "cobol_parser/cobol_parser.hpp"
+// PROCEDURE DIVISION: cuts the logical lines into statement segments, then walks
+// them to build sections, paragraphs and classified statements. IF, EVALUATE and
+// READ blocks end only at their explicit terminator; their parsers keep an
+// explicit stack, since nesting depth follows the source and is unbounded.
+#include <algorithm>
+#include <array>
 
-// Placeholder implementations; replaced by the procedure division parser.
+#include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/naming.hpp"
+#include "cobol_parser/pattern.hpp"
+#include "cobol_parser/unicode_text.hpp"
+
 namespace cobridge {
-void CobolParser::_parse_procedure_division(const std::vector<std::string>&, std::size_t, CobolProgram&) {}
-std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::string>&, std::size_t) const {
-  return {};
+namespace {
+
+constexpr std::array<std::string_view, 3> PROCEDURE_STOP_PHRASES = {
+    "IDENTIFICATION DIVISION", "ENVIRONMENT DIVISION", "DATA DIVISION"};
+
+struct KeywordType {
+  std::string_view word;
+  StatementType type;
+};
+
+// First words that name their statement kind directly.
+constexpr KeywordType KEYWORD_TYPES[] = {
+    {"MOVE", StatementType::MOVE},         {"ADD", StatementType::ADD},
+    {"SUBTRACT", StatementType::SUBTRACT}, {"MULTIPLY", StatementType::MULTIPLY},
+    {"DIVIDE", StatementType::DIVIDE},     {"COMPUTE", StatementType::COMPUTE},
+    {"IF", StatementType::IF},             {"EVALUATE", StatementType::EVALUATE},
+    {"PERFORM", StatementType::PERFORM},   {"DISPLAY", StatementType::DISPLAY},
+    {"ACCEPT", StatementType::ACCEPT},     {"READ", StatementType::READ},
+    {"WRITE", StatementType::WRITE},       {"OPEN", StatementType::OPEN},
+    {"CLOSE", StatementType::CLOSE},       {"CALL", StatementType::CALL},
+    {"STRING", StatementType::STRING},     {"UNSTRING", StatementType::UNSTRING},
+    {"INSPECT", StatementType::INSPECT},   {"INITIALIZE", StatementType::INITIALIZE},
+    {"SET", StatementType::SET},           {"EXIT", StatementType::EXIT},
+    {"CONTINUE", StatementType::CONTINUE}, {"GOBACK", StatementType::GOBACK},
+};
+
+struct SecondWordType {
+  std::string_view first;
+  std::string_view second;
+  StatementType type;
+};
+
+// Kinds told by their first two words. EXEC with any other second word is
+// EXEC OTHER; XML and JSON with any other second word fall through to UNKNOWN.
+constexpr SecondWordType SECOND_WORD_TYPES[] = {
+    {"EXEC", "SQL", StatementType::EXEC_SQL},          {"EXEC", "CICS", StatementType::EXEC_CICS},
+    {"EXEC", "DLI", StatementType::EXEC_DLI},          {"XML", "GENERATE", StatementType::XML_GENERATE},
+    {"XML", "PARSE", StatementType::XML_PARSE},        {"JSON", "GENERATE", StatementType::JSON_GENERATE},
+    {"JSON", "PARSE", StatementType::JSON_PARSE},      {"STOP", "RUN", StatementType::STOP_RUN},
+    {"GO", "TO", StatementType::GO_TO},
+};
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string_view no_trailing_periods(std::string_view s) { return text::strip_trailing(s, '.'); }
+
+// First word, upper-cased, of the segment without its trailing periods.
+std::string lead_word(std::string_view segment) { return _first_word(no_trailing_periods(text::trim(segment))); }
+
+// A name: an ASCII letter or digit, then ASCII letters, digits and hyphens.
+const Regex& section_header() {
+  static const Regex pattern(R"([A-Z0-9][A-Z0-9-]*\s+SECTION\s*\.?)");
+  return pattern;
 }
-std::optional<Statement> CobolParser::_classify_statement(std::string_view) const { return std::nullopt; }
-std::size_t CobolParser::_parse_if_block(const std::vector<std::string>&, std::size_t index, Statement&) const {
-  return index + 1;
+
+bool is_section_header(std::string_view upper) { return section_header().full_match(upper).has_value(); }
+
+bool is_paragraph_line(std::string_view upper) {
+  static const Regex pattern(R"([A-Z0-9][A-Z0-9-]*\s*\.\s*)");
+  return pattern.full_match(upper).has_value();
 }
-std::size_t CobolParser::_parse_evaluate_block(const std::vector<std::string>&, std::size_t index, Statement&) const {
-  return index + 1;
+
+bool is_starter(std::string_view trimmed) {
+  const std::string word = lead_word(trimmed);
+  if (is_cobol_verb(word) || is_block_terminator(word) || word == "ELSE" || word == "WHEN" || word == "NOT") {
+    return true;
+  }
+  const std::string upper = text::to_upper(trimmed);
+  return is_section_header(upper) || is_paragraph_line(upper);
 }
-std::size_t CobolParser::_parse_read_block(const std::vector<std::string>&, std::size_t index, Statement&) const {
-  return index + 1;
+
+// Appends the trimmed text as a segment unless it is blank, and clears it.
+void emit(std::vector<std::string>& segments, std::string& pending) {
+  const std::string_view trimmed = text::trim(pending);
+  if (!trimmed.empty()) segments.emplace_back(trimmed);
+  pending.clear();
 }
+
+// The literal target of a CALL statement, if any.
+std::optional<std::string> call_target(std::string_view segment) {
+  static const Regex pattern(R"(CALL\s+['"](\S+)['"])", Regex::kIgnoreCase);
+  auto m = pattern.search(segment);
+  if (!m) return std::nullopt;
+  return std::string(m->group(1));
+}
+
+// ---- Block parsing -------------------------------------------------------
+
+enum class BlockKind { IF, EVALUATE, READ };
+
+// One open block. The outermost block fills the caller's statement; inner ones
+// own theirs until their terminator (or the end of the segments) closes them.
+struct BlockFrame {
+  BlockKind kind;
+  Statement owned;
+  bool else_on = false;          // IF: after ELSE
+  bool at_end_on = false;        // READ: after AT END
+  bool not_at_end_on = false;    // READ: after NOT AT END
+  std::string when_text;         // EVALUATE: the pending WHEN text
+  std::vector<Statement> when_statements;
+};
+
+BlockKind block_kind(StatementType type) {
+  switch (type) {
+    case StatementType::EVALUATE: return BlockKind::EVALUATE;
+    case StatementType::READ: return BlockKind::READ;
+    default: return BlockKind::IF;
+  }
+}
+
+// A READ is a block only when it has an AT END phrase and no END-READ of its own.
+bool is_read_block(const Statement& read) {
+  const std::string upper = text::to_upper(read.raw_text);
+  return !contains(upper, "END-READ") && contains(upper, "AT END");
+}
+
+// Which statements open a nested block inside a block of the given kind.
+bool opens_block_inside(BlockKind outer, const Statement& stmt) {
+  switch (outer) {
+    case BlockKind::IF:
+      return stmt.type == StatementType::IF || stmt.type == StatementType::EVALUATE ||
+             (stmt.type == StatementType::READ && is_read_block(stmt));
+    case BlockKind::EVALUATE:
+      return stmt.type == StatementType::IF;
+    case BlockKind::READ:
+      return false;
+  }
+  return false;
+}
+
+void flush_when(BlockFrame& frame, Statement& stmt) {
+  if (!frame.when_text.empty()) {
+    stmt.when_blocks.push_back(WhenBlock{std::move(frame.when_text), std::move(frame.when_statements)});
+  }
+  frame.when_text.clear();
+  frame.when_statements.clear();
+}
+
+void finish_frame(BlockFrame& frame, Statement& stmt) {
+  if (frame.kind == BlockKind::EVALUATE) flush_when(frame, stmt);
+}
+
+// Where a finished statement goes inside the given block; null discards it. A
+// READ keeps its NOT AT END statements as children and AT END ones as else_children.
+std::vector<Statement>* destination(BlockFrame& frame, Statement& stmt) {
+  switch (frame.kind) {
+    case BlockKind::IF:
+      return frame.else_on ? &stmt.else_children : &stmt.children;
+    case BlockKind::EVALUATE:
+      return &frame.when_statements;
+    case BlockKind::READ:
+      if (frame.not_at_end_on) return &stmt.children;
+      if (frame.at_end_on) return &stmt.else_children;
+      return nullptr;
+  }
+  return nullptr;
+}
+
+// Handles a terminator, ELSE, WHEN or AT END phrase of the innermost block.
+// Returns true when the segment was consumed that way; sets `closes` when it
+// ends the block.
+bool take_block_phrase(BlockFrame& frame, Statement& stmt, std::string_view segment, bool& closes) {
+  const std::string word = lead_word(segment);
+  switch (frame.kind) {
+    case BlockKind::IF:
+      if (word == "END-IF") return closes = true;
+      if (word == "ELSE") return frame.else_on = true;
+      return false;
+    case BlockKind::EVALUATE:
+      if (word == "END-EVALUATE") return closes = true;
+      if (word == "WHEN") {
+        flush_when(frame, stmt);
+        const std::string_view text = no_trailing_periods(text::trim(segment));
+        frame.when_text = std::string(text::trim(text::char_slice(text, 5)));
+        return true;
+      }
+      return false;
+    case BlockKind::READ: {
+      if (word == "END-READ") return closes = true;
+      const std::string upper = text::to_upper(no_trailing_periods(segment));
+      if (upper.starts_with("AT END")) {
+        frame.at_end_on = true;
+        frame.not_at_end_on = false;
+        return true;
+      }
+      if (upper.starts_with("NOT AT END")) {
+        frame.not_at_end_on = true;
+        frame.at_end_on = false;
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+// Runs the block that begins at segments[index] into `root`, nested blocks
+// included, and returns the index of the first segment after it.
+std::size_t parse_block(const CobolParser& parser, const std::vector<std::string>& segments,
+                               std::size_t index, Statement& root, BlockKind kind) {
+  std::vector<BlockFrame> stack;
+  stack.push_back(BlockFrame{.kind = kind});
+  const auto stmt_of = [&](std::size_t depth) -> Statement& { return depth == 0 ? root : stack[depth].owned; };
+
+  std::size_t i = index + 1;
+  while (true) {
+    BlockFrame& frame = stack.back();
+    Statement& stmt = stmt_of(stack.size() - 1);
+    bool closes = i >= segments.size();
+    if (!closes) {
+      const std::string& segment = segments[i];
+      ++i;
+      if (take_block_phrase(frame, stmt, segment, closes) || closes) {
+        // consumed by the block itself
+      } else if (std::optional<Statement> inner = parser._classify_statement(segment)) {
+        if (opens_block_inside(frame.kind, *inner)) {
+          const BlockKind inner_kind = block_kind(inner->type);
+          stack.push_back(BlockFrame{.kind = inner_kind, .owned = std::move(*inner)});
+        } else if (std::vector<Statement>* into = destination(frame, stmt)) {
+          into->push_back(std::move(*inner));
+        }
+      }
+      if (!closes) continue;
+    }
+    finish_frame(frame, stmt);
+    if (stack.size() == 1) return std::min(i, segments.size());
+    Statement done = std::move(frame.owned);
+    stack.pop_back();
+    if (std::vector<Statement>* into = destination(stack.back(), stmt_of(stack.size() - 1))) {
+      into->push_back(std::move(done));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::string>& lines,
+                                                         std::size_t start) const {
+  std::vector<std::string> segments;
+  std::string pending;
+  std::string block;
+  bool block_open = false;
+  for (std::size_t i = start; i < lines.size(); ++i) {
+    const std::string upper = text::to_upper(lines[i]);
+    if (std::any_of(PROCEDURE_STOP_PHRASES.begin(), PROCEDURE_STOP_PHRASES.end(),
+                    [&](std::string_view p) { return contains(upper, p); })) {
+      break;
+    }
+    const std::string_view line = text::trim(lines[i]);
+    const std::string_view upper_trimmed = text::trim(upper);
+    if (upper_trimmed.starts_with("COPY ") || line.empty()) continue;
+    if (block_open) {
+      block.append(" ").append(line);
+      if (contains(upper, "END-EXEC")) {
+        emit(segments, block);
+        block_open = false;
+      }
+      continue;
+    }
+    if (upper_trimmed.starts_with("EXEC ")) {
+      emit(segments, pending);
+      block.assign(line);
+      if (contains(upper, "END-EXEC")) {
+        emit(segments, block);
+      } else {
+        block_open = true;
+      }
+      continue;
+    }
+    if (is_starter(line)) {
+      emit(segments, pending);
+      pending.assign(line);
+    } else {
+      pending.append(" ").append(line);
+    }
+    if (line.ends_with('.')) emit(segments, pending);
+  }
+  emit(segments, pending);
+  if (block_open) emit(segments, block);
+  return segments;
+}
+
+std::optional<Statement> CobolParser::_classify_statement(std::string_view segment) const {
+  const std::string_view text = no_trailing_periods(text::trim(segment));
+  if (text.empty()) return std::nullopt;
+  std::vector<std::string> tokens;
+  for (std::string_view token : text::split_ws(text)) tokens.emplace_back(token);
+  const std::string first = text::to_upper(tokens[0]);
+  const std::string second = tokens.size() > 1 ? text::to_upper(tokens[1]) : std::string();
+
+  StatementType type = StatementType::UNKNOWN;
+  bool decided = false;
+  if (first == "EXEC") {
+    type = StatementType::EXEC_OTHER;
+    decided = true;
+  }
+  for (const SecondWordType& rule : SECOND_WORD_TYPES) {
+    if (first == rule.first && second == rule.second) {
+      type = rule.type;
+      decided = true;
+      break;
+    }
+  }
+  if (!decided) {
+    if (first == "INVOKE") {
+      type = StatementType::INVOKE;
+    } else if (first == "ENTER") {
+      type = StatementType::ENTER;
+    } else if (is_block_terminator(first) || first == "ELSE" || first == "WHEN") {
+      return std::nullopt;
+    } else {
+      for (const KeywordType& rule : KEYWORD_TYPES) {
+        if (first == rule.word) type = rule.type;
+      }
+    }
+  }
+  Statement stmt(type, std::string(text));
+  stmt.tokens = std::move(tokens);
+  return stmt;
+}
+
+std::size_t CobolParser::_parse_if_block(const std::vector<std::string>& segments, std::size_t index,
+                                         Statement& stmt) const {
+  return parse_block(*this, segments, index, stmt, BlockKind::IF);
+}
+
+std::size_t CobolParser::_parse_evaluate_block(const std::vector<std::string>& segments, std::size_t index,
+                                               Statement& stmt) const {
+  return parse_block(*this, segments, index, stmt, BlockKind::EVALUATE);
+}
+
+std::size_t CobolParser::_parse_read_block(const std::vector<std::string>& segments, std::size_t index,
+                                           Statement& stmt) const {
+  if (!is_read_block(stmt)) return index + 1;
+  return parse_block(*this, segments, index, stmt, BlockKind::READ);
+}
+
+void CobolParser::_parse_procedure_division(const std::vector<std::string>& lines, std::size_t start,
+                                            CobolProgram& program) {
+  static const Regex paragraph_name(R"(([A-Z0-9][A-Z0-9-]*)\s*)");
+  const std::vector<std::string> segments = _segment_procedure(lines, start);
+  std::vector<Paragraph>* paragraphs = &program.paragraphs;
+  bool have_paragraph = false;
+
+  std::size_t i = 0;
+  while (i < segments.size()) {
+    const std::string& segment = segments[i];
+    const std::string upper = text::to_upper(no_trailing_periods(segment));
+    if (is_section_header(upper)) {
+      program.sections.push_back(Section{.name = std::string(text::split_ws(upper).front())});
+      paragraphs = &program.sections.back().paragraphs;
+      have_paragraph = false;
+      ++i;
+      continue;
+    }
+    if (auto m = paragraph_name.full_match(upper); m && !_is_verb_start(upper)) {
+      paragraphs->push_back(Paragraph{.name = std::string(m->group(1))});
+      have_paragraph = true;
+      ++i;
+      continue;
+    }
+    if (!have_paragraph) {
+      paragraphs->push_back(Paragraph{.name = "MAIN"});
+      have_paragraph = true;
+    }
+    std::optional<Statement> stmt = _classify_statement(segment);
+    if (!stmt) {
+      ++i;
+      continue;
+    }
+    switch (stmt->type) {
+      case StatementType::EXEC_SQL: program.has_exec_sql = true; break;
+      case StatementType::EXEC_CICS: program.has_exec_cics = true; break;
+      case StatementType::EXEC_DLI: program.has_exec_dli = true; break;
+      case StatementType::CALL:
+        if (auto target = call_target(segment)) program.called_programs.push_back(std::move(*target));
+        break;
+      default: break;
+    }
+    switch (stmt->type) {
+      case StatementType::IF: i = _parse_if_block(segments, i, *stmt); break;
+      case StatementType::EVALUATE: i = _parse_evaluate_block(segments, i, *stmt); break;
+      case StatementType::READ: i = _parse_read_block(segments, i, *stmt); break;
+      default: ++i; break;
+    }
+    paragraphs->back().statements.push_back(std::move(*stmt));
+  }
+}
+
 }  // namespace cobridge
