@@ -1,23 +1,77 @@
+// Console and file statements: DISPLAY and ACCEPT become standard output and the
+// class's line reader; OPEN, CLOSE, READ and WRITE become calls of the file
+// handler objects that the main class holds.
+#include "cobol_parser/naming.hpp"
+#include "cobol_parser/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/statement_patterns.hpp"
+#include "java_generator/translator_lines.hpp"
 
-// Placeholder implementations: every statement is carried over as a TODO line.
 namespace cobridge {
+namespace {
+
+std::string handler_of(std::string_view cobol_name) { return to_camel_case(cobol_name) + "Handler"; }
+
+}  // namespace
+
 Lines JavaCodeGenerator::_gen_display(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern display("DISPLAY _ {rest}");
+  const auto m = display.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  std::string expr;
+  for (const std::string& piece : _split_display_args((*m)[0])) {
+    if (!expr.empty()) expr += " + ";
+    expr += _convert_operand(piece);
+  }
+  return {java_line(indent, {"System.out.println(", expr, ");"})};
 }
+
 Lines JavaCodeGenerator::_gen_accept(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern accept("ACCEPT _ {run}");
+  const auto m = accept.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  return {java_line(indent, {to_camel_case((*m)[0]), " = scanner.nextLine();"})};
 }
+
 Lines JavaCodeGenerator::_gen_open(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern open("OPEN _ INPUT|OUTPUT|I-O|EXTEND _ {rest}");
+  const auto m = open.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  const std::string mode = text::to_upper((*m)[0]);
+  return line_per_receiver((*m)[1], indent, stmt.raw_text, [&](std::string_view file) {
+    return java_line(indent, {handler_of(file), ".open(\"", mode, "\");"});
+  });
 }
+
 Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern close("CLOSE _ {rest}");
+  const auto m = close.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  return line_per_receiver((*m)[0], indent, stmt.raw_text,
+                           [&](std::string_view file) { return java_line(indent, {handler_of(file), ".close();"}); });
 }
+
 Lines JavaCodeGenerator::_gen_read(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern read("READ _ {run}");
+  static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::kAnywhere);
+  const auto m = read.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  const std::string record = to_camel_case((*m)[0]) + "Record";
+  Lines lines{java_line(indent, {"String ", record, " = ", handler_of((*m)[0]), ".readRecord();"})};
+  if (at_end.match(stmt.raw_text)) {
+    lines.push_back(java_line(indent, {"if (", record, " == null) {"}));
+    lines.push_back(java_line(indent, {indent_unit(), "// AT END processing"}));
+    lines.push_back(java_line(indent, {"}"}));
+  }
+  return lines;
 }
+
 Lines JavaCodeGenerator::_gen_write(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern write("WRITE _ {run}");
+  const auto m = write.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  const std::string record = to_camel_case((*m)[0]);
+  return {java_line(indent, {record, "Handler.writeRecord(", record, ".toString());"})};
 }
+
 }  // namespace cobridge

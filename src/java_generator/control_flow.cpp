@@ -1,14 +1,106 @@
+// Control flow: IF, EVALUATE (as an if-chain or a switch) and PERFORM of
+// paragraphs. IF and EVALUATE translate their nested statements through the
+// dispatcher one or two levels deeper.
+#include "cobol_parser/naming.hpp"
+#include "cobol_parser/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/statement_patterns.hpp"
+#include "java_generator/translator_lines.hpp"
 
-// Placeholder implementations: every statement is carried over as a TODO line.
 namespace cobridge {
+namespace {
+
+void append(Lines& to, Lines&& from) {
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+bool is_other(std::string_view when_value) { return text::to_upper(when_value) == "OTHER"; }
+
+}  // namespace
+
+// The frames of this mutual recursion hold only the lines built so far, so each
+// nesting level of the source costs little stack.
 Lines JavaCodeGenerator::_gen_if(const Statement& stmt, int depth) const {
-  return {indent_for(depth) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern if_shape("IF _ {rest}");
+  const std::string indent = indent_for(depth);
+  const auto m = if_shape.match(stmt.raw_text);
+  Lines lines{java_line(indent, {"if (", m ? _convert_condition((*m)[0]) : "true", ") {"})};
+  for (const Statement& child : stmt.children) append(lines, _generate_statement(child, depth + 1));
+  if (!stmt.else_children.empty()) {
+    lines.push_back(java_line(indent, {"} else {"}));
+    for (const Statement& child : stmt.else_children) append(lines, _generate_statement(child, depth + 1));
+  }
+  lines.push_back(java_line(indent, {"}"}));
+  return lines;
 }
+
 Lines JavaCodeGenerator::_gen_evaluate(const Statement& stmt, int depth) const {
-  return {indent_for(depth) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern evaluate("EVALUATE _ {rest}");
+  const std::string indent = indent_for(depth);
+  const auto m = evaluate.match(stmt.raw_text);
+  const std::string_view subject = m ? (*m)[0] : std::string_view{};
+  Lines lines;
+  if (text::to_upper(subject) == "TRUE") {
+    bool first = true;
+    for (const WhenBlock& when : stmt.when_blocks) {
+      if (is_other(when.condition)) {
+        lines.push_back(java_line(indent, {"} else {"}));
+      } else {
+        lines.push_back(
+            java_line(indent, {first ? "if (" : "} else if (", _convert_condition(when.condition), ") {"}));
+      }
+      first = false;
+      for (const Statement& s : when.statements) append(lines, _generate_statement(s, depth + 1));
+    }
+    lines.push_back(java_line(indent, {"}"}));
+    return lines;
+  }
+  const std::string unit(indent_unit());
+  lines.push_back(java_line(indent, {"switch (", to_camel_case(subject), ") {"}));
+  for (const WhenBlock& when : stmt.when_blocks) {
+    if (is_other(when.condition)) {
+      lines.push_back(java_line(indent, {unit, "default:"}));
+    } else {
+      lines.push_back(java_line(indent, {unit, "case ", _convert_operand(when.condition), ":"}));
+    }
+    for (const Statement& s : when.statements) append(lines, _generate_statement(s, depth + 2));
+    lines.push_back(java_line(indent, {unit, unit, "break;"}));
+  }
+  lines.push_back(java_line(indent, {"}"}));
+  return lines;
 }
+
 Lines JavaCodeGenerator::_gen_perform(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern varying("PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}");
+  static const StatementPattern until("PERFORM _ {run} _ UNTIL _ {rest}");
+  static const StatementPattern times("PERFORM _ {run} _ {run} _ TIMES");
+  static const StatementPattern thru("PERFORM _ {run} _ THRU _ {run}");
+  static const StatementPattern simple("PERFORM _ {run}");
+  const std::string unit(indent_unit());
+  auto call = [&](std::string_view target) { return java_line(indent, {unit, to_camel_case(target), "();"}); };
+  const std::string& raw = stmt.raw_text;
+  if (auto m = varying.match(raw)) {
+    const std::string variable = to_camel_case((*m)[1]);
+    return {java_line(indent, {"for (", variable, " = ", _convert_operand((*m)[2]), "; !(",
+                               _convert_condition((*m)[4]), "); ", variable, " += ", _convert_operand((*m)[3]),
+                               ") {"}),
+            call((*m)[0]), java_line(indent, {"}"})};
+  }
+  if (auto m = until.match(raw)) {
+    return {java_line(indent, {"while (!(", _convert_condition((*m)[1]), ")) {"}), call((*m)[0]),
+            java_line(indent, {"}"})};
+  }
+  if (auto m = times.match(raw)) {
+    return {java_line(indent, {"for (int i = 0; i < ", _convert_operand((*m)[1]), "; i++) {"}), call((*m)[0]),
+            java_line(indent, {"}"})};
+  }
+  if (auto m = thru.match(raw)) {
+    return {java_line(indent, {"// PERFORM ", (*m)[0], " THRU ", (*m)[1]}),
+            java_line(indent, {to_camel_case((*m)[0]), "();"}), java_line(indent, {"// ... through ..."}),
+            java_line(indent, {to_camel_case((*m)[1]), "();"})};
+  }
+  if (auto m = simple.match(raw)) return {java_line(indent, {to_camel_case((*m)[0]), "();"})};
+  return {todo_line(indent, raw)};
 }
+
 }  // namespace cobridge

@@ -1,32 +1,145 @@
+// Data statements: MOVE, the four arithmetic verbs, COMPUTE, INITIALIZE, STRING
+// and SET. Each recognises a few fixed shapes of its raw text; receiving names
+// become camelCase Java names as written, sending values go through the operand
+// conversion, and a shape that fits no pattern becomes the TODO line.
+#include "cobol_parser/naming.hpp"
+#include "cobol_parser/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/statement_patterns.hpp"
+#include "java_generator/translator_lines.hpp"
 
-// Placeholder implementations: every statement is carried over as a TODO line.
 namespace cobridge {
+namespace {
+
+// ADD and SUBTRACT share their shapes: "a PREP b GIVING c" assigns b OP a to c,
+// and "a PREP targets" applies OP= a to each target.
+Lines add_or_subtract(const JavaCodeGenerator& gen, const Statement& stmt, std::string_view indent,
+                      const StatementPattern& giving, const StatementPattern& onto, std::string_view op) {
+  if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
+    return {java_line(indent, {to_camel_case((*m)[2]), " = ", gen._convert_operand((*m)[1]), " ", op, " ",
+                               gen._convert_operand((*m)[0]), ";"})};
+  }
+  if (auto m = onto.match(stmt.raw_text)) {
+    const std::string amount = gen._convert_operand((*m)[0]);
+    return line_per_receiver((*m)[1], indent, stmt.raw_text, [&](std::string_view target) {
+      return java_line(indent, {to_camel_case(target), " ", op, "= ", amount, ";"});
+    });
+  }
+  return {todo_line(indent, stmt.raw_text)};
+}
+
+bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
+
+}  // namespace
+
 Lines JavaCodeGenerator::_gen_move(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern move("MOVE _ {short} _ TO _ {rest}");
+  const auto m = move.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  const std::string source = _convert_operand((*m)[0]);
+  return line_per_receiver((*m)[1], indent, stmt.raw_text, [&](std::string_view target) {
+    return java_line(indent, {to_camel_case(target), " = ", source, ";"});
+  });
 }
+
 Lines JavaCodeGenerator::_gen_add(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern giving("ADD _ {short} _ TO _ {short} _ GIVING _ {rest}");
+  static const StatementPattern onto("ADD _ {short} _ TO _ {rest}");
+  return add_or_subtract(*this, stmt, indent, giving, onto, "+");
 }
+
 Lines JavaCodeGenerator::_gen_subtract(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern giving("SUBTRACT _ {short} _ FROM _ {short} _ GIVING _ {rest}");
+  static const StatementPattern from("SUBTRACT _ {short} _ FROM _ {rest}");
+  return add_or_subtract(*this, stmt, indent, giving, from, "-");
 }
+
 Lines JavaCodeGenerator::_gen_multiply(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern giving("MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}");
+  static const StatementPattern by("MULTIPLY _ {short} _ BY _ {rest}");
+  if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
+    return {java_line(indent, {to_camel_case((*m)[2]), " = ", _convert_operand((*m)[0]), " * ",
+                               _convert_operand((*m)[1]), ";"})};
+  }
+  if (auto m = by.match(stmt.raw_text); m && !(*m)[1].empty()) {
+    return {java_line(indent, {to_camel_case((*m)[1]), " *= ", _convert_operand((*m)[0]), ";"})};
+  }
+  return {todo_line(indent, stmt.raw_text)};
 }
+
 Lines JavaCodeGenerator::_gen_divide(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern remainder(
+      "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}");
+  static const StatementPattern giving("DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}");
+  static const StatementPattern into("DIVIDE _ {short} _ INTO _ {rest}");
+  // With INTO the second operand is the dividend.
+  auto operands = [&](const PatternMatch& m) {
+    std::string a = _convert_operand(m[0]);
+    std::string b = _convert_operand(m[2]);
+    return is_into(m[1]) ? std::pair{b, a} : std::pair{a, b};
+  };
+  if (auto m = remainder.match(stmt.raw_text); m && !(*m)[4].empty()) {
+    const auto [dividend, divisor] = operands(*m);
+    return {java_line(indent, {to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"}),
+            java_line(indent, {to_camel_case((*m)[4]), " = ", dividend, " % ", divisor, ";"})};
+  }
+  if (auto m = giving.match(stmt.raw_text); m && !(*m)[3].empty()) {
+    const auto [dividend, divisor] = operands(*m);
+    return {java_line(indent, {to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"})};
+  }
+  if (auto m = into.match(stmt.raw_text); m && !(*m)[1].empty()) {
+    return {java_line(indent, {to_camel_case((*m)[1]), " /= ", _convert_operand((*m)[0]), ";"})};
+  }
+  return {todo_line(indent, stmt.raw_text)};
 }
+
 Lines JavaCodeGenerator::_gen_compute(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern compute("COMPUTE _ {run} ~ = ~ {rest}");
+  const auto m = compute.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  return {java_line(indent, {to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"})};
 }
+
 Lines JavaCodeGenerator::_gen_initialize(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern initialize("INITIALIZE _ {rest}");
+  const auto m = initialize.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  Lines lines;
+  for (std::string_view word : text::split_ws((*m)[0])) {
+    if (text::to_upper(word) == "REPLACING") continue;
+    lines.push_back(java_line(indent, {to_camel_case(word), " = new ", to_pascal_case(word), "(); // INITIALIZE"}));
+  }
+  if (lines.empty()) lines.push_back(todo_line(indent, stmt.raw_text));
+  return lines;
 }
+
 Lines JavaCodeGenerator::_gen_string_stmt(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::kAnywhere);
+  const auto m = into.match(stmt.raw_text);
+  if (!m) return {todo_line(indent, stmt.raw_text)};
+  return {
+      java_line(indent, {"// STRING concatenation"}),
+      java_line(indent, {"StringBuilder sb = new StringBuilder();"}),
+      java_line(indent, {"// TODO: Add string parts from COBOL STRING statement"}),
+      java_line(indent, {to_camel_case((*m)[0]), " = sb.toString();"}),
+  };
 }
+
 Lines JavaCodeGenerator::_gen_set(const Statement& stmt, std::string_view indent) const {
-  return {std::string(indent) + "// TODO: " + stmt.raw_text};
+  static const StatementPattern to_truth("SET _ {run} _ TO _ TRUE|FALSE");
+  static const StatementPattern up_down("SET _ {run} _ UP|DOWN _ BY _ {run}");
+  static const StatementPattern to_value("SET _ {run} _ TO _ {rest}");
+  if (auto m = to_truth.match(stmt.raw_text)) {
+    return {java_line(indent, {to_camel_case((*m)[0]), " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"})};
+  }
+  if (auto m = up_down.match(stmt.raw_text)) {
+    const std::string_view op = text::iequals((*m)[1], "UP") ? " += " : " -= ";
+    return {java_line(indent, {to_camel_case((*m)[0]), op, _convert_operand((*m)[2]), ";"})};
+  }
+  if (auto m = to_value.match(stmt.raw_text)) {
+    return {java_line(indent, {to_camel_case((*m)[0]), " = ", _convert_operand((*m)[1]), ";"})};
+  }
+  return {todo_line(indent, stmt.raw_text)};
 }
+
 }  // namespace cobridge

@@ -1,8 +1,84 @@
+// The one entry from a method body to the statement translators: picks the
+// translator by statement kind, and writes the one-line kinds itself.
+#include "cobol_parser/naming.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/translator_lines.hpp"
 
-// Placeholder implementations: every statement is carried over as a TODO line.
 namespace cobridge {
-Lines JavaCodeGenerator::_generate_statement(const Statement& stmt, int depth) const {
-  return {indent_for(depth) + "// TODO: " + stmt.raw_text};
+namespace {
+
+using Translator = Lines (JavaCodeGenerator::*)(const Statement&, std::string_view) const;
+
+struct Route {
+  StatementType type;
+  Translator translate;
+};
+
+// Kinds whose translator takes the indent string.
+constexpr Route ROUTES[] = {
+    {StatementType::MOVE, &JavaCodeGenerator::_gen_move},
+    {StatementType::ADD, &JavaCodeGenerator::_gen_add},
+    {StatementType::SUBTRACT, &JavaCodeGenerator::_gen_subtract},
+    {StatementType::MULTIPLY, &JavaCodeGenerator::_gen_multiply},
+    {StatementType::DIVIDE, &JavaCodeGenerator::_gen_divide},
+    {StatementType::COMPUTE, &JavaCodeGenerator::_gen_compute},
+    {StatementType::PERFORM, &JavaCodeGenerator::_gen_perform},
+    {StatementType::DISPLAY, &JavaCodeGenerator::_gen_display},
+    {StatementType::ACCEPT, &JavaCodeGenerator::_gen_accept},
+    {StatementType::CALL, &JavaCodeGenerator::_gen_call},
+    {StatementType::OPEN, &JavaCodeGenerator::_gen_open},
+    {StatementType::CLOSE, &JavaCodeGenerator::_gen_close},
+    {StatementType::READ, &JavaCodeGenerator::_gen_read},
+    {StatementType::WRITE, &JavaCodeGenerator::_gen_write},
+    {StatementType::INITIALIZE, &JavaCodeGenerator::_gen_initialize},
+    {StatementType::STRING, &JavaCodeGenerator::_gen_string_stmt},
+    {StatementType::SET, &JavaCodeGenerator::_gen_set},
+    {StatementType::EXEC_SQL, &JavaCodeGenerator::_gen_exec},
+    {StatementType::EXEC_CICS, &JavaCodeGenerator::_gen_exec},
+    {StatementType::EXEC_DLI, &JavaCodeGenerator::_gen_exec},
+    {StatementType::EXEC_OTHER, &JavaCodeGenerator::_gen_exec},
+    {StatementType::XML_GENERATE, &JavaCodeGenerator::_gen_xml_generate},
+    {StatementType::XML_PARSE, &JavaCodeGenerator::_gen_xml_parse},
+    {StatementType::JSON_GENERATE, &JavaCodeGenerator::_gen_json_generate},
+    {StatementType::JSON_PARSE, &JavaCodeGenerator::_gen_json_parse},
+    {StatementType::INVOKE, &JavaCodeGenerator::_gen_invoke},
+    {StatementType::ENTER, &JavaCodeGenerator::_gen_enter},
+};
+
+Translator translator_for(StatementType type) {
+  for (const Route& r : ROUTES) {
+    if (r.type == type) return r.translate;
+  }
+  return nullptr;
 }
+
+}  // namespace
+
+Lines JavaCodeGenerator::_generate_statement(const Statement& stmt, int depth) const {
+  const std::string indent = indent_for(depth);
+  if (Translator translate = translator_for(stmt.type)) return (this->*translate)(stmt, indent);
+  switch (stmt.type) {
+    case StatementType::IF:
+      return _gen_if(stmt, depth);
+    case StatementType::EVALUATE:
+      return _gen_evaluate(stmt, depth);
+    case StatementType::STOP_RUN:
+      return {java_line(indent, {"System.exit(0);"})};
+    case StatementType::GOBACK:
+    case StatementType::EXIT:
+      return {java_line(indent, {"return;"})};
+    case StatementType::CONTINUE:
+      return {java_line(indent, {"// CONTINUE"})};
+    case StatementType::GO_TO: {
+      // A GO TO without a target has nothing to call; it keeps its text instead.
+      const std::string target = _extract_after(stmt.raw_text, "GO TO");
+      if (target.empty()) return {todo_line(indent, stmt.raw_text)};
+      return {java_line(indent, {"// GO TO ", target, " - requires manual refactoring"}),
+              java_line(indent, {to_camel_case(target), "();"})};
+    }
+    default:
+      return {todo_line(indent, stmt.raw_text)};
+  }
+}
+
 }  // namespace cobridge
