@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "cobol_parser/unicode_text.hpp"
 #include "vendor_extensions/keyword_scanner.hpp"
@@ -15,7 +16,7 @@ struct VendorRow {
   std::string_view display_name;
 };
 
-constexpr std::array<VendorRow, VENDOR_TYPE_COUNT> VENDOR_DISPLAY_NAMES = {{
+constexpr std::array<VendorRow, VENDOR_TYPE_COUNT> VENDOR_ROWS = {{
     {VendorType::STANDARD, "standard", "COBOL Standard (COBOL-85/2002/2014)"},
     {VendorType::IBM, "ibm", "IBM Enterprise COBOL (z/OS, AS/400)"},
     {VendorType::FUJITSU, "fujitsu", "Fujitsu NetCOBOL (PRIMERGY/PRIMEQUEST)"},
@@ -231,10 +232,16 @@ bool confirmed(const Signal& signal, std::string_view s, std::size_t end) {
 
 }  // namespace
 
-std::string_view vendor_code(VendorType vendor) { return VENDOR_DISPLAY_NAMES[static_cast<std::size_t>(vendor)].code; }
+const std::map<VendorType, std::string_view> VENDOR_DISPLAY_NAMES = [] {
+  std::map<VendorType, std::string_view> names;
+  for (const VendorRow& row : VENDOR_ROWS) names.emplace(row.type, row.display_name);
+  return names;
+}();
+
+std::string_view vendor_code(VendorType vendor) { return VENDOR_ROWS[static_cast<std::size_t>(vendor)].code; }
 
 std::optional<VendorType> vendor_from_code(std::string_view code) {
-  for (const VendorRow& row : VENDOR_DISPLAY_NAMES) {
+  for (const VendorRow& row : VENDOR_ROWS) {
     if (row.code == code) return row.type;
   }
   return std::nullopt;
@@ -243,14 +250,14 @@ std::optional<VendorType> vendor_from_code(std::string_view code) {
 const std::vector<VendorType>& all_vendor_types() {
   static const std::vector<VendorType> types = [] {
     std::vector<VendorType> t;
-    for (const VendorRow& row : VENDOR_DISPLAY_NAMES) t.push_back(row.type);
+    for (const VendorRow& row : VENDOR_ROWS) t.push_back(row.type);
     return t;
   }();
   return types;
 }
 
 std::optional<std::string_view> vendor_display_name(VendorType vendor) {
-  return VENDOR_DISPLAY_NAMES[static_cast<std::size_t>(vendor)].display_name;
+  return VENDOR_ROWS[static_cast<std::size_t>(vendor)].display_name;
 }
 
 VendorType detect_vendor(const std::vector<std::string>& source_lines) {

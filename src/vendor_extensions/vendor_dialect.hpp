@@ -2,6 +2,7 @@
 // program's raw source lines by a weighted signal table.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ std::string_view vendor_code(VendorType vendor);
 std::optional<VendorType> vendor_from_code(std::string_view code);
 // Every member in declaration order.
 const std::vector<VendorType>& all_vendor_types();
+// Every member's display name, e.g. "IBM Enterprise COBOL (z/OS, AS/400)".
+extern const std::map<VendorType, std::string_view> VENDOR_DISPLAY_NAMES;
 // The display name of VENDOR_DISPLAY_NAMES, e.g. "IBM Enterprise COBOL (z/OS, AS/400)";
 // absent for a member the table does not list.
 std::optional<std::string_view> vendor_display_name(VendorType vendor);

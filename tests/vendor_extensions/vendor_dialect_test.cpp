@@ -23,8 +23,9 @@ TEST(VendorTypeTest, CodesAndDisplayNamesRoundTrip) {
   ASSERT_EQ(all_vendor_types().size(), VENDOR_TYPE_COUNT);
   for (V v : all_vendor_types()) {
     EXPECT_EQ(vendor_from_code(vendor_code(v)), v);
-    EXPECT_TRUE(vendor_display_name(v).has_value());
+    EXPECT_EQ(vendor_display_name(v), VENDOR_DISPLAY_NAMES.at(v));
   }
+  EXPECT_EQ(VENDOR_DISPLAY_NAMES.size(), VENDOR_TYPE_COUNT);
   EXPECT_EQ(vendor_code(V::MICRO_FOCUS), "microfocus");
   EXPECT_EQ(vendor_code(V::BULL_ATOS), "bull");
   EXPECT_EQ(*vendor_display_name(V::HP_TANDEM), "HP NonStop COBOL (Tandem)");
