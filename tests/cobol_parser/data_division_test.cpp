@@ -6,20 +6,12 @@
 #include <vector>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/model_text.hpp"
 
 namespace cobridge {
 namespace {
 
-// Item trees as compact text: NAME(CHILD,CHILD(...)), level-88 children marked "?".
-std::string tree(const std::vector<DataItem>& items) {
-  std::string out;
-  for (const DataItem& item : items) {
-    if (!out.empty()) out += ",";
-    out += (item.is_88_level ? "?" : "") + item.name;
-    if (!item.children.empty()) out += "(" + tree(item.children) + ")";
-  }
-  return out;
-}
+using model_text::tree;
 
 // A fixed-format source: every line starts in column 8.
 std::string fixed(const std::vector<std::string>& lines) {

@@ -4,39 +4,12 @@
 #include <vector>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/model_text.hpp"
 
 namespace cobridge {
 namespace {
 
-std::string render(const std::vector<Statement>& statements);
-
-// A statement as compact text: TYPE:raw_text, then its nested lists.
-std::string render(const Statement& s) {
-  std::string out = std::string(statement_type_text(s.type)) + ":" + s.raw_text;
-  if (!s.children.empty()) out += " {" + render(s.children) + "}";
-  if (!s.else_children.empty()) out += " else{" + render(s.else_children) + "}";
-  for (const WhenBlock& w : s.when_blocks) out += " when(" + w.condition + "){" + render(w.statements) + "}";
-  return out;
-}
-
-std::string render(const std::vector<Statement>& statements) {
-  std::string out;
-  for (const Statement& s : statements) out += (out.empty() ? "" : " | ") + render(s);
-  return out;
-}
-
-std::string render(const std::vector<Paragraph>& paragraphs) {
-  std::string out;
-  for (const Paragraph& p : paragraphs) out += (out.empty() ? "" : " ") + p.name + "[" + render(p.statements) + "]";
-  return out;
-}
-
-// Paragraphs outside sections first, then each section as NAME<...>.
-std::string render(const CobolProgram& program) {
-  std::string out = render(program.paragraphs);
-  for (const Section& s : program.sections) out += (out.empty() ? "" : " ") + s.name + "<" + render(s.paragraphs) + ">";
-  return out;
-}
+using model_text::render;
 
 CobolProgram parse_procedure(const std::vector<std::string>& lines) {
   CobolProgram program;
