@@ -136,7 +136,8 @@ std::string target_name(std::string_view entry) {
 
 std::vector<std::string> host_variables_of(const ExecBlock& block) {
   std::vector<std::string> out;
-  for (const std::string_view name : split_commas(block.parameters.get("host_variables"))) {
+  const std::string joined = block.parameters.get("host_variables");
+  for (const std::string_view name : split_commas(joined)) {
     const std::string_view trimmed = text::trim(name);
     if (!trimmed.empty()) out.push_back(std::string(trimmed));
   }

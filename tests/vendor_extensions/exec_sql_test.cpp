@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "pstmt.setObject(1, newSal);", "pstmt.setObject(2, empId);",
                  "int affectedRows = pstmt.executeUpdate();", "pstmt.close();"}},
         // Text goes into the literal unescaped, double quotes included.
-        SqlCase{"EXEC SQL INSERT INTO \"Emp\" VALUES (:A, 'x:y') END-EXEC",
+        SqlCase{"EXEC SQL INSERT INTO \"Emp\" VALUES (:CUSTOMER-NAME, 'x:y') END-EXEC",
                 {"// EXEC SQL: INSERT",
                  "PreparedStatement pstmt = connection.prepareStatement(\"INSERT INTO \"Emp\" VALUES (?, 'x?')\");",
-                 "pstmt.setObject(1, a);", "pstmt.setObject(2, y);", "int affectedRows = pstmt.executeUpdate();",
+                 "pstmt.setObject(1, customerName);", "pstmt.setObject(2, y);", "int affectedRows = pstmt.executeUpdate();",
                  "pstmt.close();"}},
         SqlCase{"EXEC SQL DELETE FROM EMP WHERE CURRENT OF C1. END-EXEC",
                 {"// EXEC SQL: DELETE",
