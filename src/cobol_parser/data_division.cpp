@@ -121,6 +121,106 @@ void attach_condition(DataItem item, std::vector<DataItem>& target) {
   current->children.push_back(std::move(item));
 }
 
+// Reads one entry into an item; nullopt when it does not begin with a level
+// number. Level-88 entries carry only their condition values.
+std::optional<DataItem> read_entry(std::string_view entry) {
+  static const Regex head(R"(([0-9]{1,2})\s+(\S+))", Regex::kAnchored);
+  static const Regex picture(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
+  static const Regex usage(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-[0-9]|COMP|BINARY|PACKED-DECIMAL)\b)",
+                           Regex::kIgnoreCase);
+  static const Regex occurs(R"(OCCURS\s+([0-9]+))", Regex::kIgnoreCase);
+  static const Regex redefines(R"(REDEFINES\s+(\S+))", Regex::kIgnoreCase);
+
+  const std::string_view text = no_trailing_periods(entry);
+  auto m = head.search(text);
+  if (!m) return std::nullopt;
+  const std::string_view clauses = no_trailing_periods(m->suffix());
+  DataItem item;
+  item.level = static_cast<int>(saturating_number(m->group(1)));
+  item.name = std::string(no_trailing_periods(m->group(2)));
+  item.is_filler = text::to_upper(item.name) == "FILLER";
+  if (item.level == 88) {
+    item.is_88_level = true;
+    item.condition_values = condition_values(clauses);
+    return item;
+  }
+  item.picture = clause_word(picture, clauses).value_or("");
+  if (auto u = usage.search(clauses)) {
+    item.usage = std::string(no_trailing_periods(u->matched(1) ? u->group(1) : u->group(2)));
+  }
+  item.value = value_clause(clauses);
+  if (auto o = occurs.search(clauses)) item.occurs = saturating_number(o->group(1));
+  item.redefines = clause_word(redefines, clauses).value_or("");
+  return item;
+}
+
+bool is_top_level(const DataItem& item) { return item.level == 1 || item.level == 77; }
+
+// True when every item of the trees has only higher-levelled descendants (level-88
+// entries aside) and children whose levels never rise from one to the next. Trees
+// built by the level rule always are so.
+bool is_level_ordered(const std::vector<DataItem>& target) {
+  std::vector<const DataItem*> pending;
+  for (const DataItem& item : target) pending.push_back(&item);
+  while (!pending.empty()) {
+    const DataItem* item = pending.back();
+    pending.pop_back();
+    const DataItem* previous = nullptr;
+    for (const DataItem& child : item->children) {
+      if (child.is_88_level) continue;
+      if (child.level <= item->level || (previous != nullptr && child.level > previous->level)) return false;
+      previous = &child;
+      pending.push_back(&child);
+    }
+  }
+  return true;
+}
+
+// Places items exactly as the parent search does, without walking whole trees:
+// in level-ordered trees the first lower-levelled item of that search is the last
+// lower-levelled top-level item, then again and again its last child (level-88
+// entries aside) while that child's level is lower. A large record thus costs
+// linear time instead of quadratic.
+class LevelTreeBuilder {
+ public:
+  explicit LevelTreeBuilder(std::vector<DataItem>& target) : target_(target) {
+    for (std::size_t i = 0; i < target_.size(); ++i) note_top_level(i);
+  }
+
+  void place(DataItem item) {
+    DataItem* parent = is_top_level(item) ? nullptr : find_parent(item.level);
+    if (parent != nullptr) {
+      parent->children.push_back(std::move(item));
+      return;
+    }
+    target_.push_back(std::move(item));
+    note_top_level(target_.size() - 1);
+  }
+
+ private:
+  DataItem* find_parent(int level) {
+    auto low = std::find_if(lows_.rbegin(), lows_.rend(), [&](std::size_t i) { return target_[i].level < level; });
+    if (low == lows_.rend()) return nullptr;
+    DataItem* node = &target_[*low];
+    while (true) {
+      auto child = std::find_if(node->children.rbegin(), node->children.rend(),
+                                [](const DataItem& c) { return !c.is_88_level; });
+      if (child == node->children.rend() || child->level >= level) return node;
+      node = &*child;
+    }
+  }
+
+  // Keeps the top-level items that have a lower level than every later one; the
+  // last top-level item below any level is always among them.
+  void note_top_level(std::size_t index) {
+    while (!lows_.empty() && target_[lows_.back()].level >= target_[index].level) lows_.pop_back();
+    lows_.push_back(index);
+  }
+
+  std::vector<DataItem>& target_;
+  std::vector<std::size_t> lows_;
+};
+
 void emit(std::vector<DataEntry>& entries, std::string& text, bool is_block) {
   std::string_view trimmed = text::trim(text);
   if (!trimmed.empty()) entries.push_back(DataEntry{std::string(trimmed), is_block});
@@ -196,9 +296,19 @@ std::size_t CobolParser::_parse_file_section(const std::vector<std::string>& lin
 std::size_t CobolParser::_parse_data_section(const std::vector<std::string>& lines, std::size_t start,
                                              std::vector<DataItem>& target) {
   auto [entries, stop] = _join_data_statements(lines, start);
+  std::optional<LevelTreeBuilder> builder;
+  if (is_level_ordered(target)) builder.emplace(target);
   for (DataEntry& entry : entries) {
     if (!entry.is_block) {
-      _parse_data_statement(entry.text, target);
+      std::optional<DataItem> item = read_entry(entry.text);
+      if (!item) continue;
+      if (item->is_88_level) {
+        attach_condition(std::move(*item), target);
+      } else if (builder) {
+        builder->place(std::move(*item));
+      } else {
+        _place_data_item(std::move(*item), target);
+      }
     } else if (_current_program != nullptr && contains(text::to_upper(entry.text), "EXEC SQL")) {
       _current_program->has_exec_sql = true;
       _current_program->exec_data_blocks.push_back(std::move(entry.text));
@@ -208,41 +318,17 @@ std::size_t CobolParser::_parse_data_section(const std::vector<std::string>& lin
 }
 
 void CobolParser::_parse_data_statement(std::string_view entry, std::vector<DataItem>& target) const {
-  static const Regex head(R"(([0-9]{1,2})\s+(\S+))", Regex::kAnchored);
-  static const Regex picture(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
-  static const Regex usage(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-[0-9]|COMP|BINARY|PACKED-DECIMAL)\b)",
-                           Regex::kIgnoreCase);
-  static const Regex occurs(R"(OCCURS\s+([0-9]+))", Regex::kIgnoreCase);
-  static const Regex redefines(R"(REDEFINES\s+(\S+))", Regex::kIgnoreCase);
-
-  const std::string_view text = no_trailing_periods(entry);
-  auto m = head.search(text);
-  if (!m) return;
-  const std::string_view clauses = no_trailing_periods(m->suffix());
-  DataItem item;
-  item.level = static_cast<int>(saturating_number(m->group(1)));
-  item.name = std::string(no_trailing_periods(m->group(2)));
-  item.is_filler = text::to_upper(item.name) == "FILLER";
-
-  if (item.level == 88) {
-    item.is_88_level = true;
-    item.condition_values = condition_values(clauses);
-    attach_condition(std::move(item), target);
-    return;
+  std::optional<DataItem> item = read_entry(entry);
+  if (!item) return;
+  if (item->is_88_level) {
+    attach_condition(std::move(*item), target);
+  } else {
+    _place_data_item(std::move(*item), target);
   }
-
-  item.picture = clause_word(picture, clauses).value_or("");
-  if (auto u = usage.search(clauses)) {
-    item.usage = std::string(no_trailing_periods(u->matched(1) ? u->group(1) : u->group(2)));
-  }
-  item.value = value_clause(clauses);
-  if (auto o = occurs.search(clauses)) item.occurs = saturating_number(o->group(1));
-  item.redefines = clause_word(redefines, clauses).value_or("");
-  _place_data_item(std::move(item), target);
 }
 
 void CobolParser::_place_data_item(DataItem item, std::vector<DataItem>& target) const {
-  if (item.level != 1 && item.level != 77) {
+  if (!is_top_level(item)) {
     if (DataItem* parent = _find_parent(target, item.level)) {
       parent->children.push_back(std::move(item));
       return;

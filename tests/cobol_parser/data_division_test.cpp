@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,32 @@ TEST(FindParent, SearchesEachSubtreeBeforeItsRoot) {
   EXPECT_EQ(parser._find_parent(target, 3)->name, "A");
   EXPECT_EQ(parser._find_parent(target, 1), nullptr);
   EXPECT_EQ(parser._find_parent_recursive(target[1], 10)->name, "HIGH");
+}
+
+TEST(PlaceDataItem, SectionParserPlacesLikeTheParentSearch) {
+  // Any order of levels: the section parser's placement must equal the entry-by-entry search.
+  constexpr int LEVELS[] = {0, 1, 1, 3, 5, 5, 5, 10, 10, 15, 66, 77, 88, 88};
+  std::mt19937 random(7);
+  CobolParser parser;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 25; ++i) {
+      const int level = LEVELS[random() % std::size(LEVELS)];
+      lines.push_back(std::to_string(level) + " N" + std::to_string(i) + " PIC X.");
+    }
+    std::vector<DataItem> by_section;
+    parser._parse_data_section(lines, 0, by_section);
+    std::vector<DataItem> by_entry;
+    for (const std::string& line : lines) parser._parse_data_statement(line, by_entry);
+    ASSERT_EQ(tree(by_section), tree(by_entry)) << round;
+  }
+
+  // A list whose trees the level rule could not have built is still searched in full.
+  std::vector<DataItem> odd;
+  odd.push_back(DataItem{.level = 5, .name = "A"});
+  odd[0].children.push_back(DataItem{.level = 3, .name = "LOW"});
+  parser._parse_data_section({"04 X PIC X."}, 0, odd);
+  EXPECT_EQ(tree(odd), "A(LOW(X))");
 }
 
 TEST(DataSections, EndToEndThroughTheScanner) {
