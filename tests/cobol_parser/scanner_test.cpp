@@ -208,6 +208,40 @@ TEST(DivisionScanner, ReadsIdentificationAndEnvironmentOfAFixedFormatSource) {
   EXPECT_EQ(program.files[0].organization, "LINE SEQUENTIAL");
 }
 
+TEST(DivisionScanner, RoutesEachDataSectionToItsList) {
+  const char* source =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. ROUTES.\n"
+      "       ENVIRONMENT DIVISION.\n"
+      "           SELECT IN-FILE ASSIGN TO 'IN.DAT'.\n"
+      "       DATA DIVISION.\n"
+      "       FILE SECTION.\n"
+      "       FD  IN-FILE.\n"
+      "       01  IN-REC          PIC X(80).\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01  WS-A            PIC 9(4).\n"
+      "       LOCAL-STORAGE SECTION.\n"
+      "       01  LS-B            PIC X.\n"
+      "       LINKAGE SECTION.\n"
+      "       01  LK-C            PIC X(10).\n"
+      "       SCREEN SECTION.\n"
+      "       01  SC-D.\n"
+      "       PROCEDURE DIVISION.\n"
+      "           STOP RUN.\n";
+  CobolProgram program = CobolParser().parse_string(source);
+  auto names = [](const std::vector<DataItem>& items) {
+    std::vector<std::string> out;
+    for (const DataItem& item : items) out.push_back(item.name);
+    return out;
+  };
+  EXPECT_EQ(names(program.working_storage), Lines{"WS-A"});
+  EXPECT_EQ(names(program.local_storage), Lines{"LS-B"});
+  EXPECT_EQ(names(program.linkage_section), Lines{"LK-C"});
+  EXPECT_EQ(names(program.screen_section), Lines{"SC-D"});
+  ASSERT_EQ(program.files.size(), 1u);
+  EXPECT_EQ(names(program.files[0].data_items), Lines{"IN-REC"});
+}
+
 TEST(DivisionScanner, HeaderPhrasesSwitchDivisionsAnywhereInALine) {
   struct Case {
     const char* what;
