@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk
   clang libclang-rt-dev
-  gnucobol3
+  gnucobol3 time
 )
 
 missing=()
