@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cobol_parser/cobol_parser.hpp"
+#include "statement_test_support.hpp"
+
+namespace cobridge {
+namespace {
+
+using testing::translate;
+using T = StatementType;
+
+TEST(ConsoleFileStatements, Translations) {
+  const std::vector<testing::StatementCase> cases = {
+      {T::DISPLAY, "DISPLAY 'Input: ' WS-PATH", {"System.out.println(\"Input: \" + wsPath);"}},
+      {T::DISPLAY, "DISPLAY SPACES", {"System.out.println(\"\");"}},
+      {T::DISPLAY, "DISPLAY 'A', WS-B", {"System.out.println(\"A\" + , + wsB);"}},
+      {T::DISPLAY, "DISPLAY WS-A WITH NO ADVANCING", {"System.out.println(wsA + with + no + advancing);"}},
+      {T::DISPLAY, "DISPLAY \"IT\"\"S\"", {"System.out.println(\"IT\" + \"S\");"}},
+      {T::DISPLAY, "DISPLAY 'X' UPON CONSOLE", {"System.out.println(\"X\" + upon + console);"}},
+      {T::DISPLAY, "DISPLAY CUST-NAME OF CUST-REC", {"System.out.println(custName + of + custRec);"}},
+      {T::DISPLAY, "DISPLAY WS-TAB(WS-I)", {"System.out.println(wsTab.get(wsI - 1));"}},
+      {T::DISPLAY, "DISPLAY", {"// TODO: DISPLAY"}},
+      {T::ACCEPT, "ACCEPT WS-NAME", {"wsName = scanner.nextLine();"}},
+      {T::ACCEPT, "ACCEPT WS-DATE FROM DATE", {"wsDate = scanner.nextLine();"}},
+      {T::ACCEPT, "ACCEPT", {"// TODO: ACCEPT"}},
+      {T::OPEN, "OPEN INPUT IN-FILE", {"inFileHandler.open(\"INPUT\");"}},
+      {T::OPEN, "open i-o MASTER-FILE", {"masterFileHandler.open(\"I-O\");"}},
+      {T::OPEN,
+       "OPEN EXTEND LOG-FILE AUDIT-FILE",
+       {"logFileHandler.open(\"EXTEND\");", "auditFileHandler.open(\"EXTEND\");"}},
+      {T::OPEN,
+       "OPEN INPUT A OUTPUT B",
+       {"aHandler.open(\"INPUT\");", "outputHandler.open(\"INPUT\");", "bHandler.open(\"INPUT\");"}},
+      {T::OPEN, "OPEN IN-FILE", {"// TODO: OPEN IN-FILE"}},
+      {T::OPEN, "OPEN OUTPUT", {"// TODO: OPEN OUTPUT"}},
+      {T::CLOSE, "CLOSE IN-FILE OUT-FILE", {"inFileHandler.close();", "outFileHandler.close();"}},
+      {T::CLOSE, "CLOSE F WITH LOCK", {"fHandler.close();", "withHandler.close();", "lockHandler.close();"}},
+      {T::CLOSE, "CLOSE", {"// TODO: CLOSE"}},
+      {T::READ, "READ IN-FILE", {"String inFileRecord = inFileHandler.readRecord();"}},
+      {T::READ,
+       "READ IN-FILE AT END MOVE 'Y' TO WS-EOF",
+       {"String inFileRecord = inFileHandler.readRecord();", "if (inFileRecord == null) {",
+        "    // AT END processing", "}"}},
+      {T::READ, "READ IN-FILE AT END", {"String inFileRecord = inFileHandler.readRecord();"}},
+      {T::READ,
+       "READ F NEXT RECORD INTO R NOT AT END ADD 1 TO N",
+       {"String fRecord = fHandler.readRecord();", "if (fRecord == null) {", "    // AT END processing", "}"}},
+      {T::READ, "READ", {"// TODO: READ"}},
+      {T::WRITE, "WRITE OUT-REC", {"outRecHandler.writeRecord(outRec.toString());"}},
+      {T::WRITE, "WRITE OUT-REC FROM WS-LINE AFTER ADVANCING 1", {"outRecHandler.writeRecord(outRec.toString());"}},
+      {T::WRITE, "WRITE", {"// TODO: WRITE"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
+  EXPECT_EQ(translate(T::READ, "READ F AT END X", 1),
+            (Lines{"    String fRecord = fHandler.readRecord();", "    if (fRecord == null) {",
+                   "        // AT END processing", "    }"}));
+}
+
+TEST(ConsoleFileEndToEnd, FileLoopFromSource) {
+  const std::string source =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. COPYFILE.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       MAIN-PARA.\n"
+      "           OPEN INPUT IN-FILE OUTPUT OUT-FILE.\n"
+      "           READ IN-FILE\n"
+      "               AT END MOVE 'Y' TO WS-EOF\n"
+      "               NOT AT END ADD 1 TO WS-COUNT\n"
+      "           END-READ.\n"
+      "           DISPLAY 'Records: ' WS-COUNT.\n"
+      "           ACCEPT WS-ANSWER.\n"
+      "           WRITE OUT-REC.\n"
+      "           CLOSE IN-FILE OUT-FILE.\n";
+  const CobolProgram program = CobolParser().parse_string(source);
+  ASSERT_EQ(program.paragraphs.size(), 1u);
+  EXPECT_EQ(JavaCodeGenerator()._generate_statements(program.paragraphs[0].statements, 2),
+            (Lines{
+                "        inFileHandler.open(\"INPUT\");",
+                "        outputHandler.open(\"INPUT\");",
+                "        outFileHandler.open(\"INPUT\");",
+                "        String inFileRecord = inFileHandler.readRecord();",
+                "        if (inFileRecord == null) {",
+                "            // AT END processing",
+                "        }",
+                "        System.out.println(\"Records: \" + wsCount);",
+                "        wsAnswer = scanner.nextLine();",
+                "        outRecHandler.writeRecord(outRec.toString());",
+                "        inFileHandler.close();",
+                "        outFileHandler.close();",
+            }));
+}
+
+}  // namespace
+}  // namespace cobridge

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cobol_parser/cobol_parser.hpp"
+#include "statement_test_support.hpp"
+
+namespace cobridge {
+namespace {
+
+using testing::stmt;
+using testing::translate;
+using T = StatementType;
+
+Statement if_stmt(std::string text, std::vector<Statement> then_part, std::vector<Statement> else_part = {}) {
+  Statement s(T::IF, std::move(text));
+  s.children = std::move(then_part);
+  s.else_children = std::move(else_part);
+  return s;
+}
+
+// Statements own their nesting and cannot be copied, so no initializer lists.
+template <typename First, typename... Rest>
+std::vector<First> list(First&& first, Rest&&... rest) {
+  std::vector<First> out;
+  out.push_back(std::move(first));
+  (out.push_back(std::move(rest)), ...);
+  return out;
+}
+
+WhenBlock when(std::string value, std::vector<Statement> statements = {}) {
+  return WhenBlock{std::move(value), std::move(statements)};
+}
+
+Statement evaluate(std::string text, std::vector<WhenBlock> whens) {
+  Statement s(T::EVALUATE, std::move(text));
+  s.when_blocks = std::move(whens);
+  return s;
+}
+
+Lines generate(const Statement& s, int depth = 2) { return JavaCodeGenerator()._generate_statement(s, depth); }
+
+TEST(IfTranslation, BranchesNestOneLevelDeeper) {
+  EXPECT_EQ(generate(if_stmt("IF WS-A > 5", list(stmt(T::MOVE, "MOVE 1 TO WS-B")))),
+            (Lines{"        if (wsA > 5) {", "            wsB = 1;", "        }"}));
+  EXPECT_EQ(generate(if_stmt("IF WS-A > 1 THEN", list(stmt(T::CONTINUE, "CONTINUE")),
+                             list(if_stmt("IF B = 2", list(stmt(T::STOP_RUN, "STOP RUN")))))),
+            (Lines{"        if (wsA > 1 then) {", "            // CONTINUE", "        } else {",
+                   "            if (B = 2) {", "                System.exit(0);", "            }", "        }"}));
+  // An IF with an empty ELSE has no else branch; the bare word IF tests true.
+  EXPECT_EQ(generate(if_stmt("IF", {}), 0), (Lines{"if (true) {", "}"}));
+}
+
+TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
+  const Statement chain = evaluate("EVALUATE TRUE", list(when("WS-A > 5", list(stmt(T::MOVE, "MOVE 1 TO X"))),
+                                                         when("WS-A = 1"),
+                                                         when("NOT EOF", list(stmt(T::GOBACK, "GOBACK"))),
+                                                         when("OTHER", list(stmt(T::MOVE, "MOVE 0 TO X")))));
+  EXPECT_EQ(generate(chain), (Lines{"        if (wsA > 5) {", "            x = 1;", "        } else if (wsA = 1) {",
+                                    "        } else if (!(eof)) {", "            return;", "        } else {",
+                                    "            x = 0;", "        }"}));
+  const Statement sw = evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))),
+                                                         when("1 THRU 5"), when("SPACES"), when("ZERO"),
+                                                         when("other", list(stmt(T::DISPLAY, "DISPLAY 'NO'")))));
+  EXPECT_EQ(generate(sw), (Lines{"        switch (wsCode) {",
+                                 "            case \"A\":",
+                                 "                x = 1;",
+                                 "                break;",
+                                 "            case 1 thru 5:",
+                                 "                break;",
+                                 "            case \"\":",
+                                 "                break;",
+                                 "            case 0:",
+                                 "                break;",
+                                 "            default:",
+                                 "                System.out.println(\"NO\");",
+                                 "                break;",
+                                 "        }"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE A ALSO B", {}), 0), (Lines{"switch (a also b) {", "}"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE", list(when("OTHER"))), 0), (Lines{"switch () {", "    default:", "        break;", "}"}));
+}
+
+TEST(PerformTranslation, ShapesInOrder) {
+  const std::vector<testing::StatementCase> cases = {
+      {T::PERFORM,
+       "PERFORM 200-PROCESS VARYING WS-I FROM 1 BY 1 UNTIL WS-I > WS-MAX",
+       {"for (wsI = 1; !(wsI > wsMax); wsI += 1) {", "    200Process();", "}"}},
+      {T::PERFORM,
+       "PERFORM P VARYING I FROM 1 BY 1 UNTIL I > 3 AFTER J FROM 1 BY 1 UNTIL J > 2",
+       {"for (i = 1; !(I > 3 after J from 1 BY 1 until J > 2); i += 1) {", "    p();", "}"}},
+      {T::PERFORM, "PERFORM READ-PARA UNTIL WS-EOF = 'Y'", {"while (!(wsEof = 'Y')) {", "    readPara();", "}"}},
+      {T::PERFORM, "PERFORM INIT-PARA WS-N TIMES", {"for (int i = 0; i < wsN; i++) {", "    initPara();", "}"}},
+      {T::PERFORM,
+       "PERFORM 100-INIT THRU 100-EXIT",
+       {"// PERFORM 100-INIT THRU 100-EXIT", "100Init();", "// ... through ...", "100Exit();"}},
+      {T::PERFORM,
+       "PERFORM P THRU Q UNTIL X > 1",
+       {"// PERFORM P THRU Q", "p();", "// ... through ...", "q();"}},
+      {T::PERFORM, "PERFORM 100-INIT THROUGH 100-EXIT", {"100Init();"}},
+      {T::PERFORM, "PERFORM P WITH TEST AFTER UNTIL X > 1", {"p();"}},
+      {T::PERFORM, "PERFORM UNTIL WS-EOF", {"until();"}},
+      {T::PERFORM, "PERFORM 5 TIMES", {"5();"}},
+      {T::PERFORM, "perform main-loop", {"mainLoop();"}},
+      {T::PERFORM, "PERFORM", {"// TODO: PERFORM"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
+  EXPECT_EQ(translate(T::PERFORM, "PERFORM A UNTIL B", 2), (Lines{"        while (!(B)) {", "            a();", "        }"}));
+}
+
+// A fixed-format paragraph through the parser and the translators.
+TEST(ControlFlowEndToEnd, NestedBlocksFromSource) {
+  const std::string source =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. FLOW.\n"
+      "       PROCEDURE DIVISION.\n"
+      "       MAIN-PARA.\n"
+      "           IF WS-COUNT > 10\n"
+      "               EVALUATE TRUE\n"
+      "                   WHEN WS-CODE = 'A'\n"
+      "                       ADD 1 TO WS-A\n"
+      "                   WHEN OTHER\n"
+      "                       IF WS-B NOT = ZERO\n"
+      "                           MOVE ZERO TO WS-B\n"
+      "                       END-IF\n"
+      "               END-EVALUATE\n"
+      "           ELSE\n"
+      "               PERFORM CALC-PARA 3 TIMES\n"
+      "           END-IF.\n"
+      "           GO TO END-PARA.\n";
+  const CobolProgram program = CobolParser().parse_string(source);
+  ASSERT_EQ(program.paragraphs.size(), 1u);
+  EXPECT_EQ(JavaCodeGenerator()._generate_statements(program.paragraphs[0].statements, 2),
+            (Lines{
+                "        if (wsCount > 10) {",
+                "            if (wsCode = 'A') {",
+                "                wsA += 1;",
+                "            } else {",
+                "                if (wsB not = 0) {",
+                "                    wsB = 0;",
+                "                }",
+                "            }",
+                "        } else {",
+                "            for (int i = 0; i < 3; i++) {",
+                "                calcPara();",
+                "            }",
+                "        }",
+                "        // GO TO END-PARA - requires manual refactoring",
+                "        endPara();",
+            }));
+}
+
+}  // namespace
+}  // namespace cobridge

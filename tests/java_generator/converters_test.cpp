@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "java_generator/exponentiation.hpp"
+#include "java_generator/java_code_generator.hpp"
+#include "java_generator/name_passes.hpp"
+#include "java_generator/statement_patterns.hpp"
+
+namespace cobridge {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+TEST(ConvertOperand, FollowsTheStepsInOrder) {
+  const Pairs cases = {
+      {"Spaces", "\"\""},
+      {"ZEROES", "0"},
+      {"High-Value", "0xFF"},
+      {"low-values", "0x00"},
+      {"true", "true"},
+      {"FALSE", "false"},
+      {"'ABC'", "\"ABC\""},
+      {"\"IT'S\"", "\"IT'S\""},
+      {"'", "\"\""},
+      {"''", "\"\""},
+      {"  +7.  ", "+7"},
+      {"-12.50", "-12.50"},
+      {".5", ".5"},
+      {"1,5", "1,5"},
+      {"WS-TOTAL.", "wsTotal"},
+      {"A OF B OF C", "b.a"},
+      {"CUST-NAME of CUST-REC", "custRec.custName"},
+      {"A IN B", "a in b"},
+      {"WS-TAB (3)", "wsTab.get(3 - 1)"},
+      {"WS-TAB(WS-I)", "wsTab.get(wsI - 1)"},
+      {"WS-X(1:5)", "wsX.get(1:5 - 1)"},
+      {"WS-T( WS-I )", "wsT.get(wsI - 1)"},
+      {"T(I, J)", "t(i, j)"},
+      {"A(B)(C)", "a(b).get(c - 1)"},
+      {"CORRESPONDING A", "corresponding a"},
+      {"ALL '*'", "all '*'"},
+      {"FUNCTION CURRENT-DATE", "function currentDate"},
+      {",", ","},
+      {"", ""},
+  };
+  const JavaCodeGenerator gen;
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(gen._convert_operand(cobol), java) << cobol;
+}
+
+TEST(ConvertCondition, RelationsConnectivesAndNames) {
+  const Pairs cases = {
+      {"WS-A IS GREATER THAN OR EQUAL TO 10", "wsA >= 10"},
+      {"WS-A GREATER THAN OR EQUAL TO 10", "wsA >= TO 10"},
+      {"AMT LESS THAN OR EQUAL 5", "amt <= 5"},
+      {"STATUS-CODE IS NOT EQUAL TO 'OK'", "statusCode != 'OK'"},
+      {"X is not equal y", "X is != y"},
+      {"A IS LESS THAN B", "A < B"},
+      {"A NOT EQUAL TO B", "A != B"},
+      {"A EQUAL TO B", "A == B"},
+      {"WS-A EQUAL ZEROS", "wsA == 0"},
+      {"not ws-flag", "!(wsFlag)"},
+      {"NOT NOT EOF", "!(!(eof))"},
+      {"NOT A = B AND C = D", "!(A = B && C = D)"},
+      {"NOT ONLINE-MODE", "not onlineMode"},
+      {"NOT EQUAL-FLAG", "not equalFlag"},
+      {"NOT AT END", "not AT end"},
+      {"NOT-FOUND", "notFound"},
+      {"WS-AMT IS NUMERIC", "wsAmt != null"},
+      {"WS-NAME IS ALPHABETIC", "wsName != null"},
+      {"WS-AMT IS NOT NUMERIC", "wsAmt != numeric"},
+      {"WS-STATUS = 'ACTIVE'", "wsStatus = 'ACTIVE'"},
+      {"WS-CODE = 'A-1'", "wsCode = 'a1'"},
+      {"WS-A = 'GREATER THAN'", "wsA = '>'"},
+      {"WS-A = \"SPACE\"", "wsA = \"\"\"\""},
+      {"WS-X12 > 1", "wsx12 > 1"},
+      {"I > 10", "I > 10"},
+      {"TOTAL > LIMIT THEN", "total > limit then"},
+      {"X IS ZERO", "X IS 0"},
+      {"A IS NOT GREATER THAN B", "A != > B"},
+      {"WS-A IS EQUAL TO 1.", "wsA == 1"},
+      {"END-OF-FILE", "endOfFile"},
+      {"WS-A = 5 AND WS-B > 3 OR EOF", "wsA = 5 && wsB > 3 || eof"},
+      {"WS-NAME = SPACE OR WS-NAME = LOW-VALUES", "wsName = \"\" || wsName = lowValues"},
+      {"ORDER-NO > 0 ORDERED", "orderNo > 0 ordered"},
+      {"A-", "A-"},
+      {"X = 'ABC", "X = 'ABC"},
+  };
+  const JavaCodeGenerator gen;
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(gen._convert_condition(cobol), java) << cobol;
+}
+
+TEST(ConvertExpression, NamesOnlyAndExponentiation) {
+  const Pairs cases = {
+      {"WS-A + WS-B * 2", "wsA + wsB * 2"},
+      {"(WS-A - WS-B) / 100.", "(wsA - wsB) / 100"},
+      {"FUNCTION MAX(WS-A WS-B)", "FUNCTION MAX(wsA wsB)"},
+      {"WS-X12 + 1", "wsX12 + 1"},
+      {"TOTAL * 1.05", "TOTAL * 1.05"},
+      {"A ** 2", "Math.pow(A, 2)"},
+      {"A**2", "Math.pow(A, 2)"},
+      {"2 ** 3 ** 2", "Math.pow(Math.pow(2, 3), 2)"},
+      {"A * B ** 2 / C", "A * Math.pow(B, 2) / C"},
+      {"WS-A + WS-B ** 0.5", "wsA + Math.pow(wsB, 0.5)"},
+      {"(A + B) ** (C - 1)", "Math.pow((A + B), (C - 1))"},
+      {"WS-TAB (WS-I) ** 2", "Math.pow(wsTab (wsI), 2)"},
+      {"X(1:2) ** 2", "Math.pow(X(1:2), 2)"},
+      {"A OF B ** 2", "Math.pow(A OF B, 2)"},
+      {"FUNCTION SQRT(A) ** 3", "Math.pow(FUNCTION SQRT(A), 3)"},
+      {"FUNCTION MAX(A ** 2 B) + 1", "FUNCTION MAX(Math.pow(A, 2) B) + 1"},
+      {"-2 ** 2", "Math.pow(-2, 2)"},
+      {"A - 2 ** 2", "A - Math.pow(2, 2)"},
+      {"10 ** -2", "Math.pow(10, -2)"},
+      {"((A ** 2)) ** 3", "Math.pow(((Math.pow(A, 2))), 3)"},
+      {"A ** 'X'", "Math.pow(A, 'X')"},
+      {"A **", "A **"},
+      {"** 2", "** 2"},
+      {"(A ** 2", "(Math.pow(A, 2)"},
+  };
+  const JavaCodeGenerator gen;
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(gen._convert_expression(cobol), java) << cobol;
+}
+
+TEST(SplitDisplayArgs, LiteralsStayWholeAndBlanksCut) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"'HELLO' WS-NAME", {"'HELLO'", "WS-NAME"}},
+      {"'IT''S'", {"'IT'", "'S'"}},
+      {"'a b' 'c'", {"'a b'", "'c'"}},
+      {"X'abc'", {"X'abc'"}},
+      {"A\tB C", {"A\tB", "C"}},
+      {"'A', B", {"'A'", ",", "B"}},
+      {"'TOTAL: 'WS-T", {"'TOTAL: '", "WS-T"}},
+      {"\"it's\" 'say \"hi\"'", {"\"it's\"", "'say \"hi\"'"}},
+      {"'open end", {"'open end"}},
+      {"   ", {}},
+  };
+  const JavaCodeGenerator gen;
+  for (const auto& [input, pieces] : cases) EXPECT_EQ(gen._split_display_args(input), pieces) << input;
+}
+
+TEST(ExtractAfter, KeywordThenWhiteSpace) {
+  const JavaCodeGenerator gen;
+  EXPECT_EQ(gen._extract_after("GO TO PARA-EXIT", "GO TO"), "PARA-EXIT");
+  EXPECT_EQ(gen._extract_after("go to  p1 p2 ", "GO TO"), "p1 p2");
+  EXPECT_EQ(gen._extract_after("GO  TO X", "GO TO"), "");
+  EXPECT_EQ(gen._extract_after("GO TOX GO TO Y", "GO TO"), "Y");
+  EXPECT_EQ(gen._extract_after("GO TO", "GO TO"), "");
+}
+
+TEST(NamePasses, HyphenatedNamesAnywhereAndCapitalRunsOutsideLiterals) {
+  EXPECT_EQ(replace_cobol_id("12-AB-C X-"), "12-abC X-");
+  EXPECT_EQ(replace_cobol_id("XWS-A 'A-1' 9A-B"), "xwsA 'a1' 9aB");
+  EXPECT_EQ(replace_remaining("ABC aBCD AB 'XYZ' \"Q'RS\" T12 'OPEN"), "abc abcd AB 'XYZ' \"Q'RS\" t12 'OPEN");
+}
+
+TEST(MatchSubscript, NameRunIsTheLongestThatFits) {
+  struct Case {
+    std::string text;
+    bool fits;
+    std::string name;
+    std::string index;
+  };
+  const std::vector<Case> cases = {
+      {"A(B(C))", true, "A(B", "C)"},
+      {"A (B)", true, "A", "B"},
+      {"A( B )", true, "A", "B"},
+      {"A(B) X", true, "A", "B"},
+      {"A(B (C)", true, "A(B", "C"},
+      {"A(B", false, "", ""},
+      {"A()", false, "", ""},
+      {"(B)", false, "", ""},
+      {"A((((", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    const auto m = match_subscript(c.text);
+    ASSERT_EQ(m.has_value(), c.fits) << c.text;
+    if (m) {
+      EXPECT_EQ(m->name, c.name) << c.text;
+      EXPECT_EQ(m->index, c.index) << c.text;
+    }
+  }
+}
+
+TEST(StatementPatterns, ShortestTextEndsAtTheFirstKeywordBetweenWhiteSpace) {
+  const StatementPattern move("MOVE _ {short} _ TO _ {rest}");
+  auto m = move.match("move 'A TO' TOTAL to  X Y");
+  ASSERT_TRUE(m);
+  EXPECT_EQ((*m)[0], "'A TO' TOTAL");
+  EXPECT_EQ((*m)[1], "X Y");
+  EXPECT_FALSE(move.match("MOVE TO X"));
+  EXPECT_FALSE(move.match("MOVEX A TO B"));
+  m = move.match("MOVE  TO X");
+  ASSERT_TRUE(m);
+  EXPECT_EQ((*m)[0], "");
+  EXPECT_THROW(StatementPattern("MOVE _ {short} {rest}"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace cobridge

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "statement_test_support.hpp"
+
+namespace cobridge {
+namespace {
+
+using testing::StatementCase;
+using testing::translate;
+using T = StatementType;
+
+void expect_cases(const std::vector<StatementCase>& cases) {
+  for (const StatementCase& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
+}
+
+TEST(DataStatements, MoveAndArithmetic) {
+  expect_cases({
+      {T::MOVE, "MOVE 'ABC' TO WS-X", {"wsX = \"ABC\";"}},
+      {T::MOVE, "MOVE SPACES TO WS-NAME WS-ADDR", {"wsName = \"\";", "wsAddr = \"\";"}},
+      {T::MOVE, "MOVE WS-A TO WS-B OF WS-REC", {"wsB = wsA;", "of = wsA;", "wsRec = wsA;"}},
+      {T::MOVE, "MOVE WS-TAB(I) TO WS-TAB(J)", {"wsTab(j) = wsTab.get(i - 1);"}},
+      {T::MOVE, "MOVE 1 TO A, B", {"a, = 1;", "b = 1;"}},
+      {T::MOVE, "MOVE CORRESPONDING IN-REC TO OUT-REC", {"outRec = corresponding inRec;"}},
+      {T::MOVE, "move 'x' to\tY", {"y = \"x\";"}},
+      {T::MOVE, "MOVE A B", {"// TODO: MOVE A B"}},
+      {T::MOVE, "MOVE A TO ", {"// TODO: MOVE A TO "}},
+      {T::ADD, "ADD 1 TO WS-COUNT", {"wsCount += 1;"}},
+      {T::ADD, "ADD WS-A TO WS-B GIVING WS-C", {"wsC = wsB + wsA;"}},
+      {T::ADD, "ADD A TO B GIVING C ROUNDED", {"c rounded = b + a;"}},
+      {T::ADD, "ADD 1 TO A ROUNDED", {"a += 1;", "rounded += 1;"}},
+      {T::ADD, "ADD 1 TO A ON SIZE ERROR", {"a += 1;", "on += 1;", "size += 1;", "error += 1;"}},
+      {T::ADD, "ADD A B TO C", {"c += a b;"}},
+      {T::ADD, "ADD A B GIVING C", {"// TODO: ADD A B GIVING C"}},
+      {T::SUBTRACT, "SUBTRACT 5 FROM WS-BAL GIVING WS-NET", {"wsNet = wsBal - 5;"}},
+      {T::SUBTRACT, "SUBTRACT WS-FEE FROM WS-A WS-B", {"wsA -= wsFee;", "wsB -= wsFee;"}},
+      {T::SUBTRACT, "SUBTRACT A", {"// TODO: SUBTRACT A"}},
+      {T::MULTIPLY, "MULTIPLY WS-RATE BY WS-HOURS GIVING WS-PAY", {"wsPay = wsRate * wsHours;"}},
+      {T::MULTIPLY, "MULTIPLY 2 BY WS-A", {"wsA *= 2;"}},
+      {T::MULTIPLY, "MULTIPLY 2 BY A B", {"a b *= 2;"}},
+      {T::MULTIPLY, "MULTIPLY 2 INTO A", {"// TODO: MULTIPLY 2 INTO A"}},
+      {T::DIVIDE, "DIVIDE 3 INTO WS-TOTAL", {"wsTotal /= 3;"}},
+      {T::DIVIDE, "DIVIDE WS-A BY WS-B GIVING WS-Q REMAINDER WS-R", {"wsQ = wsA / wsB;", "wsR = wsA % wsB;"}},
+      {T::DIVIDE, "DIVIDE WS-A INTO WS-B GIVING WS-Q REMAINDER WS-R", {"wsQ = wsB / wsA;", "wsR = wsB % wsA;"}},
+      {T::DIVIDE, "DIVIDE WS-A INTO WS-B GIVING WS-Q", {"wsQ = wsB / wsA;"}},
+      {T::DIVIDE, "DIVIDE A BY B INTO C GIVING D", {"d = a / b into c;"}},
+      {T::DIVIDE, "DIVIDE A INTO B BY C GIVING D", {"d = b by c / a;"}},
+      {T::DIVIDE, "DIVIDE A BY B", {"// TODO: DIVIDE A BY B"}},
+      {T::COMPUTE, "COMPUTE WS-TOTAL = WS-PRICE * QTY", {"wsTotal = wsPrice * QTY;"}},
+      {T::COMPUTE, "COMPUTE X=A+B", {"x = A+B;"}},
+      {T::COMPUTE, "COMPUTE WS-X = WS-A + 1 ON SIZE ERROR", {"wsX = wsA + 1 ON SIZE ERROR;"}},
+      {T::COMPUTE, "COMPUTE WS-AREA = 3.14 * WS-R ** 2", {"wsArea = 3.14 * Math.pow(wsR, 2);"}},
+      {T::COMPUTE, "COMPUTE X ROUNDED = A + B", {"// TODO: COMPUTE X ROUNDED = A + B"}},
+      {T::COMPUTE, "COMPUTE X EQUAL A", {"// TODO: COMPUTE X EQUAL A"}},
+  });
+}
+
+TEST(DataStatements, InitializeStringAndSet) {
+  expect_cases({
+      {T::INITIALIZE, "INITIALIZE A B", {"a = new A(); // INITIALIZE", "b = new B(); // INITIALIZE"}},
+      {T::INITIALIZE,
+       "INITIALIZE WS-REC REPLACING NUMERIC DATA BY ZERO",
+       {"wsRec = new WsRec(); // INITIALIZE", "numeric = new Numeric(); // INITIALIZE",
+        "data = new Data(); // INITIALIZE", "by = new By(); // INITIALIZE", "zero = new Zero(); // INITIALIZE"}},
+      {T::INITIALIZE, "INITIALIZE", {"// TODO: INITIALIZE"}},
+      {T::STRING,
+       "STRING WS-A DELIMITED BY SIZE INTO WS-OUT",
+       {"// STRING concatenation", "StringBuilder sb = new StringBuilder();",
+        "// TODO: Add string parts from COBOL STRING statement", "wsOut = sb.toString();"}},
+      {T::STRING,
+       "STRING 'POINTO X' DELIMITED BY SIZE INTO WS-OUT",
+       {"// STRING concatenation", "StringBuilder sb = new StringBuilder();",
+        "// TODO: Add string parts from COBOL STRING statement", "x' = sb.toString();"}},
+      {T::STRING, "STRING A DELIMITED BY SIZE", {"// TODO: STRING A DELIMITED BY SIZE"}},
+      {T::SET, "SET EOF-FLAG TO TRUE", {"eofFlag = true;"}},
+      {T::SET, "SET X TO TRUE-VALUE", {"x = true;"}},
+      {T::SET, "set x to false", {"x = false;"}},
+      {T::SET, "SET WS-IDX UP BY 1", {"wsIdx += 1;"}},
+      {T::SET, "SET P DOWN BY WS-N", {"p -= wsN;"}},
+      {T::SET, "SET IDX TO 1", {"idx = 1;"}},
+      {T::SET, "SET A B TO TRUE", {"// TODO: SET A B TO TRUE"}},
+      {T::SET, "SET ADDRESS OF X TO P", {"// TODO: SET ADDRESS OF X TO P"}},
+  });
+}
+
+TEST(Dispatch, OneLineKindsAndTodoFallback) {
+  expect_cases({
+      {T::STOP_RUN, "STOP RUN", {"System.exit(0);"}},
+      {T::GOBACK, "GOBACK", {"return;"}},
+      {T::EXIT, "EXIT PROGRAM", {"return;"}},
+      {T::EXIT, "EXIT PARAGRAPH", {"return;"}},
+      {T::CONTINUE, "CONTINUE", {"// CONTINUE"}},
+      {T::GO_TO, "GO TO 900-ERROR", {"// GO TO 900-ERROR - requires manual refactoring", "900Error();"}},
+      {T::GO_TO,
+       "GO TO P1 P2 DEPENDING ON X",
+       {"// GO TO P1 P2 DEPENDING ON X - requires manual refactoring", "p1 p2 depending on x();"}},
+      {T::GO_TO, "GO TO", {"// TODO: GO TO"}},
+      {T::UNKNOWN, "SEARCH WS-TAB", {"// TODO: SEARCH WS-TAB"}},
+      {T::UNSTRING, "UNSTRING WS-IN DELIMITED BY ',' INTO WS-A WS-B", {"// TODO: UNSTRING WS-IN DELIMITED BY ',' INTO WS-A WS-B"}},
+      {T::INSPECT, "INSPECT X TALLYING N FOR ALL 'A'", {"// TODO: INSPECT X TALLYING N FOR ALL 'A'"}},
+  });
+  EXPECT_EQ(translate(T::MOVE, "MOVE 1 TO A B", 2),
+            (Lines{"        a = 1;", "        b = 1;"}));
+  EXPECT_EQ(translate(T::UNKNOWN, "REWRITE REC", 3), (Lines{"            // TODO: REWRITE REC"}));
+}
+
+}  // namespace
+}  // namespace cobridge
