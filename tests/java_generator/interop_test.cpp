@@ -184,5 +184,42 @@ TEST(InteropEndToEnd, ParagraphOfInteropStatements) {
   EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
 }
 
+// The shipped examples: a paragraph of each, exactly as the conversion writes it.
+Lines paragraph_java(const std::string& example, const std::string& paragraph) {
+  CobolParser parser;
+  const CobolProgram program = parser.parse_file(std::string(COBRIDGE_SOURCE_DIR) + "/examples/" + example);
+  const JavaCodeGenerator generator;
+  for (const Paragraph& p : program.paragraphs) {
+    if (p.name == paragraph) return generator._generate_statements(p.statements, 0);
+  }
+  ADD_FAILURE() << "no paragraph " << paragraph << " in " << example;
+  return {};
+}
+
+TEST(InteropExamples, Db2CursorBatch) {
+  EXPECT_EQ(paragraph_java("db2/PAYRAISE.cbl", "OPEN-CURSOR"),
+            (Lines{"// EXEC SQL: OPEN",
+                   "PreparedStatement empCursorStmt = connection.prepareStatement(empCursorSql);",
+                   "empCursorStmt.setObject(1, wsDept);", "ResultSet empCursorRs = empCursorStmt.executeQuery();"}));
+  const Lines fetch = paragraph_java("db2/PAYRAISE.cbl", "PROCESS-EMPLOYEE");
+  ASSERT_GE(fetch.size(), 8u);
+  EXPECT_EQ(Lines(fetch.begin(), fetch.begin() + 8),
+            (Lines{"// EXEC SQL: FETCH", "if (empCursorRs.next()) {", "    wsEmpId = empCursorRs.getObject(1);",
+                   "    wsEmpName = empCursorRs.getObject(2);", "    wsGrade = empCursorRs.getObject(3);",
+                   "    wsSalary = empCursorRs.getObject(4);", "} else {", "    sqlCode = 100; // NOT FOUND"}));
+  EXPECT_EQ(paragraph_java("db2/PAYRAISE.cbl", "CLOSE-CURSOR"),
+            (Lines{"// EXEC SQL: CLOSE", "empCursorRs.close();", "empCursorStmt.close();"}));
+}
+
+TEST(InteropExamples, CicsInquiry) {
+  EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "WRITE-AUDIT").front(), "// EXEC CICS ASKTIME");
+  EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "END-SESSION"),
+            (Lines{"// EXEC CICS SEND", "cicsTerminal.sendMap(\"mapset\", \"map\", wsMessage);", "// EXEC CICS XCTL",
+                   "cicsProgram.transferControl(\"'MAINMENU'\");", "return;"}));
+  EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "GENERAL-ERROR"),
+            (Lines{"// EXEC CICS SYNCPOINT", "cicsTransaction.syncpoint();", "// EXEC CICS ABEND",
+                   "throw new CicsAbendException(\"'CINQ'\");"}));
+}
+
 }  // namespace
 }  // namespace cobridge
