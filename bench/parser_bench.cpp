@@ -1,0 +1,65 @@
+// The data and procedure division parsers must stay linear: in the number of
+// entries of one record, in block nesting depth and in the length of one line.
+// Each benchmark reports its complexity fit over a range of sizes (expect O(N)).
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "cobol_parser/cobol_parser.hpp"
+
+namespace cobridge {
+namespace {
+
+// One record with N groups of two elementary items each.
+void BM_DataSectionWideRecord(benchmark::State& state) {
+  std::vector<std::string> lines = {"01 REC."};
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    lines.push_back("05 GROUP-" + std::to_string(i) + ".");
+    lines.push_back("10 CODE-" + std::to_string(i) + " PIC X(4) VALUE 'ABCD'.");
+    lines.push_back("10 AMOUNT-" + std::to_string(i) + " PIC S9(7)V99 COMP-3.");
+  }
+  CobolParser parser;
+  for (auto _ : state) {
+    std::vector<DataItem> items;
+    parser._parse_data_section(lines, 0, items);
+    benchmark::DoNotOptimize(items.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DataSectionWideRecord)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
+
+// N nested IF lines without END-IF, parsed and released.
+void BM_ProcedureDeepNesting(benchmark::State& state) {
+  std::vector<std::string> lines = {"MAIN-PARA."};
+  for (std::int64_t i = 0; i < state.range(0); ++i) lines.push_back(i % 2 ? "EVALUATE A" : "IF A = 1");
+  lines.push_back("MOVE 1 TO B.");
+  CobolParser parser;
+  for (auto _ : state) {
+    CobolProgram program;
+    parser._parse_procedure_division(lines, 0, program);
+    benchmark::DoNotOptimize(program.paragraphs.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ProcedureDeepNesting)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
+
+// One statement line of N characters with long blank runs and many quotes.
+void BM_ProcedureLongLine(benchmark::State& state) {
+  std::string line = "CALL 'X";
+  while (static_cast<std::int64_t>(line.size()) < state.range(0)) line += "      'CALL  AT END VALUE   PIC";
+  const std::vector<std::string> lines = {"P.", line, "05 X VALUE 1 " + line};
+  CobolParser parser;
+  for (auto _ : state) {
+    CobolProgram program;
+    parser._parse_procedure_division(lines, 0, program);
+    std::vector<DataItem> items;
+    parser._parse_data_statement(lines[2], items);
+    benchmark::DoNotOptimize(items.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ProcedureLongLine)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity();
+
+}  // namespace
+}  // namespace cobridge
