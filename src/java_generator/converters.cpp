@@ -121,9 +121,13 @@ std::optional<std::string_view> negated_rest(std::string_view s) {
   const std::string_view after_not = s.substr(3);
   const std::string_view rest = text::trim_left(after_not);
   if (rest.size() == after_not.size()) return std::nullopt;
-  static const StatementPattern at_end("AT _ END");
-  if (starts_with_word_ci(rest, "EQUAL") || starts_with_word_ci(rest, "ON") || at_end.match(rest)) {
-    return std::nullopt;
+  if (starts_with_word_ci(rest, "EQUAL") || starts_with_word_ci(rest, "ON")) return std::nullopt;
+  // AT, white space, END. Tested by hand: this runs once per NOT, and a pattern
+  // engine may look ahead through the whole rest for a character it requires.
+  if (starts_with_word_ci(rest, "AT")) {
+    const std::string_view after_at = rest.substr(2);
+    const std::string_view end = text::trim_left(after_at);
+    if (end.size() < after_at.size() && starts_with_word_ci(end, "END")) return std::nullopt;
   }
   return rest;
 }
@@ -162,14 +166,17 @@ std::string JavaCodeGenerator::_convert_operand(std::string_view cobol_operand) 
 }
 
 std::string JavaCodeGenerator::_convert_condition(std::string_view cobol_condition) const {
-  std::string current = replace_cobol_id(cleaned(cobol_condition));
+  const std::string named = replace_cobol_id(cleaned(cobol_condition));
   // Each leading NOT wraps the conversion of everything after it. Counted rather
-  // than recursed, so a long run of NOTs cannot exhaust the stack.
+  // than recursed, so a long run of NOTs cannot exhaust the stack (nor be copied
+  // once per NOT).
+  std::string_view body = named;
   std::size_t negations = 0;
-  while (auto rest = negated_rest(current)) {
-    current = std::string(*rest);
+  while (auto rest = negated_rest(body)) {
+    body = *rest;
     ++negations;
   }
+  std::string current(body);
   for (const auto& rule : relation_rules()) {
     current = rule->pattern.replace_all(current, [&](const RegexMatch&) { return std::string(rule->java); });
   }
