@@ -60,13 +60,12 @@ std::string_view no_trailing_periods(std::string_view s) { return text::strip_tr
 // First word, upper-cased, of the segment without its trailing periods.
 std::string lead_word(std::string_view segment) { return _first_word(no_trailing_periods(text::trim(segment))); }
 
-// A name: an ASCII letter or digit, then ASCII letters, digits and hyphens.
-const Regex& section_header() {
+// Header names: an ASCII letter or digit, then ASCII letters, digits and hyphens,
+// tested on upper-cased text.
+bool is_section_header(std::string_view upper) {
   static const Regex pattern(R"([A-Z0-9][A-Z0-9-]*\s+SECTION\s*\.?)");
-  return pattern;
+  return pattern.full_match(upper).has_value();
 }
-
-bool is_section_header(std::string_view upper) { return section_header().full_match(upper).has_value(); }
 
 bool is_paragraph_line(std::string_view upper) {
   static const Regex pattern(R"([A-Z0-9][A-Z0-9-]*\s*\.\s*)");
@@ -169,48 +168,50 @@ std::vector<Statement>* destination(BlockFrame& frame, Statement& stmt) {
   return nullptr;
 }
 
-// Handles a terminator, ELSE, WHEN or AT END phrase of the innermost block.
-// Returns true when the segment was consumed that way; sets `closes` when it
-// ends the block.
-bool take_block_phrase(BlockFrame& frame, Statement& stmt, std::string_view segment, bool& closes) {
+enum class Phrase { kNone, kTaken, kCloses };
+
+// Handles a terminator, ELSE, WHEN or AT END phrase of the innermost block; any
+// other segment is left to classification.
+Phrase take_block_phrase(BlockFrame& frame, Statement& stmt, std::string_view segment) {
   const std::string word = lead_word(segment);
   switch (frame.kind) {
     case BlockKind::IF:
-      if (word == "END-IF") return closes = true;
-      if (word == "ELSE") return frame.else_on = true;
-      return false;
-    case BlockKind::EVALUATE:
-      if (word == "END-EVALUATE") return closes = true;
-      if (word == "WHEN") {
-        flush_when(frame, stmt);
-        const std::string_view text = no_trailing_periods(text::trim(segment));
-        frame.when_text = std::string(text::trim(text::char_slice(text, 5)));
-        return true;
-      }
-      return false;
+      if (word == "END-IF") return Phrase::kCloses;
+      if (word != "ELSE") return Phrase::kNone;
+      frame.else_on = true;
+      return Phrase::kTaken;
+    case BlockKind::EVALUATE: {
+      if (word == "END-EVALUATE") return Phrase::kCloses;
+      if (word != "WHEN") return Phrase::kNone;
+      flush_when(frame, stmt);
+      const std::string_view text = no_trailing_periods(text::trim(segment));
+      frame.when_text = std::string(text::trim(text::char_slice(text, 5)));
+      return Phrase::kTaken;
+    }
     case BlockKind::READ: {
-      if (word == "END-READ") return closes = true;
+      if (word == "END-READ") return Phrase::kCloses;
       const std::string upper = text::to_upper(no_trailing_periods(segment));
       if (upper.starts_with("AT END")) {
         frame.at_end_on = true;
         frame.not_at_end_on = false;
-        return true;
+        return Phrase::kTaken;
       }
       if (upper.starts_with("NOT AT END")) {
         frame.not_at_end_on = true;
         frame.at_end_on = false;
-        return true;
+        return Phrase::kTaken;
       }
-      return false;
+      return Phrase::kNone;
     }
   }
-  return false;
+  return Phrase::kNone;
 }
 
 // Runs the block that begins at segments[index] into `root`, nested blocks
-// included, and returns the index of the first segment after it.
-std::size_t parse_block(const CobolParser& parser, const std::vector<std::string>& segments,
-                               std::size_t index, Statement& root, BlockKind kind) {
+// included, and returns the index of the first segment after it. A block closes
+// at its terminator or when the segments run out, which closes every open block.
+std::size_t parse_block(const CobolParser& parser, const std::vector<std::string>& segments, std::size_t index,
+                        Statement& root, BlockKind kind) {
   std::vector<BlockFrame> stack;
   stack.push_back(BlockFrame{.kind = kind});
   const auto stmt_of = [&](std::size_t depth) -> Statement& { return depth == 0 ? root : stack[depth].owned; };
@@ -219,24 +220,24 @@ std::size_t parse_block(const CobolParser& parser, const std::vector<std::string
   while (true) {
     BlockFrame& frame = stack.back();
     Statement& stmt = stmt_of(stack.size() - 1);
-    bool closes = i >= segments.size();
-    if (!closes) {
-      const std::string& segment = segments[i];
-      ++i;
-      if (take_block_phrase(frame, stmt, segment, closes) || closes) {
-        // consumed by the block itself
-      } else if (std::optional<Statement> inner = parser._classify_statement(segment)) {
+    if (i < segments.size()) {
+      const std::string& segment = segments[i++];
+      const Phrase phrase = take_block_phrase(frame, stmt, segment);
+      if (phrase == Phrase::kTaken) continue;
+      if (phrase == Phrase::kNone) {
+        std::optional<Statement> inner = parser._classify_statement(segment);
+        if (!inner) continue;
         if (opens_block_inside(frame.kind, *inner)) {
           const BlockKind inner_kind = block_kind(inner->type);
           stack.push_back(BlockFrame{.kind = inner_kind, .owned = std::move(*inner)});
         } else if (std::vector<Statement>* into = destination(frame, stmt)) {
           into->push_back(std::move(*inner));
         }
+        continue;
       }
-      if (!closes) continue;
     }
     finish_frame(frame, stmt);
-    if (stack.size() == 1) return std::min(i, segments.size());
+    if (stack.size() == 1) return i;
     Statement done = std::move(frame.owned);
     stack.pop_back();
     if (std::vector<Statement>* into = destination(stack.back(), stmt_of(stack.size() - 1))) {
