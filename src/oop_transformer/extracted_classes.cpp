@@ -2,7 +2,10 @@
 // level-01 groups, enumerations from condition names, one handler per file and
 // service classes for families of paragraphs sharing a name prefix.
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "cobol_parser/naming.hpp"
 #include "cobol_parser/unicode_text.hpp"
