@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "cobol_parser/source_reader.hpp"
@@ -28,6 +29,9 @@ VendorType ConversionPipeline::detect_dialect(const SourceFile& file) const {
 JavaProject ConversionPipeline::transform(const CobolProgram& program) const { return transformer_.transform(program); }
 
 fs::path ConversionPipeline::output_folder(const SourceFile& file) const {
+  // An empty root would send files of sub-folders into the working directory
+  // while files at the top fail: refuse it for every file alike.
+  if (output_root_.empty()) throw std::runtime_error("Output folder is empty");
   if (file.relative_folder.empty() || file.relative_folder == ".") return output_root_;
   return output_root_ / file.relative_folder;
 }

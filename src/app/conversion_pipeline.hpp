@@ -31,6 +31,7 @@ class ConversionPipeline {
   // The project refers to the program's statements: keep the program alive.
   JavaProject transform(const CobolProgram& program) const;
   // The output root joined with the file's folder relative to the input folder.
+  // Throws when the output root is empty.
   std::filesystem::path output_folder(const SourceFile& file) const;
   void generate(const JavaProject& project, const std::filesystem::path& folder) const;
 

@@ -147,10 +147,10 @@ TEST(Batch, FolderValuesAreTrimmed) {
   EXPECT_FALSE(java_files_below(tree.path("out")).empty());
 }
 
-TEST(Batch, EveryFileFailsOnAnUnknownEncodingOrAnUnwritableOutput) {
+TEST(Batch, EveryFileFailsOnAnUnknownEncodingOrAnUnusableOutput) {
   TempTree tree;
   tree.write("in/A.cbl", cobol_program("A"));
-  tree.write("in/B.cbl", cobol_program("B"));
+  tree.write("in/sub/B.cbl", cobol_program("B"));
   tree.write("blocker", "a file where the output folder should be");
   struct Case {
     Args extra;
@@ -161,12 +161,15 @@ TEST(Batch, EveryFileFailsOnAnUnknownEncodingOrAnUnwritableOutput) {
   const Case cases[] = {
       {{"-e", "klingon"}, "out", "  [ERROR] unknown encoding: 'klingon'\n", "parse failed"},
       {{}, "blocker", "  [ERROR] ", "generate failed"},
+      {{}, " ", "  [ERROR] Output folder is empty\n", "generate failed"},  // never the working directory
   };
   for (const Case& c : cases) {
-    Args args{"-i", tree.path("in").string(), "-o", tree.path(c.output).string()};
+    const std::string output = c.output == " " ? c.output : tree.path(c.output).string();
+    Args args{"-i", tree.path("in").string(), "-o", output};
     args.insert(args.end(), c.extra.begin(), c.extra.end());
     ProcessResult result = run_batch(args);
     EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(fs::exists("sub/com")) << "wrote below the working directory";
     std::size_t errors = 0;
     for (std::size_t at = result.out.find(c.error_line); at != std::string::npos;
          at = result.out.find(c.error_line, at + 1)) {
