@@ -223,7 +223,7 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
   std::size_t index = 0;
   while (index < lines.size()) {
     const std::string upper = text::to_upper(lines[index]);
-    // Section parsers return the line that stopped them; the walk never goes back.
+    // Sub-parsers return the line that stopped them; the walk always moves on.
     auto continue_at = [&index](std::size_t next) { index = std::max(next, index + 1); };
     if (contains(upper, "IDENTIFICATION DIVISION") || contains(upper, "ID DIVISION")) {
       division = Division::kIdentification;
@@ -238,8 +238,7 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
       _parse_identification(lines[index], program);
     } else if (division == Division::kEnvironment) {
       // The line that ends the environment division is examined again.
-      std::size_t next = _parse_environment(lines, index, program);
-      index = next > index ? next : index + 1;
+      continue_at(_parse_environment(lines, index, program));
       continue;
     } else if (division == Division::kData) {
       const auto route = std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
