@@ -1,0 +1,186 @@
+#include "app/gui_conversion_run.hpp"
+
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "app/conversion_pipeline.hpp"
+#include "app/source_discovery.hpp"
+#include "cobol_parser/unicode_text.hpp"
+
+namespace cobridge {
+namespace {
+
+const std::string RULE_LINE(60, '=');
+constexpr std::string_view DEFAULT_PACKAGE = "com.migrated";
+
+// Folder values are UTF-8 on every host.
+std::filesystem::path utf8_path(const std::string& value) {
+  return std::filesystem::path(std::u8string(value.begin(), value.end()));
+}
+
+// Reports one catalogue text; the language is read once per line.
+class LogLines {
+ public:
+  LogLines(const I18n& i18n, RunReporter& reporter) : i18n_(i18n), reporter_(reporter) {}
+
+  void key(std::string_view key, LogTag tag, const NamedArgs& args = {}) { reporter_.log(i18n_.t(key, args), tag); }
+  void count(std::string_view key, std::size_t n) { key_with(key, "count", n); }
+  void text(std::string message, LogTag tag) { reporter_.log(std::move(message), tag); }
+  std::string t(std::string_view key, const NamedArgs& args = {}) const { return i18n_.t(key, args); }
+
+ private:
+  void key_with(std::string_view key, const char* name, std::size_t n) {
+    reporter_.log(i18n_.t(key, {{name, n}}), LogTag::info);
+  }
+
+  const I18n& i18n_;
+  RunReporter& reporter_;
+};
+
+// The trace ends in a line feed of its own; the log adds one per line.
+std::string trace_text(const std::exception_ptr& failure, const std::filesystem::path& where, std::string_view step) {
+  std::string trace = failure_trace(failure, where, step);
+  while (!trace.empty() && trace.back() == '\n') trace.pop_back();
+  return "  " + trace;
+}
+
+void log_program_facts(const CobolProgram& program, LogLines& lines) {
+  lines.key("log_program_id", LogTag::info, {{"id", program.program_id.empty() ? "(unknown)" : program.program_id}});
+  lines.count("log_ws_items", program.working_storage.size());
+  lines.count("log_paragraphs", program.paragraphs.size());
+  lines.count("log_sections", program.sections.size());
+  lines.count("log_files", program.files.size());
+  if (program.has_exec_sql) lines.key("log_exec_sql", LogTag::info, {{"count", "detected"}});
+  if (program.has_exec_cics) lines.key("log_exec_cics", LogTag::info, {{"count", "detected"}});
+  if (program.has_exec_dli) lines.key("log_exec_dli", LogTag::info);
+  if (program.has_class_id) lines.key("log_oo_cobol", LogTag::info);
+  if (!program.screen_section.empty()) lines.count("log_screen_section", program.screen_section.size());
+}
+
+void log_project_facts(const JavaProject& project, LogLines& lines) {
+  if (project.main_class) {
+    lines.key("log_main_class", LogTag::info, {{"name", project.main_class->name}});
+    lines.count("log_fields", project.main_class->fields.size());
+    lines.count("log_methods", project.main_class->methods.size());
+  }
+  lines.count("log_data_classes", project.data_classes.size());
+  lines.count("log_enum_classes", project.enum_classes.size());
+  lines.count("log_service_classes", project.service_classes.size());
+  lines.count("log_file_handlers", project.file_handler_classes.size());
+}
+
+std::size_t class_count(const JavaProject& project) {
+  return (project.main_class ? 1 : 0) + project.data_classes.size() + project.enum_classes.size() +
+         project.service_classes.size() + project.file_handler_classes.size();
+}
+
+// Converts one file; returns whether it was converted. Unlike the command line,
+// a failing dialect detection fails the file.
+bool convert_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect, LogLines& lines) {
+  std::string_view step = "parse";
+  try {
+    lines.key("log_parsing", LogTag::info);
+    CobolProgram program = pipeline.parse(file);
+    if (dialect == AUTO_DIALECT) {
+      step = "dialect detection";
+      VendorType vendor = pipeline.detect_dialect(file);
+      program.vendor_type = std::string(vendor_code(vendor));
+      lines.key("log_vendor_detected", LogTag::info, {{"vendor", vendor_label(vendor)}});
+    } else {
+      program.vendor_type = dialect;
+      lines.key("log_vendor_set", LogTag::info, {{"vendor", dialect}});
+    }
+    log_program_facts(program, lines);
+
+    step = "transform";
+    lines.key("log_transforming", LogTag::info);
+    JavaProject project = pipeline.transform(program);
+    log_project_facts(project, lines);
+
+    step = "generate";
+    lines.key("log_generating", LogTag::info);
+    pipeline.generate(project, pipeline.output_folder(file));
+    lines.key("log_generated", LogTag::success, {{"count", class_count(project)}});
+    return true;
+  } catch (...) {
+    std::exception_ptr failure = std::current_exception();
+    lines.text("  ERROR: " + failure_message(failure), LogTag::error);
+    lines.text(trace_text(failure, file.path, step), LogTag::error);
+    return false;
+  }
+}
+
+void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag, LogLines& lines,
+               RunReporter& reporter, const FileHook& before_file) {
+  lines.text(RULE_LINE, LogTag::header);
+  lines.key("log_starting", LogTag::header);
+  lines.text(RULE_LINE, LogTag::header);
+  lines.key("log_input", LogTag::info, {{"path", settings.input}});
+  lines.key("log_output", LogTag::info, {{"path", settings.output}});
+
+  const std::vector<std::string> extensions = split_extensions(settings.extensions);
+  const std::vector<SourceFile> files = discover_sources(utf8_path(settings.input), extensions);
+  if (files.empty()) {
+    lines.key("log_no_files", LogTag::warning, {{"ext", format_extension_list(extensions)}});
+    return;
+  }
+  lines.key("log_found_files", LogTag::info, {{"count", files.size()}});
+
+  ConversionPipeline pipeline(settings.encoding, run_options(settings), utf8_path(settings.output));
+  std::size_t success_count = 0;
+  std::size_t error_count = 0;
+  const std::size_t n = files.size();
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (cancel_flag.load()) {
+      lines.key("log_cancelled", LogTag::warning);
+      break;
+    }
+    const SourceFile& file = files[i - 1];
+    const std::string name = display_name(file);
+    reporter.progress(static_cast<double>(i) / static_cast<double>(n) * 100.0);
+    reporter.status(lines.t("status_processing", {{"file", name}}));
+    lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::header);
+    if (before_file) before_file(i);
+    if (convert_file(pipeline, file, settings.dialect, lines)) {
+      ++success_count;
+    } else {
+      ++error_count;
+    }
+  }
+
+  lines.text("\n" + RULE_LINE, LogTag::header);
+  lines.key("log_migration_complete", LogTag::header);
+  lines.text(RULE_LINE, LogTag::header);
+  lines.key("log_success", LogTag::success, {{"count", success_count}});
+  if (error_count > 0) lines.key("log_errors", LogTag::error, {{"count", error_count}});
+  lines.key("log_output", LogTag::info, {{"path", settings.output}});
+}
+
+}  // namespace
+
+TransformOptions run_options(const RunSettings& settings) {
+  TransformOptions options = settings.switches;
+  std::string_view package = text::trim(settings.package);
+  options.package_name = std::string(package.empty() ? DEFAULT_PACKAGE : package);
+  options.vendor_type = settings.dialect;
+  return options;
+}
+
+void run_conversion(const RunSettings& settings, const I18n& i18n, const std::atomic<bool>& cancel_flag,
+                    RunReporter& reporter, const FileHook& before_file) {
+  LogLines lines(i18n, reporter);
+  try {
+    run_batch(settings, cancel_flag, lines, reporter, before_file);
+  } catch (...) {
+    std::exception_ptr failure = std::current_exception();
+    try {
+      lines.text("Fatal error: " + failure_message(failure), LogTag::error);
+      lines.text(trace_text(failure, utf8_path(settings.input), "conversion"), LogTag::error);
+    } catch (...) {
+      // Nothing is left to report with; the window still finishes the run.
+    }
+  }
+}
+
+}  // namespace cobridge

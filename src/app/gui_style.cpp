@@ -1,0 +1,88 @@
+#include "app/gui_style.hpp"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextFormat>
+
+namespace cobridge {
+namespace {
+
+// Where a log line's tag is kept inside its character format.
+constexpr int LOG_TAG_PROPERTY = QTextFormat::UserProperty + 1;
+
+QColor colour(std::string_view hex) { return QColor(QString::fromLatin1(hex.data(), static_cast<int>(hex.size()))); }
+
+}  // namespace
+
+const LogTagStyle LOG_TAG_STYLES[5] = {
+    {LogTag::info, "info", "#4ec9b0", false},
+    {LogTag::success, "success", "#6a9955", false},
+    {LogTag::warning, "warning", "#dcdcaa", false},
+    {LogTag::error, "error", "#f44747", false},
+    {LogTag::header, "header", "#569cd6", true},
+};
+
+QFont ui_font(UiStyle style) {
+  struct Size {
+    int points;
+    bool bold;
+  };
+  static constexpr Size SIZES[] = {{14, true}, {10, true}, {10, true}, {9, true}};
+  const Size size = SIZES[static_cast<int>(style)];
+  QFont font(QStringLiteral("Segoe UI"), size.points, size.bold ? QFont::Bold : QFont::Normal);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+QFont log_font(bool bold) {
+  QFont font(QStringLiteral("Consolas"), 9, bold ? QFont::Bold : QFont::Normal);
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  return font;
+}
+
+QTextCharFormat log_format(LogTag tag) {
+  const LogTagStyle& style = LOG_TAG_STYLES[static_cast<int>(tag)];
+  QTextCharFormat format;
+  format.setForeground(colour(style.colour));
+  format.setFont(log_font(style.bold));
+  format.setProperty(LOG_TAG_PROPERTY, static_cast<int>(tag));
+  return format;
+}
+
+std::optional<LogTag> log_tag_of(const QTextCharFormat& format) {
+  if (!format.hasProperty(LOG_TAG_PROPERTY)) return std::nullopt;
+  int value = format.intProperty(LOG_TAG_PROPERTY);
+  if (value < 0 || value > static_cast<int>(LogTag::header)) return std::nullopt;
+  return static_cast<LogTag>(value);
+}
+
+void style_log_area(QPlainTextEdit& log) {
+  log.setFont(log_font());
+  QPalette palette = log.palette();
+  palette.setColor(QPalette::Base, colour("#1e1e1e"));
+  palette.setColor(QPalette::Text, colour("#d4d4d4"));
+  palette.setColor(QPalette::Highlight, colour("#264f78"));
+  palette.setColor(QPalette::HighlightedText, colour("#d4d4d4"));
+  // The cursor is painted in the viewport's foreground colour.
+  palette.setColor(QPalette::BrightText, Qt::white);
+  log.setPalette(palette);
+  log.viewport()->setForegroundRole(QPalette::BrightText);
+}
+
+void apply_light_theme(QApplication& app) {
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    app.setStyle(fusion);
+    app.setPalette(fusion->standardPalette());
+  }
+}
+
+int char_width(const QWidget& widget, int n) {
+  return widget.fontMetrics().horizontalAdvance(QLatin1Char('0')) * n;
+}
+
+}  // namespace cobridge

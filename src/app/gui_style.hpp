@@ -1,0 +1,52 @@
+// The window's look: the named fonts with the platform's fallbacks, the flat light
+// theme, the dark log area and the colours of the five log tags.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QTextCharFormat>
+#include <optional>
+#include <string_view>
+
+#include "app/gui_conversion_run.hpp"
+
+class QApplication;
+class QPlainTextEdit;
+class QWidget;
+
+namespace cobridge {
+
+struct LogTagStyle {
+  LogTag tag;
+  std::string_view name;
+  std::string_view colour;
+  bool bold;
+};
+
+// One row per tag, in the order of LogTag.
+extern const LogTagStyle LOG_TAG_STYLES[5];
+
+inline constexpr std::string_view TITLE_COLOUR = "#2c3e50";
+
+enum class UiStyle { title, header, run, frame_title };
+
+// "Segoe UI" in the style's size and weight; a sans-serif of the platform when absent.
+QFont ui_font(UiStyle style);
+// "Consolas" 9; a monospaced face of the platform when absent.
+QFont log_font(bool bold = false);
+
+// The character format of a log line in the tag; it records the tag so that the
+// log can be read back line by line.
+QTextCharFormat log_format(LogTag tag);
+std::optional<LogTag> log_tag_of(const QTextCharFormat& format);
+
+// The log area's colours: light text on a dark ground, a white cursor.
+void style_log_area(QPlainTextEdit& log);
+// The flat, light theme for the whole application.
+void apply_light_theme(QApplication& app);
+
+// Width of n characters in the widget's font (the width of "0", as character
+// widths are usually counted).
+int char_width(const QWidget& widget, int n);
+
+}  // namespace cobridge

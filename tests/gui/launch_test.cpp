@@ -1,0 +1,73 @@
+// Starting the window: no display, the window icon, and pictures of the window.
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+
+#include "app/gui_window.hpp"
+#include "gui_test_support.hpp"
+
+namespace cobridge::testing {
+namespace {
+
+TEST(Launch, WithoutADisplayExplainsTheCommandLineAndFails) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  for (const QStringList& args : {QStringList{}, QStringList{"-i", "", "-o", ""}}) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(COBRIDGE_BINARY), args);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("no display")) << err.toStdString();
+    EXPECT_TRUE(err.contains("-i INPUT_FOLDER -o OUTPUT_FOLDER")) << err.toStdString();
+  }
+}
+
+TEST(Launch, IconBesideTheExecutableBecomesTheWindowIcon) {
+  TempTree folder;
+  CobolToJavaApp window;
+  EXPECT_FALSE(apply_window_icon(window, folder.path()));
+  EXPECT_TRUE(window.windowIcon().isNull());
+
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(QColor("#2c3e50"));
+  ASSERT_TRUE(image.save(QString::fromStdString(folder.path("icon.ico").string()), "ICO"));
+  EXPECT_TRUE(apply_window_icon(window, folder.path()));
+  EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+// Pictures for the documentation and for checking the fonts by eye; every script
+// must show glyphs, not empty boxes.
+using Screenshots = WindowTest;
+
+TEST_F(Screenshots, RendersTheWindowInFourLanguagesAndAfterARun) {
+  const QDir folder(QString::fromStdString((fs::path(COBRIDGE_BINARY).parent_path() / "screenshots").string()));
+  ASSERT_TRUE(folder.mkpath("."));
+  auto save = [&](const QString& name) {
+    QCoreApplication::sendPostedEvents();  // lets the layouts take the new texts' sizes
+    QImage picture = window->grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(850, 750) * window->devicePixelRatio()) << name.toStdString();
+    EXPECT_TRUE(picture.save(folder.filePath(name))) << name.toStdString();
+  };
+  for (const char* native : {"English", "日本語", "العربية", "हिन्दी"}) {
+    window->language_box->setCurrentIndex(window->language_box->findText(QString::fromUtf8(native)));
+    save(QString("window-%1.png").arg(QString::fromStdString(window->i18n.lang())));
+  }
+
+  window->language_box->setCurrentIndex(0);
+  tree.write("in/ALPHA.cbl", alpha_program());
+  tree.write("in/sub/BETA.cbl", cobol_program("BETA"));
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  window->_log("Cancellation requested...", LogTag::warning);
+  convert_and_wait();
+  window->_log("  ERROR: an example of the error colour", LogTag::error);
+  save("window-run.png");
+}
+
+}  // namespace
+}  // namespace cobridge::testing

@@ -1,0 +1,198 @@
+// Runs through the window: the worker's log lines and tags, cancellation between
+// files, a language switch and Clear Log during a run, closing during a run.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "gui_test_support.hpp"
+
+namespace cobridge::testing {
+namespace {
+
+using WindowRun = WindowTest;
+using Lines = std::vector<LogLine>;
+
+constexpr LogTag info = LogTag::info;
+constexpr LogTag header = LogTag::header;
+
+bool starts_with(const LogLine& line, const std::string& prefix, LogTag tag) {
+  return line.tag == tag && line.text.starts_with(prefix);
+}
+
+void expect_idle_after_run(const CobolToJavaApp& w, const char* status) {
+  EXPECT_EQ(w.status_label->text(), QString::fromUtf8(status));
+  EXPECT_EQ(w.progress_bar->value(), 100);
+  EXPECT_TRUE(w.convert_button->isEnabled());
+  EXPECT_FALSE(w.cancel_button->isEnabled());
+}
+
+TEST_F(WindowRun, ConvertsTheTreeAndLogsEveryStepWithItsTag) {
+  tree.write("in/ALPHA.cbl", alpha_program());
+  tree.write("in/sub/BETA.cbl", cobol_program("BETA"));
+  tree.folder("in/sub/deeper");
+  fs::create_symlink(tree.path("gone"), tree.path("in/sub/deeper/GAMMA.cbl"));
+  const std::string in = tree.path("in").string();
+  const std::string out = tree.path("out").string();
+  set_folders("  " + in, out + " ");
+  convert_and_wait();
+
+  const Lines lines = log_lines(*window);
+  EXPECT_TRUE(in_order(lines, {
+      {RULE, header}, {"COBOL to Java Migration - Starting", header}, {RULE, header},
+      {"Input:  " + in, info}, {"Output: " + out, info}, {"Found 3 COBOL file(s)", info},
+      {"", header}, {"--- Processing: ALPHA.cbl ---", header},
+      {"  Parsing COBOL source...", info},
+      {"  Vendor detected: IBM Enterprise COBOL (z/OS, AS/400)", info},
+      {"  Program ID: ALPHA", info}, {"  Working Storage items: 2", info}, {"  Paragraphs: 2", info},
+      {"  Sections: 0", info}, {"  Files: 0", info}, {"  EXEC SQL blocks: detected", info},
+      {"  Applying OOP transformations...", info}, {"  Main class: Alpha", info},
+      {"  Data classes: 1", info}, {"  Enum classes: 0", info}, {"  Service classes: 0", info},
+      {"  File handlers: 0", info}, {"  Generating Java source files...", info},
+      {"  Generated 2 Java class(es)", LogTag::success},
+      {"", header}, {"--- Processing: sub/BETA.cbl ---", header},
+      {"  Vendor detected: COBOL Standard (COBOL-85/2002/2014)", info}, {"  Program ID: BETA", info},
+      {"  Generated 1 Java class(es)", LogTag::success},
+      {"", header}, {"--- Processing: sub/deeper/GAMMA.cbl ---", header}, {"  Parsing COBOL source...", info},
+      {"", header}, {RULE, header}, {"Migration Complete", header}, {RULE, header},
+      {"  Success: 2 file(s)", LogTag::success}, {"  Errors:  1 file(s)", LogTag::error}, {"Output: " + out, info},
+  }));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), LogLine{"  EXEC SQL blocks: detected", info}), 1);
+
+  // The main class's own counts follow its name.
+  auto main_class = std::find(lines.begin(), lines.end(), LogLine{"  Main class: Alpha", info});
+  ASSERT_GE(std::distance(main_class, lines.end()), 3);
+  EXPECT_TRUE(starts_with(main_class[1], "    Fields: ", info));
+  EXPECT_TRUE(starts_with(main_class[2], "    Methods: ", info));
+
+  // The unreadable file: its error line, then its trace, both in the error tag.
+  auto gamma = std::find(lines.begin(), lines.end(), LogLine{"--- Processing: sub/deeper/GAMMA.cbl ---", header});
+  ASSERT_GE(std::distance(gamma, lines.end()), 4);
+  EXPECT_TRUE(starts_with(gamma[2], "  ERROR: ", LogTag::error)) << gamma[2].text;
+  EXPECT_GT(gamma[2].text.size(), std::string("  ERROR: ").size());
+  EXPECT_TRUE(starts_with(gamma[3], "  ", LogTag::error)) << gamma[3].text;
+  EXPECT_NE(gamma[3].text.find("GAMMA.cbl"), std::string::npos) << gamma[3].text;
+
+  EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/Alpha.java")));
+  EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/model/WsCustomer.java")));
+  EXPECT_TRUE(fs::is_regular_file(tree.path("out/sub/com/migrated/Beta.java")));
+  EXPECT_EQ(java_files_below(tree.path("out")).size(), 3u);  // as many as the Generated lines count
+  expect_idle_after_run(*window, "Complete");
+}
+
+TEST_F(WindowRun, NoMatchingFileLogsTheWarningAndFinishes) {
+  tree.write("in/readme.txt", "not COBOL");
+  tree.write("in/PROG.Cbl", cobol_program("PROG"));
+  const std::string in = tree.path("in").string();
+  set_folders(in, tree.path("out").string());
+  convert_and_wait();
+  const Lines expected = {
+      {RULE, header}, {"COBOL to Java Migration - Starting", header}, {RULE, header},
+      {"Input:  " + in, info}, {"Output: " + tree.path("out").string(), info},
+      {"No COBOL files found with extensions: ['.cbl', '.cob', '.cobol', '.CBL', '.COB']", LogTag::warning},
+  };
+  EXPECT_EQ(log_lines(*window), expected);
+  EXPECT_FALSE(fs::exists(tree.path("out")));
+  expect_idle_after_run(*window, "Complete");
+
+  // The log is kept across runs.
+  convert_and_wait();
+  EXPECT_EQ(log_lines(*window).size(), 2 * expected.size());
+}
+
+TEST_F(WindowRun, CancelStopsBeforeTheNextFile) {
+  tree.write("in/A.cbl", cobol_program("A"));
+  tree.write("in/sub/B.cbl", cobol_program("B"));
+  tree.write("in/sub/deeper/C.cbl", cobol_program("C"));
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  hold_first_file([this] { return window->cancel_flag.load(); });
+  click(window->convert_button);
+  ASSERT_TRUE(wait_for_line({"--- Processing: A.cbl ---", header}));
+  EXPECT_TRUE(held);
+  EXPECT_EQ(window->status_label->text(), QString("Processing: A.cbl"));
+  EXPECT_EQ(window->progress_bar->value(), 33);
+  EXPECT_FALSE(window->convert_button->isEnabled());
+  ASSERT_TRUE(window->cancel_button->isEnabled());
+
+  click(window->cancel_button);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
+  const Lines lines = log_lines(*window);
+  EXPECT_TRUE(in_order(lines, {
+      {"--- Processing: A.cbl ---", header}, {"Cancellation requested...", LogTag::warning},
+      {"  Generated 1 Java class(es)", LogTag::success}, {"Conversion cancelled by user.", LogTag::warning},
+      {"Migration Complete", header}, {"  Success: 1 file(s)", LogTag::success},
+      {"Output: " + tree.path("out").string(), info},
+  }));
+  EXPECT_FALSE(has_line(lines, {"--- Processing: sub/B.cbl ---", header}));
+  EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.text.starts_with("  Errors:"); }));
+  EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/A.java")));
+  EXPECT_FALSE(fs::exists(tree.path("out/sub")));
+  expect_idle_after_run(*window, "Complete");
+}
+
+TEST_F(WindowRun, LanguageSwitchAndClearLogDuringARun) {
+  tree.write("in/A.cbl", cobol_program("A"));
+  tree.write("in/sub/B.cbl", cobol_program("B"));
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  hold_first_file([this] { return window->i18n.lang() == "ja"; });
+  click(window->convert_button);
+  ASSERT_TRUE(wait_for_line({"--- Processing: A.cbl ---", header}));
+
+  click(window->clear_log_button);
+  EXPECT_TRUE(log_lines(*window).empty());
+  window->language_box->setCurrentIndex(1);
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("COBOL→Java マイグレーションツール v1.1"));
+  EXPECT_EQ(window->status_label->text(), QString("Processing: A.cbl"));  // a run keeps its status
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
+  const Lines lines = log_lines(*window);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), (LogLine{"  COBOLソースを解析中...", info}));
+  EXPECT_TRUE(in_order(lines, {
+      {"  ベンダー検出: COBOL Standard (COBOL-85/2002/2014)", info}, {"  作業場所項目: 0", info},
+      {"--- 処理中: sub/B.cbl ---", header}, {"マイグレーション完了", header}, {"  成功: 2 ファイル", LogTag::success},
+  }));
+  EXPECT_FALSE(has_line(lines, {"  Parsing COBOL source...", info}));
+  expect_idle_after_run(*window, "完了");
+}
+
+TEST_F(WindowRun, SettingsAreTakenAtTheStartEmptyPackageFallsBack) {
+  tree.write("in/ALPHA.cbl", alpha_program());
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  window->vendor_box->setCurrentIndex(4);
+  window->language_box->setCurrentIndex(1);
+  window->package_edit->setText("   ");
+  window->cb_classes->setChecked(false);
+  convert_and_wait();
+
+  const Lines lines = log_lines(*window);
+  EXPECT_TRUE(in_order(lines, {{"  ベンダー: nec", info}, {"  データクラス: 0", info},
+                               {"  1 個のJavaクラスを生成", LogTag::success}}));
+  const std::string java = read_text(tree.path("out/com/migrated/Alpha.java"));
+  EXPECT_TRUE(java.starts_with("package com.migrated;")) << java.substr(0, 80);
+  EXPECT_FALSE(fs::exists(tree.path("out/com/migrated/model")));
+
+  // A trimmed package of its own.
+  window->package_edit->setText(" org.acme ");
+  window->cb_classes->setChecked(true);
+  convert_and_wait();
+  EXPECT_TRUE(fs::is_regular_file(tree.path("out/org/acme/Alpha.java")));
+  EXPECT_TRUE(fs::is_regular_file(tree.path("out/org/acme/model/WsCustomer.java")));
+}
+
+TEST_F(WindowRun, ClosingDuringARunFinishesTheCurrentFileFirst) {
+  tree.write("in/A.cbl", cobol_program("A"));
+  tree.write("in/sub/B.cbl", cobol_program("B"));
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  hold_first_file([this] { return window->cancel_flag.load(); });
+  click(window->convert_button);
+  ASSERT_TRUE(wait_for_line({"--- Processing: A.cbl ---", header}));
+
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/A.java")));
+  EXPECT_FALSE(fs::exists(tree.path("out/sub")));
+}
+
+}  // namespace
+}  // namespace cobridge::testing
