@@ -73,10 +73,6 @@ QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), sta
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-std::filesystem::path utf8_path(const std::string& value) {
-  return std::filesystem::path(std::u8string(value.begin(), value.end()));
-}
-
 // A group frame whose title has its own font while its contents keep the body font.
 QWidget* frame_contents(QGroupBox& frame, int margin, const QFont& body) {
   frame.setFont(ui_font(UiStyle::frame_title));

@@ -14,11 +14,6 @@ namespace {
 const std::string RULE_LINE(60, '=');
 constexpr std::string_view DEFAULT_PACKAGE = "com.migrated";
 
-// Folder values are UTF-8 on every host.
-std::filesystem::path utf8_path(const std::string& value) {
-  return std::filesystem::path(std::u8string(value.begin(), value.end()));
-}
-
 // Reports one catalogue text; the language is read once per line.
 class LogLines {
  public:
@@ -158,6 +153,10 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
 }
 
 }  // namespace
+
+std::filesystem::path utf8_path(std::string_view value) {
+  return std::filesystem::path(std::u8string(value.begin(), value.end()));
+}
 
 TransformOptions run_options(const RunSettings& settings) {
   TransformOptions options = settings.switches;

@@ -5,8 +5,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "i18n/i18n.hpp"
 #include "oop_transformer/java_model.hpp"
@@ -38,6 +40,9 @@ class RunReporter {
 // Called on the worker just before a file is parsed, with the file's 1-based
 // position; lets a caller hold a run at a known point.
 using FileHook = std::function<void(std::size_t position)>;
+
+// A folder value, which the window holds as UTF-8 text on every host, as a path.
+std::filesystem::path utf8_path(std::string_view value);
 
 // The conversion options a run uses: the switches, the trimmed package (or the
 // default when that leaves nothing) and the dialect code.

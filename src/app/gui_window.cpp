@@ -8,6 +8,7 @@
 
 #include "app/cli_options.hpp"
 #include "app/gui_app.hpp"
+#include "app/gui_conversion_run.hpp"
 #include "app/gui_style.hpp"
 
 namespace cobridge {
@@ -54,8 +55,7 @@ int run_window(int argc, char** argv) {
   QApplication app(argc, argv);
   apply_light_theme(app);
   CobolToJavaApp window;
-  const std::string base_dir = QCoreApplication::applicationDirPath().toStdString();
-  apply_window_icon(window, std::filesystem::path(std::u8string(base_dir.begin(), base_dir.end())));
+  apply_window_icon(window, utf8_path(QCoreApplication::applicationDirPath().toStdString()));
   window.show();
   QApplication::exec();
   return 0;
