@@ -47,8 +47,9 @@ Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view inde
   static const StatementPattern close("CLOSE _ {rest}");
   const auto m = close.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
-  return line_per_receiver((*m)[0], indent, stmt.raw_text,
-                           [&](std::string_view file) { return java_line(indent, {handler_of(file), ".close();"}); });
+  return line_per_receiver((*m)[0], indent, stmt.raw_text, [&](std::string_view file) {
+    return java_line(indent, {handler_of(file), ".close();"});
+  });
 }
 
 Lines JavaCodeGenerator::_gen_read(const Statement& stmt, std::string_view indent) const {

@@ -46,8 +46,7 @@ Lines JavaCodeGenerator::_gen_evaluate(const Statement& stmt, int depth) const {
       if (is_other(when.condition)) {
         lines.push_back(java_line(indent, {"} else {"}));
       } else {
-        lines.push_back(
-            java_line(indent, {first ? "if (" : "} else if (", _convert_condition(when.condition), ") {"}));
+        lines.push_back(java_line(indent, {first ? "if (" : "} else if (", _convert_condition(when.condition), ") {"}));
       }
       first = false;
       for (const Statement& s : when.statements) append(lines, _generate_statement(s, depth + 1));
@@ -71,7 +70,8 @@ Lines JavaCodeGenerator::_gen_evaluate(const Statement& stmt, int depth) const {
 }
 
 Lines JavaCodeGenerator::_gen_perform(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern varying("PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}");
+  static const StatementPattern varying(
+      "PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}");
   static const StatementPattern until("PERFORM _ {run} _ UNTIL _ {rest}");
   static const StatementPattern times("PERFORM _ {run} _ {run} _ TIMES");
   static const StatementPattern thru("PERFORM _ {run} _ THRU _ {run}");
@@ -81,9 +81,8 @@ Lines JavaCodeGenerator::_gen_perform(const Statement& stmt, std::string_view in
   const std::string& raw = stmt.raw_text;
   if (auto m = varying.match(raw)) {
     const std::string variable = to_camel_case((*m)[1]);
-    return {java_line(indent, {"for (", variable, " = ", _convert_operand((*m)[2]), "; !(",
-                               _convert_condition((*m)[4]), "); ", variable, " += ", _convert_operand((*m)[3]),
-                               ") {"}),
+    return {java_line(indent, {"for (", variable, " = ", _convert_operand((*m)[2]), "; !(", _convert_condition((*m)[4]),
+                               "); ", variable, " += ", _convert_operand((*m)[3]), ") {"}),
             call((*m)[0]), java_line(indent, {"}"})};
   }
   if (auto m = until.match(raw)) {

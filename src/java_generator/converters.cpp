@@ -141,9 +141,8 @@ std::string class_tests(std::string_view s) {
 
 std::string figurative_words(std::string_view s) {
   static const Regex words(word_phrase_pattern("SPACE|SPACES|ZERO|ZEROS|ZEROES"), Regex::kIgnoreCase);
-  return words.replace_all(s, [](const RegexMatch& m) {
-    return std::string(text::to_upper(m.group()).front() == 'S' ? "\"\"" : "0");
-  });
+  return words.replace_all(
+      s, [](const RegexMatch& m) { return std::string(text::to_upper(m.group()).front() == 'S' ? "\"\"" : "0"); });
 }
 
 }  // namespace

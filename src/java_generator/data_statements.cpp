@@ -58,8 +58,8 @@ Lines JavaCodeGenerator::_gen_multiply(const Statement& stmt, std::string_view i
   static const StatementPattern giving("MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}");
   static const StatementPattern by("MULTIPLY _ {short} _ BY _ {rest}");
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
-    return {java_line(indent, {to_camel_case((*m)[2]), " = ", _convert_operand((*m)[0]), " * ",
-                               _convert_operand((*m)[1]), ";"})};
+    return {java_line(
+        indent, {to_camel_case((*m)[2]), " = ", _convert_operand((*m)[0]), " * ", _convert_operand((*m)[1]), ";"})};
   }
   if (auto m = by.match(stmt.raw_text); m && !(*m)[1].empty()) {
     return {java_line(indent, {to_camel_case((*m)[1]), " *= ", _convert_operand((*m)[0]), ";"})};

@@ -17,9 +17,9 @@ struct Level {
   bool attached = false;     // subscript or argument list of the operand before it
   std::size_t op_start = kNone;
   std::size_t op_end = 0;
-  bool attachable = false;  // a "(" next belongs to the operand (names, calls)
-  bool qualifying = false;  // OF or IN seen: the next name continues the operand
-  std::size_t prefix = kNone;  // unary signs or FUNCTION waiting for their operand
+  bool attachable = false;          // a "(" next belongs to the operand (names, calls)
+  bool qualifying = false;          // OF or IN seen: the next name continues the operand
+  std::size_t prefix = kNone;       // unary signs or FUNCTION waiting for their operand
   std::size_t chain_start = kNone;  // base of a pending **, whose exponent is the operand
   std::size_t base_end = 0;
 };
@@ -89,8 +89,7 @@ class PowerScan {
     while (end < s_.size()) {
       std::size_t next = end;
       const char32_t cp = text::next_code_point(s_, next);
-      const bool digit_after_point =
-          cp == U'.' && number && next < s_.size() && s_[next] >= '0' && s_[next] <= '9';
+      const bool digit_after_point = cp == U'.' && number && next < s_.size() && s_[next] >= '0' && s_[next] <= '9';
       if (!text::is_word_char(cp) && !digit_after_point) break;
       if (cp != U'.' && (cp < U'0' || cp > U'9')) number = false;
       end = next;
@@ -165,9 +164,8 @@ class PowerScan {
   }
 
   std::string render() {
-    std::stable_sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) {
-      return a.pos != b.pos ? a.pos < b.pos : a.kind < b.kind;
-    });
+    std::stable_sort(edits_.begin(), edits_.end(),
+                     [](const Edit& a, const Edit& b) { return a.pos != b.pos ? a.pos < b.pos : a.kind < b.kind; });
     std::string out;
     out.reserve(s_.size() + edits_.size() * 4);
     std::size_t copied = 0;
@@ -175,8 +173,12 @@ class PowerScan {
       out.append(s_.substr(copied, e.pos - copied));
       copied = e.pos;
       switch (e.kind) {
-        case Edit::kOpen: out += "Math.pow("; break;
-        case Edit::kClose: out += ')'; break;
+        case Edit::kOpen:
+          out += "Math.pow(";
+          break;
+        case Edit::kClose:
+          out += ')';
+          break;
         case Edit::kSeparator:
           out += ", ";
           copied = e.end;

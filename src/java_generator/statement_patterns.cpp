@@ -71,8 +71,7 @@ std::string StatementPattern::compile(std::string_view shape, Scope scope) {
       out += "(.*)";
     } else if (t == "{short}") {
       if (at(i + 1) != "_" || at(i + 2).empty() || at(i + 2) == "_" || at(i + 2) == "~" || is_capture(at(i + 2))) {
-        throw std::logic_error("a shortest text must be followed by white space and a keyword: " +
-                               std::string(shape));
+        throw std::logic_error("a shortest text must be followed by white space and a keyword: " + std::string(shape));
       }
       // The shortest text, the white space and its keyword, and the white space
       // after the keyword, taken as one atomic step at the first occurrence.
