@@ -11,6 +11,10 @@
 #include "app/gui_conversion_run.hpp"
 #include "app/gui_style.hpp"
 
+#if COBRIDGE_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace cobridge {
 namespace {
 
@@ -19,14 +23,27 @@ bool has_environment_value(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
+// Qt aborts the process when DISPLAY names an X server that does not answer, so
+// try the connection first.
+bool x_server_answers() {
+#if COBRIDGE_HAVE_XCB
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool ok = connection != nullptr && xcb_connection_has_error(connection) == 0;
+  if (connection != nullptr) xcb_disconnect(connection);
+  return ok;
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
 bool display_available() {
 #if defined(_WIN32) || defined(__APPLE__)
   return true;
 #else
-  return has_environment_value("QT_QPA_PLATFORM") || has_environment_value("DISPLAY") ||
-         has_environment_value("WAYLAND_DISPLAY");
+  if (has_environment_value("QT_QPA_PLATFORM") || has_environment_value("WAYLAND_DISPLAY")) return true;
+  return has_environment_value("DISPLAY") && x_server_answers();
 #endif
 }
 
