@@ -7,6 +7,7 @@
 #include "cobol_parser/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/render_limits.hpp"
 
 namespace cobridge {
 namespace {
@@ -63,7 +64,10 @@ std::string declared_type(const JavaField& field) {
 }
 
 std::string join(const Lines& lines, std::string_view separator) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + separator.size();
   std::string out;
+  out.reserve(size);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) out += separator;
     out += lines[i];
@@ -81,13 +85,52 @@ std::string JavaCodeGenerator::indent_for(int depth) {
   return s;
 }
 
+namespace {
+
+// Visits the project's classes in write order: main, data, enum, file handler, service.
+template <typename Visit>
+void for_each_class(const JavaProject& project, Visit&& visit) {
+  if (project.main_class) visit(ClassKind::MAIN, *project.main_class);
+  const std::pair<ClassKind, const std::vector<JavaClass>*> kinds[] = {
+      {ClassKind::DATA, &project.data_classes},
+      {ClassKind::ENUM, &project.enum_classes},
+      {ClassKind::FILE_HANDLER, &project.file_handler_classes},
+      {ClassKind::SERVICE, &project.service_classes},
+  };
+  for (const auto& [kind, classes] : kinds) {
+    for (const JavaClass& cls : *classes) visit(kind, cls);
+  }
+}
+
+}  // namespace
+
 void JavaCodeGenerator::generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const {
   std::filesystem::create_directories(output_folder);
-  if (project.main_class) _write_class(*project.main_class, output_folder);
-  for (const auto* kind : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                           &project.service_classes}) {
-    for (const JavaClass& cls : *kind) _write_class(cls, output_folder);
+  for_each_class(project, [&](ClassKind, const JavaClass& cls) { _write_class(cls, output_folder); });
+}
+
+RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) const {
+  RenderedProject rendered;
+  try {
+    for_each_class(project, [&](ClassKind kind, const JavaClass& cls) {
+      std::string text = generate_class(cls);
+      rendered.classes.push_back({kind, cls.package_name, cls.name, std::move(text)});
+    });
+  } catch (...) {
+    rendered.failure = std::current_exception();
   }
+  return rendered;
+}
+
+void JavaCodeGenerator::write_rendered(const RenderedProject& rendered, const std::filesystem::path& output_folder,
+                                       std::vector<std::filesystem::path>* written) {
+  std::filesystem::create_directories(output_folder);
+  for (const RenderedClass& cls : rendered.classes) {
+    const std::filesystem::path target = contained_class_path(output_folder, cls.package_name, cls.name);
+    write_file_atomically(target, cls.text);
+    if (written) written->push_back(target);
+  }
+  if (rendered.failure) std::rethrow_exception(rendered.failure);
 }
 
 std::filesystem::path JavaCodeGenerator::_write_class(const JavaClass& cls,
@@ -97,7 +140,9 @@ std::filesystem::path JavaCodeGenerator::_write_class(const JavaClass& cls,
   return target;
 }
 
-std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
+namespace {
+
+std::string render_class_text(const JavaCodeGenerator& generator, const JavaClass& cls) {
   Lines lines;
   if (!cls.package_name.empty()) {
     lines.push_back("package " + cls.package_name + ";");
@@ -108,19 +153,39 @@ std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
     for (const std::string& imp : cls.imports) lines.push_back("import " + imp + ";");
     lines.emplace_back();
   }
-  if (options_.generate_javadoc && !cls.comment.empty()) {
+  if (generator.options().generate_javadoc && !cls.comment.empty()) {
     lines.emplace_back("/**");
     lines.push_back(" * " + cls.comment);
     lines.emplace_back(" */");
   }
   if (cls.is_enum) {
-    append(lines, _generate_enum(cls));
+    append(lines, generator._generate_enum(cls));
   } else if (cls.is_data_class) {
-    append(lines, _generate_data_class(cls));
+    append(lines, generator._generate_data_class(cls));
   } else {
-    append(lines, _generate_regular_class(cls));
+    append(lines, generator._generate_regular_class(cls));
   }
   return join(lines, "\n");
+}
+
+}  // namespace
+
+std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
+  // Statements render recursively, one level per nesting level, and every level
+  // indents all lines inside it once more. A class that cannot fit the size
+  // limit is refused before its text is built; a deeply nested one is rendered
+  // on a thread whose stack is sized for its depth.
+  const RenderEstimate estimate = estimate_rendering(cls);
+  check_generated_size(cls, estimate.minimum_bytes, estimate.max_nesting);
+  std::string text;
+  if (estimate.max_nesting <= INLINE_RENDER_NESTING) {
+    text = render_class_text(*this, cls);
+  } else {
+    text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL,
+                          [&] { return render_class_text(*this, cls); });
+  }
+  check_generated_size(cls, text.size());
+  return text;
 }
 
 Lines JavaCodeGenerator::_generate_enum(const JavaClass& cls) const {

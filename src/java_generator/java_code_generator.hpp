@@ -5,6 +5,7 @@
 // indentation and no line end. The steps are public so that tests can drive them.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -19,6 +20,26 @@ namespace cobridge {
 
 using Lines = std::vector<std::string>;
 
+// The five kinds of class a project holds, in the order they are written.
+enum class ClassKind { MAIN, DATA, ENUM, FILE_HANDLER, SERVICE };
+
+// A class rendered to text but not yet written: the writer places it by package and name.
+struct RenderedClass {
+  ClassKind kind = ClassKind::MAIN;
+  std::string package_name;
+  std::string name;
+  std::string text;
+};
+
+// A project's classes in write order. Rendering can be done away from the writing
+// (on another thread); writing them gives the same files as generate_project.
+// When rendering failed, `classes` holds those rendered before the failure and
+// `failure` says why: writing places them and then raises the failure.
+struct RenderedProject {
+  std::vector<RenderedClass> classes;
+  std::exception_ptr failure;
+};
+
 class JavaCodeGenerator {
  public:
   explicit JavaCodeGenerator(TransformOptions options = {});
@@ -31,6 +52,11 @@ class JavaCodeGenerator {
   // Class file writer.
   void generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const;
   std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder) const;
+  // generate_project in two steps: render every class (no file system access), then
+  // write them in order. `written` receives each file's real path as it is written.
+  RenderedProject render_project(const JavaProject& project) const;
+  static void write_rendered(const RenderedProject& rendered, const std::filesystem::path& output_folder,
+                             std::vector<std::filesystem::path>* written = nullptr);
   std::string generate_class(const JavaClass& cls) const;
   Lines _generate_enum(const JavaClass& cls) const;
   Lines _generate_data_class(const JavaClass& cls) const;
