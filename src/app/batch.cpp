@@ -1,66 +1,108 @@
 #include "app/batch.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "app/conversion_pipeline.hpp"
-#include "app/source_discovery.hpp"
+#include "app/file_conversion.hpp"
+#include "app/migration_report.hpp"
+#include "app/ordered_pool.hpp"
 #include "cobol_parser/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::steady_clock;
 
 const std::string RULE_LINE(60, '=');
 
-// Runs the pipeline on one file; reports its lines and returns whether it converted.
-bool convert_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect,
-                  std::ostream& out, std::ostream& err) {
-  out << "\n--- Processing: " << file.path.filename().string() << " ---\n";
-  std::string_view step = "parse";
-  try {
-    CobolProgram program = pipeline.parse(file);
-    if (dialect == AUTO_DIALECT) {
-      // Detection has a guard of its own: a failure leaves the dialect "standard".
-      try {
-        VendorType vendor = pipeline.detect_dialect(file);
-        program.vendor_type = std::string(vendor_code(vendor));
-        out << "  Vendor detected: " << vendor_label(vendor) << "\n";
-      } catch (...) {
-        out << "  Warning: Vendor detection failed: " << failure_message(std::current_exception()) << "\n";
-      }
-    } else {
-      program.vendor_type = dialect;
-    }
-    step = "transform";
-    JavaProject project = pipeline.transform(program);
-    step = "generate";
-    pipeline.generate(project, pipeline.output_folder(file));
-  } catch (...) {
-    std::exception_ptr failure = std::current_exception();
-    out << "  [ERROR] " << failure_message(failure) << "\n";
-    out.flush();
-    err << failure_trace(failure, file.path, step);
-    return false;
+// Files ready or in hand per worker ahead of the writing: enough to keep every
+// worker busy while one slow file is written, few enough to bound memory.
+constexpr std::size_t WINDOW_PER_WORKER = 2;
+
+bool lies_within(const fs::path& path, const fs::path& root) {
+  auto p = path.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+    if (r->empty()) continue;  // a trailing separator
+    if (p == path.end() || *p != *r) return false;
   }
-  out << "  Success.\n";
   return true;
 }
 
+// The batch's own lines around the files; the report (when asked for) is written
+// last, whatever the outcome.
+class BatchEnd {
+ public:
+  BatchEnd(const CliOptions& options, std::optional<MigrationReport>& report, std::ostream& err)
+      : options_(options), report_(report), err_(err), start_(steady_clock::now()) {}
+
+  int operator()(int status, std::string_view error = {}) {
+    if (!report_) return status;
+    try {
+      write_report(options_.report, report_->finish(status, steady_clock::now() - start_, error));
+    } catch (...) {
+      err_ << PROGRAM_NAME << ": cannot write the report " << options_.report << ": "
+           << failure_message(std::current_exception()) << "\n";
+      if (status == 0) return 1;
+    }
+    return status;
+  }
+
+  std::chrono::seconds elapsed() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(steady_clock::now() - start_);
+  }
+
+ private:
+  const CliOptions& options_;
+  std::optional<MigrationReport>& report_;
+  std::ostream& err_;
+  steady_clock::time_point start_;
+};
+
 }  // namespace
 
-int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err) {
+std::size_t batch_workers(int jobs, const std::vector<SourceFile>& files, const fs::path& input,
+                          const fs::path& output) {
+  std::size_t workers = jobs > 0 ? static_cast<std::size_t>(jobs) : std::thread::hardware_concurrency();
+  workers = std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(files.size(), 1));
+  if (workers == 1) return 1;
+  std::error_code ec;
+  const fs::path real_input = fs::weakly_canonical(input, ec);
+  if (ec) return 1;
+  const fs::path real_output = fs::weakly_canonical(output, ec);
+  if (ec || output.empty()) return 1;
+  // The walk does not follow links to folders, so a file's real folder is the
+  // real input folder joined with its relative folder.
+  for (const SourceFile& file : files) {
+    if (lies_within((real_input / file.relative_folder / file.path.filename()).lexically_normal(), real_output)) {
+      return 1;
+    }
+  }
+  return workers;
+}
+
+int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, ProgressLine* progress) {
+  const auto started = std::chrono::system_clock::now();
   out << RULE_LINE << "\nCOBOL to Java Migration - Starting (CLI Mode)\n" << RULE_LINE << "\n";
   const std::string input(text::trim(options.input));
   const std::string output(text::trim(options.output));
+  std::optional<MigrationReport> report;
+  if (!options.report.empty()) report.emplace(options, input, output, started);
+  BatchEnd end(options, report, err);
+
   std::error_code ec;
   if (!fs::is_directory(input, ec)) {
     out << "[ERROR] Input directory does not exist: " << input << "\n";
-    return 1;
+    return end(1, "Input directory does not exist: " + input);
   }
   out << "Input:  " << input << "\n"
       << "Output: " << output << "\n"
@@ -71,28 +113,45 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::vector<SourceFile> files = discover_sources(input, extensions);
   if (files.empty()) {
     out << "[WARNING] No COBOL files found with extensions: " << format_extension_list(extensions) << "\n";
-    return 0;
+    return end(0);
   }
   out << "Found " << files.size() << " COBOL file(s).\n";
 
-  ConversionPipeline pipeline(options.encoding, transform_options(options), output);
+  const std::size_t workers = batch_workers(options.jobs, files, input, output);
+  if (report) report->set_workers(workers);
+  if (files.size() <= PROGRESS_MIN_FILES) progress = nullptr;
+  auto show_progress = [&](std::size_t done) {
+    if (!progress) return;
+    out.flush();  // the console lines first, should they share the terminal
+    progress->show(done, files.size(), end.elapsed(), done < files.size() ? display_name(files[done]) : "");
+  };
+  show_progress(0);
+
+  const TransformOptions transform = transform_options(options);
   std::size_t success_count = 0;
   std::size_t error_count = 0;
-  for (const SourceFile& file : files) {
-    if (convert_file(pipeline, file, options.vendor, out, err)) {
-      ++success_count;
-    } else {
-      ++error_count;
-    }
-  }
+  run_ordered(
+      files.size(), workers, WINDOW_PER_WORKER * workers,
+      [&] { return std::make_unique<ConversionPipeline>(options.encoding, transform, output); },
+      [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
+        return prepare_file(*pipeline, files[i], options.vendor, report.has_value());
+      },
+      [&](std::size_t i, PreparedFile&& prepared) {
+        if (progress) progress->clear();
+        const FileOutcome outcome = finish_file(prepared, files[i], out, err);
+        ++(outcome.converted ? success_count : error_count);
+        if (report) report->add_file(files[i], prepared, outcome);
+        show_progress(i + 1);
+      });
+  if (progress) progress->clear();
 
   out << "\n" << RULE_LINE << "\nMigration Complete\n" << RULE_LINE << "\n";
   out << "  Success: " << success_count << " file(s)\n";
   if (error_count > 0) {
     out << "  Errors:  " << error_count << " file(s)\n";
-    return 1;
+    return end(1);
   }
-  return 0;
+  return end(0);
 }
 
 }  // namespace cobridge

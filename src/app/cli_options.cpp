@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -15,7 +16,7 @@ constexpr std::array<std::string_view, 11> VENDOR_CHOICES = {
 constexpr std::span<const std::string_view> kAnyValue{};
 
 // Adding an option is adding a row (and its field in CliOptions).
-const std::array<OptionSpec, 15> COMMAND_LINE_OPTIONS = {{
+const std::array<OptionSpec, 17> COMMAND_LINE_OPTIONS = {{
     {'h', "help", "", "show this help message and exit", std::monostate{}, kAnyValue},
     {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", &CliOptions::input, kAnyValue},
     {'o', "output", "FOLDER", "Output folder for generated Java files", &CliOptions::output, kAnyValue},
@@ -34,6 +35,11 @@ const std::array<OptionSpec, 15> COMMAND_LINE_OPTIONS = {{
     {'\0', "no-enums", "", "Disable extracting Enums", &CliOptions::no_enums, kAnyValue},
     {'\0', "no-services", "", "Disable extracting Services", &CliOptions::no_services, kAnyValue},
     {'\0', "no-filehandlers", "", "Disable extracting File Handlers", &CliOptions::no_filehandlers, kAnyValue},
+    // Added after the conversion options; neither name shares a first letter with
+    // them, so every prefix that resolved before still resolves the same way.
+    {'j', "jobs", "N", "Number of parallel workers (default: 0 = every core)", &CliOptions::jobs, kAnyValue},
+    {'\0', "report", "FILE", "Write a JSON migration assessment report to FILE when the batch ends",
+     &CliOptions::report, kAnyValue},
 }};
 
 bool takes_value(const OptionSpec& spec) {
@@ -88,7 +94,16 @@ std::optional<std::string> store(const OptionSpec& spec, std::string_view value,
     for (std::string_view choice : spec.choices) list += (list.empty() ? "" : ", ") + quoted(choice);
     return "argument " + display_name(spec) + ": invalid choice: " + quoted(value) + " (choose from " + list + ")";
   }
-  if (auto text = std::get_if<std::string CliOptions::*>(&spec.target)) {
+  if (auto number = std::get_if<int CliOptions::*>(&spec.target)) {
+    int parsed = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (value.empty() || error != std::errc{} || end != value.data() + value.size() || parsed < 0 ||
+        parsed > MAX_JOBS) {
+      return "argument " + display_name(spec) + ": invalid value: " + quoted(value) +
+             " (expected a whole number from 0 to " + std::to_string(MAX_JOBS) + ")";
+    }
+    options.**number = parsed;
+  } else if (auto text = std::get_if<std::string CliOptions::*>(&spec.target)) {
     options.**text = std::string(value);
   } else if (auto list = std::get_if<std::vector<std::string> CliOptions::*>(&spec.target)) {
     (options.**list).emplace_back(value);

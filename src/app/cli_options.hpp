@@ -29,12 +29,20 @@ struct CliOptions {
   bool no_enums = false;
   bool no_services = false;
   bool no_filehandlers = false;
+  // Beyond the conversion itself: parallel workers (0: one per core) and the
+  // assessment report's file (empty: no report).
+  int jobs = 0;
+  std::string report;
 };
 
+// The largest worker count the command line accepts.
+inline constexpr int MAX_JOBS = 1024;
+
 // Where an option's value goes: nothing (the help option), a text (the last
-// value wins), a switch, or a list that collects every value in order.
+// value wins), a switch, a list that collects every value in order, or a whole
+// number from 0 to MAX_JOBS.
 using OptionTarget = std::variant<std::monostate, std::string CliOptions::*, bool CliOptions::*,
-                                  std::vector<std::string> CliOptions::*>;
+                                  std::vector<std::string> CliOptions::*, int CliOptions::*>;
 
 struct OptionSpec {
   char short_name;              // '\0' when the option has no short form

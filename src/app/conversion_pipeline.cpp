@@ -40,6 +40,15 @@ void ConversionPipeline::generate(const JavaProject& project, const fs::path& fo
   generator_.generate_project(project, folder);
 }
 
+RenderedProject ConversionPipeline::render(const JavaProject& project) const {
+  return generator_.render_project(project);
+}
+
+void ConversionPipeline::write(const RenderedProject& rendered, const fs::path& folder,
+                               std::vector<fs::path>* written) {
+  JavaCodeGenerator::write_rendered(rendered, folder, written);
+}
+
 std::string vendor_label(VendorType vendor) {
   if (auto name = vendor_display_name(vendor)) return std::string(*name);
   return std::string(vendor_code(vendor));

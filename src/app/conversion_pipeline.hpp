@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/source_discovery.hpp"
 #include "cobol_parser/cobol_parser.hpp"
@@ -34,6 +35,11 @@ class ConversionPipeline {
   // Throws when the output root is empty.
   std::filesystem::path output_folder(const SourceFile& file) const;
   void generate(const JavaProject& project, const std::filesystem::path& folder) const;
+  // generate in two steps, for a driver that renders on worker threads and writes
+  // in order on one thread: the same files as generate.
+  RenderedProject render(const JavaProject& project) const;
+  static void write(const RenderedProject& rendered, const std::filesystem::path& folder,
+                    std::vector<std::filesystem::path>* written = nullptr);
 
   const std::string& encoding() const { return encoding_; }
 

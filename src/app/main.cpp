@@ -1,12 +1,16 @@
 // Program entry: reads the command line, then runs the batch (both folders given)
 // or opens the desktop window (neither given).
+#include <unistd.h>
+
 #include <iostream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/batch.hpp"
 #include "app/cli_options.hpp"
+#include "app/progress_line.hpp"
 
 #if COBRIDGE_HAVE_GUI
 #include "app/gui_window.hpp"
@@ -20,8 +24,13 @@ int main(int argc, char** argv) {
   const CliOptions& options = std::get<CliOptions>(command_line);
 
   switch (launch_mode(options)) {
-    case LaunchMode::kBatch:
-      return run_cli(options, std::cout, std::cerr);
+    case LaunchMode::kBatch: {
+      // The progress line is for people watching a terminal; redirected standard
+      // error stays exactly the diagnostic traces.
+      std::optional<ProgressLine> progress;
+      if (auto columns = terminal_columns(STDERR_FILENO)) progress.emplace(std::cerr, *columns);
+      return run_cli(options, std::cout, std::cerr, progress ? &*progress : nullptr);
+    }
     case LaunchMode::kIncompleteFolders:
       std::cout << INCOMPLETE_FOLDERS_ERROR << std::endl;
       return 1;

@@ -1,0 +1,72 @@
+#include "app/file_conversion.hpp"
+
+#include <ostream>
+
+namespace cobridge {
+
+PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect,
+                          bool gather_facts) {
+  PreparedFile prepared;
+  prepared.failed_step = "parse";
+  try {
+    CobolProgram program = pipeline.parse(file);
+    if (dialect == AUTO_DIALECT) {
+      // Detection has a guard of its own: a failure leaves the dialect "standard".
+      try {
+        VendorType vendor = pipeline.detect_dialect(file);
+        program.vendor_type = std::string(vendor_code(vendor));
+        prepared.notes += "  Vendor detected: " + vendor_label(vendor) + "\n";
+        prepared.dialect_source = DialectSource::DETECTED;
+      } catch (...) {
+        prepared.notes += "  Warning: Vendor detection failed: " + failure_message(std::current_exception()) + "\n";
+        prepared.dialect_source = DialectSource::DETECTION_FAILED;
+      }
+    } else {
+      program.vendor_type = dialect;
+    }
+    if (gather_facts) {
+      prepared.parsed = true;
+      prepared.program_id = program.program_id;
+      prepared.dialect_code = program.vendor_type;
+      prepared.counts = count_program(program);
+    }
+    prepared.failed_step = "transform";
+    JavaProject project = pipeline.transform(program);
+    prepared.failed_step = "generate";
+    prepared.folder = pipeline.output_folder(file);
+    prepared.rendered = pipeline.render(project);
+    if (gather_facts) {
+      for (const RenderedClass& cls : prepared.rendered.classes) {
+        prepared.todo_lines.push_back(count_todo_lines(cls.text));
+      }
+    }
+  } catch (...) {
+    prepared.failure = std::current_exception();
+  }
+  return prepared;
+}
+
+FileOutcome finish_file(const PreparedFile& prepared, const SourceFile& file, std::ostream& out, std::ostream& err) {
+  out << "\n--- Processing: " << file.path.filename().string() << " ---\n" << prepared.notes;
+  FileOutcome outcome;
+  std::exception_ptr failure = prepared.failure;
+  if (!failure) {
+    try {
+      ConversionPipeline::write(prepared.rendered, prepared.folder, &outcome.written);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  if (failure) {
+    outcome.error = failure_message(failure);
+    out << "  [ERROR] " << outcome.error << "\n";
+    out.flush();
+    err << failure_trace(failure, file.path, prepared.failed_step);
+    return outcome;
+  }
+  out << "  Success.\n";
+  outcome.converted = true;
+  return outcome;
+}
+
+}  // namespace cobridge

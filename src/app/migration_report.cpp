@@ -1,0 +1,197 @@
+#include "app/migration_report.hpp"
+
+#include <ctime>
+#include <stdexcept>
+
+#include "java_generator/class_file_output.hpp"
+#include "vendor_extensions/vendor_dialect.hpp"
+
+#ifndef COBRIDGE_VERSION
+#define COBRIDGE_VERSION "unknown"
+#endif
+
+namespace cobridge {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+std::string_view class_kind_name(ClassKind kind) {
+  switch (kind) {
+    case ClassKind::MAIN: return "main";
+    case ClassKind::DATA: return "data";
+    case ClassKind::ENUM: return "enum";
+    case ClassKind::FILE_HANDLER: return "file_handler";
+    case ClassKind::SERVICE: return "service";
+  }
+  return "main";
+}
+
+std::string_view dialect_source_name(DialectSource source) {
+  switch (source) {
+    case DialectSource::CHOSEN: return "chosen";
+    case DialectSource::DETECTED: return "detected";
+    case DialectSource::DETECTION_FAILED: return "detection_failed";
+  }
+  return "chosen";
+}
+
+// The member's name: the text value with blanks and hyphens as underscores
+// ("STOP RUN" and "END-IF" give STOP_RUN and END_IF).
+std::string statement_key(StatementType type) {
+  std::string key(statement_type_text(type));
+  for (char& c : key) {
+    if (c == ' ' || c == '-') c = '_';
+  }
+  return key;
+}
+
+json statement_counts(const ProgramCounts& counts) {
+  json by_kind = json::object();
+  for (StatementType type : all_statement_types()) by_kind[statement_key(type)] = counts.statements_of(type);
+  return by_kind;
+}
+
+json exec_counts(const ProgramCounts& counts) {
+  return {
+      {"sql", counts.statements_of(StatementType::EXEC_SQL)},
+      {"cics", counts.statements_of(StatementType::EXEC_CICS)},
+      {"dli", counts.statements_of(StatementType::EXEC_DLI)},
+      {"other", counts.statements_of(StatementType::EXEC_OTHER)},
+      {"sql_in_data_division", counts.data_division_sql},
+  };
+}
+
+json count_fields(const ProgramCounts& counts) {
+  return {
+      {"paragraphs", counts.paragraphs},
+      {"sections", counts.sections},
+      {"data_items", counts.data_items},
+      {"statements", statement_counts(counts)},
+      {"statements_total", counts.statement_total()},
+      {"exec_blocks", exec_counts(counts)},
+  };
+}
+
+json dialect_of(const PreparedFile& prepared) {
+  const std::optional<VendorType> vendor = vendor_from_code(prepared.dialect_code);
+  return {
+      {"code", prepared.dialect_code},
+      {"name", vendor ? vendor_label(*vendor) : prepared.dialect_code},
+      {"source", dialect_source_name(prepared.dialect_source)},
+  };
+}
+
+}  // namespace
+
+std::string_view tool_version() { return COBRIDGE_VERSION; }
+
+std::string utc_timestamp(std::chrono::system_clock::time_point moment) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+MigrationReport::MigrationReport(const CliOptions& options, std::string input, std::string output,
+                                 std::chrono::system_clock::time_point started)
+    : started_at_(utc_timestamp(started)), output_root_(output) {
+  options_ = {
+      {"input", std::move(input)},
+      {"output", std::move(output)},
+      {"package", options.package},
+      {"encoding", options.encoding},
+      {"ext", options.ext},
+      {"extensions", split_extensions(options.ext)},
+      {"vendor", options.vendor},
+      {"jobs", options.jobs},
+      {"report", options.report},
+      {"no_getters", options.no_getters},
+      {"no_bigdecimal", options.no_bigdecimal},
+      {"no_javadoc", options.no_javadoc},
+      {"no_tostring", options.no_tostring},
+      {"no_classes", options.no_classes},
+      {"no_enums", options.no_enums},
+      {"no_services", options.no_services},
+      {"no_filehandlers", options.no_filehandlers},
+  };
+}
+
+std::string MigrationReport::class_path(const fs::path& written) {
+  if (real_output_root_.empty()) {
+    std::error_code ec;
+    real_output_root_ = fs::weakly_canonical(output_root_, ec);
+    if (ec) real_output_root_ = output_root_;
+  }
+  const fs::path relative = written.lexically_relative(real_output_root_);
+  return (relative.empty() ? written : relative).generic_string();
+}
+
+void MigrationReport::add_file(const SourceFile& file, const PreparedFile& prepared, const FileOutcome& outcome) {
+  json entry = {
+      {"path", (file.relative_folder / file.path.filename()).generic_string()},
+      {"status", outcome.converted ? "converted" : "failed"},
+      {"error", outcome.converted ? json(nullptr) : json(outcome.error)},
+      {"program_id", nullptr},
+      {"dialect", nullptr},
+      {"counts", nullptr},
+  };
+  if (prepared.parsed) {
+    entry["program_id"] = prepared.program_id;
+    entry["dialect"] = dialect_of(prepared);
+    entry["counts"] = count_fields(prepared.counts);
+    totals_ += prepared.counts;
+  }
+  json classes = json::array();
+  std::size_t todo_lines = 0;
+  // Only the classes actually written: a failed write ends the list.
+  for (std::size_t i = 0; i < outcome.written.size() && i < prepared.rendered.classes.size(); ++i) {
+    const RenderedClass& cls = prepared.rendered.classes[i];
+    const std::size_t todo = i < prepared.todo_lines.size() ? prepared.todo_lines[i] : 0;
+    classes.push_back({
+        {"kind", class_kind_name(cls.kind)},
+        {"name", cls.name},
+        {"path", class_path(outcome.written[i])},
+        {"todo_lines", todo},
+    });
+    todo_lines += todo;
+  }
+  classes_ += classes.size();
+  todo_lines_ += todo_lines;
+  entry["classes"] = std::move(classes);
+  entry["todo_lines"] = todo_lines;
+  ++(outcome.converted ? converted_ : failed_);
+  files_.push_back(std::move(entry));
+}
+
+json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duration duration,
+                             std::string_view error) {
+  json totals = count_fields(totals_);
+  totals["files"] = converted_ + failed_;
+  totals["converted"] = converted_;
+  totals["failed"] = failed_;
+  totals["classes"] = classes_;
+  totals["todo_lines"] = todo_lines_;
+  return {
+      {"report_version", REPORT_VERSION},
+      {"tool", {{"name", "cobridge"}, {"version", tool_version()}}},
+      {"started_at", started_at_},
+      {"duration_seconds", std::chrono::duration<double>(duration).count()},
+      {"options", options_},
+      {"workers", workers_},
+      {"exit_status", exit_status},
+      {"error", error.empty() ? json(nullptr) : json(std::string(error))},
+      {"files", std::move(files_)},
+      {"totals", std::move(totals)},
+  };
+}
+
+void write_report(const fs::path& file, const json& report) {
+  // Paths and messages may hold bytes that are not UTF-8: show them as U+FFFD
+  // rather than fail the whole report.
+  write_file_atomically(file, report.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace cobridge
