@@ -183,12 +183,13 @@ if [ "$scaling" -eq 1 ]; then
 fi
 
 # ---- Per-stage times of cobridge -------------------------------------------------------------
-# Stages: read and decode, normalise and parse, detect, transform, render, write. An in-process
-# profiler (build/stage_profile TREE) prints them; until it is built this section says so.
+# Stages: read and decode, normalise and parse, detect, transform, render, write. The in-process
+# profiler (build/stage_profile) runs the per-file pipeline of one thread over the same tree and
+# keeps the fastest time of each stage over the runs.
 echo
 echo "per-stage times of cobridge (read and decode, normalise and parse, detect, transform, render, write):"
 if [ -x "$build/stage_profile" ]; then
-  "$build/stage_profile" "$tree" | sed 's/^/  /'
+  "$build/stage_profile" "$tree" --runs "$runs" | sed 's/^/  /'
 else
   echo "  not measured: $build/stage_profile is not built yet"
 fi

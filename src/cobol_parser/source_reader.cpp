@@ -190,7 +190,10 @@ std::string read_source_text(const std::string& path, const std::string& encodin
 }
 
 std::vector<std::string> read_source_lines_with_ends(const std::string& path, const std::string& encoding) {
-  std::string text = read_source_text(path, encoding);
+  return split_source_lines_with_ends(read_source_text(path, encoding));
+}
+
+std::vector<std::string> split_source_lines_with_ends(std::string_view text) {
   std::vector<std::string> lines = split_source_lines(text);
   bool ends_with_break = !text.empty() && is_file_break(static_cast<unsigned char>(text.back()));
   for (std::size_t i = 0; i < lines.size(); ++i) {

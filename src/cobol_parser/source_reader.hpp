@@ -34,5 +34,7 @@ std::string read_file_bytes(const std::string& path);
 // like split_source_lines, each line keeping a line feed as its end (the last one
 // only when the file ends with a line break).
 std::vector<std::string> read_source_lines_with_ends(const std::string& path, const std::string& encoding);
+// The same lines from text already decoded.
+std::vector<std::string> split_source_lines_with_ends(std::string_view text);
 
 }  // namespace cobridge
