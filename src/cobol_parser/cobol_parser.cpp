@@ -181,7 +181,7 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
     std::string text = read_source_text(path, encoding_);
     lines = split_source_lines(text);
   }
-  std::vector<std::string> logical = _preprocess(lines);
+  std::vector<std::string> logical = _expand_copybooks(_preprocess(lines));
   lines = {};
   CobolProgram program;
   program.source_file = path;
@@ -190,7 +190,7 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
 }
 
 CobolProgram CobolParser::parse_string(std::string_view source) {
-  std::vector<std::string> logical = _preprocess(split_lines(source, LineBreaks::kAll));
+  std::vector<std::string> logical = _expand_copybooks(_preprocess(split_lines(source, LineBreaks::kAll)));
   CobolProgram program;
   _parse_program(logical, program);
   return program;
@@ -202,6 +202,17 @@ std::vector<std::string> CobolParser::_preprocess(const std::vector<std::string>
                                 [](const std::string& line) { return shorter_than_three_characters(line); });
   if (logical.empty() || only_short) return preprocess_free(raw_lines);
   return logical;
+}
+
+std::vector<std::string> CobolParser::_expand_copybooks(std::vector<std::string> logical_lines) {
+  copybook_report_ = {};
+  if (copybook_dirs_.empty()) return logical_lines;
+  // Members are normalised like the program, free-format fall-back included.
+  CopybookLibrary library(copybook_dirs_, encoding_,
+                          [this](const std::vector<std::string>& raw) { return _preprocess(raw); });
+  CopybookExpansion expansion = expand_copybooks(std::move(logical_lines), library);
+  copybook_report_ = std::move(expansion.report);
+  return std::move(expansion.lines);
 }
 
 void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolProgram& program) {

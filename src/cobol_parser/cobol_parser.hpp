@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cobol_parser/copybook_expander.hpp"
 #include "cobol_parser/program_model.hpp"
 
 namespace cobridge {
@@ -29,11 +31,19 @@ class CobolParser {
 
   const std::string& encoding() const { return encoding_; }
 
+  // Folders searched for COPY members. With none (the default) COPY statements
+  // stay in the text as written; with some they are expanded after normalisation.
+  void set_copybook_dirs(std::vector<std::filesystem::path> dirs) { copybook_dirs_ = std::move(dirs); }
+  const std::vector<std::filesystem::path>& copybook_dirs() const { return copybook_dirs_; }
+  // The members expanded, missing and cut off as cycles by the last parse.
+  const CopybookReport& copybook_report() const { return copybook_report_; }
+
   CobolProgram parse_file(const std::string& path);
   CobolProgram parse_string(std::string_view source);
 
   // Source normalisation and division scanner.
   std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines) const;
+  std::vector<std::string> _expand_copybooks(std::vector<std::string> logical_lines);
   void _parse_program(const std::vector<std::string>& lines, CobolProgram& program);
   void _parse_identification(std::string_view line, CobolProgram& program) const;
   std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_t start,
@@ -61,6 +71,8 @@ class CobolParser {
 
  private:
   std::string encoding_;
+  std::vector<std::filesystem::path> copybook_dirs_;
+  CopybookReport copybook_report_;
   // The program being filled by the current parse; lets the section parsers
   // raise program-wide flags. Set at the start of each parse.
   CobolProgram* _current_program = nullptr;

@@ -1,0 +1,178 @@
+#include "cobol_parser/copybook_expander.hpp"
+
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "cobol_parser/copy_replacing.hpp"
+#include "cobol_parser/copy_statement.hpp"
+#include "cobol_parser/unicode_text.hpp"
+
+namespace cobridge {
+namespace fs = std::filesystem;
+namespace {
+
+// Lines being gathered; `current` is the line not yet ended.
+struct Output {
+  std::vector<std::string> lines;
+  std::string current;
+
+  void end_line() {
+    if (!text::is_blank(current)) lines.push_back(std::move(current));
+    current.clear();
+  }
+  // Ends the line where a COPY statement begins: what precedes it is a line of its own.
+  void cut() {
+    std::string_view kept = text::trim(current);
+    if (!kept.empty()) lines.emplace_back(kept);
+    current.clear();
+  }
+  // Copies the text from `from` up to `to` ({lines.size(), 0} for the end).
+  void copy(const std::vector<std::string>& source, TextPosition from, TextPosition to) {
+    std::size_t offset = from.offset;
+    for (std::size_t line = from.line; line < to.line; ++line) {
+      current.append(source[line], offset);
+      end_line();
+      offset = 0;
+    }
+    if (to.line < source.size()) current.append(source[to.line], offset, to.offset - offset);
+  }
+};
+
+// One member being expanded (the program itself at the bottom of the stack).
+struct Frame {
+  MemberLines lines;
+  std::string name;
+  fs::path file;
+  std::vector<ReplacingPair> replacing;
+  std::size_t output = 0;  // where its text goes: its own output when it has REPLACING
+  TextPosition cursor;
+};
+
+TextPosition after_blanks(const std::vector<std::string>& lines, TextPosition at) {
+  std::string_view line = lines[at.line];
+  while (at.offset < line.size()) {
+    std::size_t next = at.offset;
+    if (!text::is_space(text::next_code_point(line, next))) break;
+    at.offset = next;
+  }
+  return at;
+}
+
+void note_once(std::vector<std::string>& list, std::set<std::string>& seen, std::string name) {
+  if (seen.insert(name).second) list.push_back(std::move(name));
+}
+
+class Expander {
+ public:
+  Expander(CopybookLibrary& library, std::size_t max_bytes) : library_(library), budget_(max_bytes) {}
+
+  CopybookExpansion run(std::vector<std::string> lines);
+
+ private:
+  void finish_top();
+  void expand(CopyStatement statement, const fs::path& file);
+  std::string cycle_chain(const fs::path& file, const std::string& name) const;
+
+  CopybookLibrary& library_;
+  ExpansionBudget budget_;
+  std::vector<Frame> frames_;
+  std::vector<Output> outputs_;
+  std::set<fs::path> active_;
+  CopybookReport report_;
+  std::set<std::string> expanded_, missing_, cycles_;
+  std::set<fs::path> cycle_files_;
+};
+
+CopybookExpansion Expander::run(std::vector<std::string> lines) {
+  outputs_.emplace_back();
+  frames_.push_back(Frame{std::make_shared<const std::vector<std::string>>(std::move(lines)), "", {}, {}, 0, {}});
+  while (!frames_.empty()) {
+    Frame& frame = frames_.back();
+    const std::vector<std::string>& source = *frame.lines;
+    Output& out = outputs_[frame.output];
+    std::optional<CopyStatement> statement = find_copy_statement(source, frame.cursor);
+    if (!statement) {
+      out.copy(source, frame.cursor, {source.size(), 0});
+      out.end_line();
+      finish_top();
+      continue;
+    }
+    out.copy(source, frame.cursor, statement->begin);
+    std::optional<fs::path> file = library_.find(statement->name);
+    if (!file || active_.contains(*file)) {
+      // Left as written, so the usual handling of COPY statements applies.
+      if (!file) {
+        note_once(report_.missing, missing_, statement->name);
+      } else if (cycle_files_.insert(*file).second) {
+        note_once(report_.cycles, cycles_, cycle_chain(*file, statement->name));
+      }
+      out.copy(source, statement->begin, statement->end);
+      frame.cursor = statement->end;
+      continue;
+    }
+    out.cut();
+    frame.cursor = after_blanks(source, statement->end);
+    expand(std::move(*statement), *file);  // invalidates `frame`
+  }
+  return {std::move(outputs_.front().lines), std::move(report_)};
+}
+
+void Expander::expand(CopyStatement statement, const fs::path& file) {
+  if (statement.replacing.size() > MAX_REPLACING_PAIRS) {
+    throw std::runtime_error("COPY " + statement.name + ": more than " + std::to_string(MAX_REPLACING_PAIRS) +
+                             " REPLACING pairs");
+  }
+  MemberLines member = library_.load(file, budget_.remaining());
+  // Every member copied is charged, an empty one too, so that members copying
+  // each other over and over end at the bound even when they bring no text.
+  budget_.charge(text_bytes(*member) + 1, statement.name);
+  note_once(report_.expanded, expanded_, statement.name);
+  std::size_t output = frames_.back().output;
+  if (!statement.replacing.empty()) {
+    outputs_.emplace_back();
+    output = outputs_.size() - 1;
+  }
+  active_.insert(file);
+  frames_.push_back(Frame{std::move(member), std::move(statement.name), file, std::move(statement.replacing), output, {}});
+}
+
+// Ends the member on top of the stack: its REPLACING applies to all of its text,
+// nested members included, and the result joins the text of the member that copied it.
+void Expander::finish_top() {
+  Frame frame = std::move(frames_.back());
+  frames_.pop_back();
+  active_.erase(frame.file);
+  if (frame.replacing.empty()) return;
+  std::vector<std::string> replaced =
+      apply_replacing(outputs_[frame.output].lines, frame.replacing, budget_, frame.name);
+  outputs_.pop_back();
+  std::vector<std::string>& target = outputs_[frames_.back().output].lines;
+  target.insert(target.end(), std::make_move_iterator(replaced.begin()), std::make_move_iterator(replaced.end()));
+}
+
+std::string Expander::cycle_chain(const fs::path& file, const std::string& name) const {
+  std::string chain;
+  bool in_cycle = false;
+  for (const Frame& frame : frames_) {
+    in_cycle = in_cycle || (!frame.file.empty() && frame.file == file);
+    if (in_cycle) chain += frame.name + " -> ";
+  }
+  return chain + name;
+}
+
+}  // namespace
+
+CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibrary& library, std::size_t max_bytes) {
+  return Expander(library, max_bytes).run(std::move(lines));
+}
+
+std::string copybook_warning_lines(const CopybookReport& report) {
+  std::string lines;
+  for (const std::string& name : report.missing) lines += "  Warning: Copybook not found: " + name + "\n";
+  for (const std::string& chain : report.cycles) lines += "  Warning: Copybook cycle cut: " + chain + "\n";
+  return lines;
+}
+
+}  // namespace cobridge

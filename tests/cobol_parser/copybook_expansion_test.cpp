@@ -1,0 +1,151 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cobol_parser/copybook_fixture.hpp"
+
+namespace cobridge {
+namespace {
+
+using testing::CopybookTest;
+using testing::fixed;
+using testing::Lines;
+using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+TEST_F(CopybookTest, FoldersInOrderThenSuffixesInOrder) {
+  write("first/A.cob", fixed({"FROM FIRST COB."}));
+  write("second/A.cpy", fixed({"FROM SECOND CPY."}));
+  write("first/B.cpy", fixed({"B CPY."}));
+  write("first/B.CPY", fixed({"B UPPER CPY."}));
+  write("first/B.cbl", fixed({"B CBL."}));
+  write("first/C.CPY", fixed({"C UPPER CPY."}));
+  write("first/C.cbl", fixed({"C CBL."}));
+  write("first/D.cob", fixed({"D COB."}));
+  write("first/D", fixed({"D BARE."}));
+  write("first/E", fixed({"E BARE."}));
+  write("first/F.txt", fixed({"F TXT."}));
+  write("first/custrec.cpy", fixed({"LOWER CASE."}));
+  fs::create_directories(root_ / "first/G.cpy");  // a folder is no member
+  write("first/G.cbl", fixed({"G CBL."}));
+  write("secret", fixed({"OUTSIDE."}));
+  parser_.set_copybook_dirs({root_ / "first", root_ / "second"});
+
+  EXPECT_EQ(expand({"COPY A.", "COPY B.", "COPY C.", "COPY D.", "COPY E.", "COPY 'F.txt'.", "COPY custrec.",
+                    "COPY G."}),
+            (Lines{"FROM FIRST COB.", "B CPY.", "C UPPER CPY.", "D COB.", "E BARE.", "F TXT.", "LOWER CASE.",
+                   "G CBL."}));
+  // The name as written: no other letter case, and no way out of the folders.
+  EXPECT_EQ(expand({"COPY CUSTREC.", "COPY \"../secret\"."}), (Lines{"COPY CUSTREC.", "COPY \"../secret\"."}));
+  EXPECT_EQ(parser_.copybook_report().missing, (Strings{"CUSTREC", "../secret"}));
+}
+
+TEST_F(CopybookTest, StatementFormsAndPlacement) {
+  write("lib/REC.cpy", "       05 A PIC X.\n      * a comment line\n       05 B PIC 9.\n");
+  // A member whose fixed-format reading gives only scraps falls back to free
+  // format like a program does (the fixed reading would give "e" and "AB").
+  write("lib/FREE.cpy", "*> note\nAB\n");
+
+  EXPECT_EQ(expand({"01 R.", "COPY REC."}), (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9."}));
+  EXPECT_EQ(expand({"01 R. copy Rec OF LIB.  01 S PIC X."}), (Lines{"01 R. copy Rec OF LIB.  01 S PIC X."}))
+      << "names are looked up as written";
+  EXPECT_EQ(expand({"01 R.   COPY REC IN MYLIB SUPPRESS.  01 S PIC X."}),
+            (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9.", "01 S PIC X."}));
+  EXPECT_EQ(expand({"COPY", "   REC", "   .", "COPY FREE."}), (Lines{"05 A PIC X.", "05 B PIC 9.", "AB"}));
+  // A COPY inside a literal or a comment, or a data name containing the word, is none.
+  const Lines kept = {"DISPLAY 'COPY REC.'.", "MOVE 1 TO COPY-COUNT. *> COPY REC.", "COPY-REC."};
+  EXPECT_EQ(expand(kept), kept);
+  // Without a closing period the statement is not read and stays.
+  EXPECT_EQ(expand({"COPY REC", "01 X PIC 9.", "COPY REC."}), (Lines{"COPY REC", "01 X PIC 9.", "05 A PIC X.", "05 B PIC 9."}));
+  EXPECT_EQ(parser_.copybook_report().expanded, (Strings{"REC"}));
+  EXPECT_TRUE(parser_.copybook_report().missing.empty());
+}
+
+TEST_F(CopybookTest, WithoutFoldersNothingIsExpanded) {
+  member("REC.cpy", {"05 A PIC X."});
+  parser_.set_copybook_dirs({});
+  EXPECT_EQ(expand({"01 R.", "COPY REC."}), (Lines{"01 R.", "COPY REC."}));
+  EXPECT_TRUE(parser_.copybook_report().expanded.empty());
+}
+
+TEST_F(CopybookTest, NestedMembersToAnyDepth) {
+  // A chain much deeper than any call stack would survive if it followed the nesting.
+  constexpr int kDepth = 3000;
+  for (int i = 0; i < kDepth; ++i) member("M" + std::to_string(i) + ".cpy", {"ITEM-" + std::to_string(i) + ".", "COPY M" + std::to_string(i + 1) + "."});
+  member("M" + std::to_string(kDepth) + ".cpy", {"LAST."});
+
+  Lines lines = expand({"COPY M0.", "AFTER."});
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kDepth + 2));
+  EXPECT_EQ(lines[0], "ITEM-0.");
+  EXPECT_EQ(lines[kDepth - 1], "ITEM-" + std::to_string(kDepth - 1) + ".");
+  EXPECT_EQ(lines[kDepth], "LAST.");
+  EXPECT_EQ(lines[kDepth + 1], "AFTER.");
+  EXPECT_EQ(parser_.copybook_report().expanded.size(), static_cast<std::size_t>(kDepth + 1));
+}
+
+TEST_F(CopybookTest, CyclesAreCutAndReported) {
+  member("A.cpy", {"IN-A.", "COPY B."});
+  member("B.cpy", {"IN-B.", "COPY A."});
+  member("SELF.cpy", {"IN-SELF.", "COPY SELF."});
+
+  EXPECT_EQ(expand({"COPY A.", "COPY SELF.", "COPY A."}),
+            (Lines{"IN-A.", "IN-B.", "COPY A.", "IN-SELF.", "COPY SELF.", "IN-A.", "IN-B.", "COPY A."}));
+  EXPECT_EQ(parser_.copybook_report().cycles, (Strings{"A -> B -> A", "SELF -> SELF"}));
+  // The same member copied twice side by side is no cycle.
+  member("TWICE.cpy", {"COPY SELF.", "COPY SELF."});
+  expand({"COPY TWICE."});
+  EXPECT_EQ(parser_.copybook_report().cycles, (Strings{"SELF -> SELF"}));
+  EXPECT_EQ(copybook_warning_lines(parser_.copybook_report()), "  Warning: Copybook cycle cut: SELF -> SELF\n");
+}
+
+TEST_F(CopybookTest, MissingMemberStaysAsWrittenAndIsReportedOnce) {
+  member("REC.cpy", {"05 A PIC X."});
+  const Lines lines = {"01 R.  COPY NOPE", "   REPLACING ==A== BY ==B==.  01 S.", "COPY REC.", "COPY NOPE."};
+  EXPECT_EQ(expand(lines), (Lines{"01 R.  COPY NOPE", "REPLACING ==A== BY ==B==.  01 S.", "05 A PIC X.", "COPY NOPE."}));
+  EXPECT_EQ(parser_.copybook_report().missing, (Strings{"NOPE"}));
+  EXPECT_EQ(copybook_warning_lines(parser_.copybook_report()), "  Warning: Copybook not found: NOPE\n");
+}
+
+TEST_F(CopybookTest, ExpansionBlowUpFailsTheFileAtTheBound) {
+  CopybookLibrary library({root_ / "lib"}, "utf-8", [this](const Lines& raw) { return parser_._preprocess(raw); });
+  // 1,000 copies of a member that makes 1,000 copies of another.
+  member("OUTER.cpy", Lines(1000, "COPY INNER."));
+  member("INNER.cpy", Lines(1000, "COPY LEAF."));
+  member("LEAF.cpy", {"05 LEAF-ITEM PIC X(10)."});
+  try {
+    expand_copybooks({"COPY OUTER."}, library, 1'000'000);
+    FAIL() << "expected the expansion to stop";
+  } catch (const std::runtime_error& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(
+        "Copybook expansion too large: more than 1000000 bytes of copybook text (at COPY "))
+        << e.what();
+  }
+  // Members that bring no text count too.
+  member("NONE.cpy", Lines(1000, "COPY EMPTY."));
+  member("EMPTY.cpy", {});
+  EXPECT_THROW(expand_copybooks(Lines(100, "COPY NONE."), library, 50'000), std::runtime_error);
+  // A member larger than what is left is refused before it is read.
+  write("lib/BIG.cpy", std::string(60'000, 'X'));
+  EXPECT_THROW(expand_copybooks({"COPY BIG."}, library, 50'000), std::runtime_error);
+}
+
+TEST_F(CopybookTest, TooManyReplacingPairsFailTheFile) {
+  member("REC.cpy", {"05 A PIC X."});
+  Lines statement = {"COPY REC REPLACING"};
+  for (std::size_t i = 0; i < MAX_REPLACING_PAIRS; ++i) statement.push_back("==X" + std::to_string(i) + "== BY ==Y==");
+  statement.push_back(".");
+  EXPECT_EQ(expand(statement), (Lines{"05 A PIC X."}));
+  statement.back() = "==LAST== BY ==Y==.";
+  EXPECT_THROW(expand(statement), std::runtime_error);
+}
+
+TEST_F(CopybookTest, UnreadableMemberFailsTheFile) {
+  member("REC.cpy", {"05 A PIC X."});
+  parser_ = CobolParser("no-such-encoding");
+  parser_.set_copybook_dirs({root_ / "lib"});
+  EXPECT_THROW(expand({"COPY REC."}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace cobridge
