@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"cicsProgram.link(\"'SUBPGM'\", wsComm);"}},
         CicsCase{"LINK PROGRAM(WS-PGM)", {"cicsProgram.link(\"WS-PGM\");"}},
         CicsCase{"LINK COMMAREA()", {"cicsProgram.link(\"subprogram\");"}},
+        // An area that converts to nothing leaves no dangling comma.
+        CicsCase{"LINK PROGRAM('P') COMMAREA('')", {"cicsProgram.link(\"'P'\");"}},
         CicsCase{"XCTL PROGRAM('NEXT')", {"cicsProgram.transferControl(\"'NEXT'\");", "return;"}},
         CicsCase{"XCTL", {"cicsProgram.transferControl(\"nextprogram\");", "return;"}},
         CicsCase{"RETURN", {"return;"}},
