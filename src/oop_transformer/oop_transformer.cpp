@@ -28,12 +28,17 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> ch
   return std::find(choices.begin(), choices.end(), word) != choices.end();
 }
 
-// Removes every occurrence of `what` from `text`.
-std::string erase_all(std::string text, std::string_view what) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
-    text.erase(at, what.size());
+// Removes every occurrence of `what` from `text`, copying once so that a long
+// VALUE made mostly of "+" signs stays linear.
+std::string erase_all(std::string_view text, std::string_view what) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(what, from);
+    out.append(text.substr(from, at - from));
+    if (at == std::string_view::npos) return out;
+    from = at + what.size();
   }
-  return text;
 }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -42,7 +47,7 @@ bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 // space, after dropping every "+". The digits are kept as text, so the size of the
 // number is unlimited; "0" when the text is not of that form.
 std::string integer_literal(std::string_view value) {
-  const std::string without_plus = erase_all(std::string(value), "+");
+  const std::string without_plus = erase_all(value, "+");
   std::string_view rest = text::trim(without_plus);
   bool negative = false;
   if (!rest.empty() && rest.front() == '-') {
