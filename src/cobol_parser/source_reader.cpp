@@ -128,6 +128,20 @@ std::string decode_with(UConverter* converter, std::string_view bytes, const std
   return out;
 }
 
+// Decoding UTF-8 into UTF-8 changes only what is ill-formed, so the well-formed
+// prefix is kept as it is and only the rest goes through the converter. ICU's
+// converter starts fresh at a code point boundary, so the result is the same as
+// converting everything.
+std::string decode_owned(UConverter* converter, std::string bytes, const std::string& encoding) {
+  if (ucnv_getType(converter) != UCNV_UTF8) return decode_with(converter, bytes, encoding);
+  const std::size_t valid = text::valid_utf8_prefix(bytes);
+  if (valid == bytes.size()) return bytes;
+  std::string rest = decode_with(converter, std::string_view(bytes).substr(valid), encoding);
+  bytes.resize(valid);
+  bytes += rest;
+  return bytes;
+}
+
 }  // namespace
 
 std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
@@ -153,7 +167,7 @@ std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
 std::vector<std::string> split_source_lines(std::string_view text) { return split_lines(text, LineBreaks::kFile); }
 
 std::string decode_bytes(std::string_view bytes, const std::string& encoding) {
-  return decode_with(open_converter(encoding).get(), bytes, encoding);
+  return decode_owned(open_converter(encoding).get(), std::string(bytes), encoding);
 }
 
 std::string read_file_bytes(const std::string& path) {
@@ -186,7 +200,7 @@ std::string read_file_bytes(const std::string& path) {
 std::string read_source_text(const std::string& path, const std::string& encoding) {
   // The encoding is checked first so that an unknown name fails every file alike.
   ConverterPtr converter = open_converter(encoding);
-  return decode_with(converter.get(), read_file_bytes(path), encoding);
+  return decode_owned(converter.get(), read_file_bytes(path), encoding);
 }
 
 std::vector<std::string> read_source_lines_with_ends(const std::string& path, const std::string& encoding) {

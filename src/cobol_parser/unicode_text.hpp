@@ -13,6 +13,9 @@ namespace cobridge::text {
 // sequences yield U+FFFD and advance by one byte.
 char32_t next_code_point(std::string_view s, std::size_t& pos);
 void append_code_point(std::string& out, char32_t cp);
+// Length of the longest prefix of `s` that is well-formed UTF-8 (no overlong forms,
+// surrogates or code points above U+10FFFF); it ends on a code point boundary.
+std::size_t valid_utf8_prefix(std::string_view s);
 
 // Unicode White_Space property (blank, tab, line ends, ideographic space, ...).
 bool is_space(char32_t cp);
