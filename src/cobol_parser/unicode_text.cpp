@@ -181,13 +181,24 @@ std::vector<std::string_view> split_ws(std::string_view s) {
 }
 
 std::string to_upper(std::string_view s) {
-  if (is_ascii(s)) {
-    std::string out(s);
-    for (char& c : out) c = ascii_upper(c);
-    return out;
+  // Upper-casing in the root locale maps each character on its own (no context,
+  // unlike lower-casing's final sigma), and an ill-formed sequence never takes in
+  // an ASCII byte, so ASCII is mapped here and only the runs of other bytes go
+  // through ICU.
+  std::string out;
+  out.reserve(s.size());
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    while (pos < s.size() && static_cast<unsigned char>(s[pos]) < 0x80) out.push_back(ascii_upper(s[pos++]));
+    if (pos == s.size()) break;
+    std::size_t end = pos;
+    while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80) ++end;
+    icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(s.data() + pos, static_cast<int32_t>(end - pos)));
+    u.toUpper(icu::Locale::getRoot()).toUTF8String(out);
+    pos = end;
   }
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-  return from_unicode(u.toUpper(icu::Locale::getRoot()));
+  return out;
 }
 
 std::string to_lower(std::string_view s) {

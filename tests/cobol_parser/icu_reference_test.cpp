@@ -1,5 +1,7 @@
 // The text helpers' fast paths must give what ICU gives for the whole text:
-// UTF-8 sources skip the converter where they are well-formed.
+// UTF-8 sources skip the converter where they are well-formed, and upper-casing
+// maps ASCII itself.
+#include <unicode/locid.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 
@@ -90,6 +92,29 @@ TEST(Utf8Decode, WellFormedPrefixEndsBeforeTheFirstBadSequence) {
       {"\xC3\xA9\xC3", 2},
   };
   for (const auto& c : cases) EXPECT_EQ(text::valid_utf8_prefix(c.bytes), c.prefix) << hex(c.bytes);
+}
+
+std::string icu_upper(const std::string& s) {
+  std::string out;
+  icu::UnicodeString::fromUTF8(s).toUpper(icu::Locale::getRoot()).toUTF8String(out);
+  return out;
+}
+
+TEST(UpperCase, MixedTextMatchesUpperCasingTheWholeText) {
+  // Full mappings (one character to several), Greek with accents and the final
+  // sigma, the dotted capital I, a combining mark after ASCII, ill-formed bytes.
+  const std::string pieces[] = {"a", "z", "Q", "1", " ", "-", "\xC3\x9F", "\xC5\x89", "\xEF\xAC\x81",
+                                "\xCE\x90", "\xCF\x82", "\xCF\x83", "\xC3\xA9", "\xC4\xB0", "\xC4\xB1",
+                                "\xCD\x85", "\xCC\x87", "\xE1\xBE\xB3", "\xE6\x97\xA5", "\xF0\x90\x90\xA8",
+                                "\xFF", "\xC3", "\xE2\x82"};
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 12);
+  for (int round = 0; round < 5000; ++round) {
+    std::string s;
+    for (int i = length(rng); i > 0; --i) s += pieces[pick(rng)];
+    ASSERT_EQ(text::to_upper(s), icu_upper(s)) << hex(s);
+  }
 }
 
 }  // namespace
