@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/decimal_digits.hpp"
 #include "cobol_parser/pattern.hpp"
 #include "cobol_parser/unicode_text.hpp"
 
@@ -101,15 +102,12 @@ std::vector<std::string> condition_values(std::string_view clauses) {
   return result;
 }
 
+// The number written by a matched run of decimal digits (of any script).
 std::int64_t saturating_number(std::string_view digits) {
-  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  std::int64_t value = 0;
-  for (char c : digits) {
-    const int d = c - '0';
-    if (value > (kMax - d) / 10) return kMax;
-    value = value * 10 + d;
-  }
-  return value;
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  return static_cast<std::int64_t>(
+      read_decimal(digits, pos, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), count));
 }
 
 // Appends a level-88 entry below the entry it qualifies: the end of the chain of
@@ -124,11 +122,11 @@ void attach_condition(DataItem item, std::vector<DataItem>& target) {
 // Reads one entry into an item; nullopt when it does not begin with a level
 // number. Level-88 entries carry only their condition values.
 std::optional<DataItem> read_entry(std::string_view entry) {
-  static const Regex head(R"(([0-9]{1,2})\s+(\S+))", Regex::kAnchored);
+  static const Regex head(R"((\d{1,2})\s+(\S+))", Regex::kAnchored);
   static const Regex picture(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
-  static const Regex usage(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-[0-9]|COMP|BINARY|PACKED-DECIMAL)\b)",
+  static const Regex usage(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b)",
                            Regex::kIgnoreCase);
-  static const Regex occurs(R"(OCCURS\s+([0-9]+))", Regex::kIgnoreCase);
+  static const Regex occurs(R"(OCCURS\s+(\d+))", Regex::kIgnoreCase);
   static const Regex redefines(R"(REDEFINES\s+(\S+))", Regex::kIgnoreCase);
 
   const std::string_view text = no_trailing_periods(entry);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cobol_parser/decimal_digits.hpp"
 #include "cobol_parser/unicode_text.hpp"
 
 namespace cobridge {
@@ -66,19 +67,15 @@ struct Run {
   std::uint64_t count;
 };
 
-// Parses "(digits)" at `pos`; on success returns the (saturated) count and moves
-// `pos` past the closing parenthesis.
+// Parses "(digits)" at `pos`, digits of any script; on success returns the
+// (saturated) count and moves `pos` past the closing parenthesis.
 bool parse_repeat(std::string_view s, std::size_t& pos, std::uint64_t& count) {
   std::size_t i = pos;
   if (i >= s.size() || s[i] != '(') return false;
   ++i;
-  const std::size_t digits_start = i;
-  std::uint64_t value = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    value = std::min(COUNT_CAP, value * 10 + static_cast<std::uint64_t>(s[i] - '0'));
-    ++i;
-  }
-  if (i == digits_start || i >= s.size() || s[i] != ')') return false;
+  std::size_t digits = 0;
+  const std::uint64_t value = read_decimal(s, i, COUNT_CAP, digits);
+  if (digits == 0 || i >= s.size() || s[i] != ')') return false;
   pos = i + 1;
   count = value;
   return true;

@@ -101,6 +101,9 @@ TEST(ParseDataStatement, ClauseExtraction) {
       {"05 PIC X(10).", "PIC", 5, "", "", std::nullopt, 0, ""},
       {"05 LINE 1 COL 10 VALUE 'NAME'.", "LINE", 5, "", "", "NAME", 0, ""},
       {"05 T OCCURS 99999999999999999999999 PIC X.", "T", 5, "X", "", std::nullopt, INT64_MAX, ""},
+      // Level numbers, counts and COMP-n take decimal digits of any script.
+      {"\uff10\uff15 W OCCURS \uff13\uff12 COMP-\uff15.", "W", 5, "", "COMP-\uff15", std::nullopt, 32, ""},
+      {"\u0661 W PIC X OCCURS \u0663.", "W", 1, "X", "", std::nullopt, 3, ""},
   };
   CobolParser parser;
   for (const Case& c : cases) {

@@ -44,6 +44,9 @@ TEST(PicToJavaType, PictureAndUsageTable) {
       {"9(4)(3)", "", "String"},       // the second count follows ")" and stays
       {"9(", "", "String"},
       {"9(9)9(9)", "", "long"},        // counts add up across runs
+      {"9(\uff11\uff10)", "", "long"},  // counts in digits of any script
+      {"S9(\u0664)V9", "", "java.math.BigDecimal"},
+      {"9(1\u00b2)", "", "String"},     // a superscript is no decimal digit
       {"", "COMP-1", "float"},
       {"", "COMP-2", "double"},
       {"", "COMP-3", "int"},
