@@ -7,6 +7,7 @@
 #include "app/conversion_pipeline.hpp"
 #include "app/source_discovery.hpp"
 #include "cobol_parser/unicode_text.hpp"
+#include "java_generator/class_file_output.hpp"
 
 namespace cobridge {
 namespace {
@@ -123,6 +124,8 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
   lines.key("log_found_files", LogTag::info, {{"count", files.size()}});
 
   ConversionPipeline pipeline(settings.encoding, run_options(settings), utf8_path(settings.output));
+  // Temporaries left by an interrupted earlier run are not output: clear them first.
+  remove_stale_temporaries(utf8_path(settings.output));
   std::size_t success_count = 0;
   std::size_t error_count = 0;
   const std::size_t n = files.size();

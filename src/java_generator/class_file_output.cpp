@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace cobridge {
 namespace fs = std::filesystem;
@@ -178,8 +179,49 @@ std::filesystem::path contained_class_path(const fs::path& output_folder, std::s
 
 void write_file_atomically(const fs::path& target, std::string_view text) {
   TemporaryFile temporary(target);
-  temporary.write(to_native_line_ends(text));
+  // Class files can be hundreds of megabytes: no copy where line ends stay as they are.
+  if constexpr (NATIVE_LINE_END == "\n") {
+    temporary.write(text);
+  } else {
+    temporary.write(to_native_line_ends(text));
+  }
   temporary.rename_to(target);
+}
+
+bool is_stale_temporary_name(std::string_view name) {
+  constexpr std::string_view MARK = ".java.tmp-";
+  constexpr std::size_t SUFFIX = 6;
+  if (name.size() < 1 + MARK.size() + SUFFIX || name.front() != '.') return false;
+  const std::string_view suffix = name.substr(name.size() - SUFFIX);
+  const bool random = std::all_of(suffix.begin(), suffix.end(),
+                                  [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+  return random && name.substr(name.size() - SUFFIX - MARK.size(), MARK.size()) == MARK;
+}
+
+std::size_t remove_stale_temporaries(const fs::path& output_folder) {
+  std::size_t removed = 0;
+  std::vector<fs::path> pending;
+  std::error_code ec;
+  if (!output_folder.empty() && fs::is_directory(fs::symlink_status(output_folder, ec))) {
+    pending.push_back(output_folder);
+  }
+  while (!pending.empty()) {
+    const fs::path folder = std::move(pending.back());
+    pending.pop_back();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code type_ec;
+      const fs::file_status status = it->symlink_status(type_ec);
+      if (type_ec) continue;
+      if (fs::is_directory(status)) {
+        pending.push_back(it->path());
+      } else if (fs::is_regular_file(status) && is_stale_temporary_name(it->path().filename().string())) {
+        std::error_code remove_ec;
+        if (fs::remove(it->path(), remove_ec)) ++removed;
+      }
+    }
+    ec.clear();
+  }
+  return removed;
 }
 
 std::string to_native_line_ends(std::string_view text) {

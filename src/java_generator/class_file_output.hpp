@@ -3,6 +3,7 @@
 // links already inside the tree may never steer a write outside it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ std::filesystem::path contained_class_path(const std::filesystem::path& output_f
 // ".{file name}.tmp-XXXXXX" in the same folder, which is then renamed over the
 // target. On failure the temporary is removed and std::runtime_error thrown.
 void write_file_atomically(const std::filesystem::path& target, std::string_view text);
+
+// True for the names write_file_atomically gives its temporaries.
+bool is_stale_temporary_name(std::string_view name);
+
+// Removes what interrupted runs left below `output_folder`: files named like the
+// temporaries of write_file_atomically (".{Name}.java.tmp-XXXXXX"). Folders are
+// walked with an explicit stack, links are not followed, and folders that cannot
+// be listed are skipped. Never throws; returns how many files were removed.
+// A run calls it once before it writes, since two runs writing into the same
+// folder at the same time would replace each other's files anyway.
+std::size_t remove_stale_temporaries(const std::filesystem::path& output_folder);
 
 // The text with each "\n" written as the host's line end.
 std::string to_native_line_ends(std::string_view text);
