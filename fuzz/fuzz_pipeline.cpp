@@ -1,0 +1,41 @@
+// The whole per-file path of one source text, short of writing files: parse,
+// detect the dialect, transform, and render every class to text.
+#include <cstddef>
+#include <cstdint>
+
+#include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/source_reader.hpp"
+#include "fuzz_input.hpp"
+#include "java_generator/java_code_generator.hpp"
+#include "oop_transformer/oop_transformer.hpp"
+#include "vendor_extensions/vendor_dialect.hpp"
+
+namespace {
+
+// Lines as the batch hands them to dialect detection: each keeps a line feed.
+std::vector<std::string> lines_with_ends(std::string_view text) {
+  std::vector<std::string> lines = cobridge::split_lines(text, cobridge::LineBreaks::kFile);
+  for (std::string& line : lines) line += '\n';
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace cobridge;
+  const std::string source = fuzz::decoded(data, size);
+  CobolParser parser;
+  CobolProgram program = parser.parse_string(source);
+  program.vendor_type = std::string(vendor_code(detect_vendor(lines_with_ends(source))));
+
+  const OopTransformer transformer;
+  const JavaProject project = transformer.transform(program);
+  const JavaCodeGenerator generator;
+  std::size_t total = 0;
+  if (project.main_class) total += generator.generate_class(*project.main_class).size();
+  for (const auto* kind : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
+                           &project.service_classes}) {
+    for (const JavaClass& cls : *kind) total += generator.generate_class(cls).size();
+  }
+  return total == static_cast<std::size_t>(-1) ? 1 : 0;
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets in build-fuzz/ (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), replays the kept regression inputs, and runs each
+# target for SECONDS (default 60) on its corpus in build-fuzz/corpus/<target>,
+# which is seeded on first use and grows from run to run.
+#
+#   scripts/fuzz.sh [--no-build] [SECONDS] [TARGET...]
+#
+# A crash, leak, sanitizer report or hang (an input running longer than 10 s)
+# ends the script with a failure; the input is left in build-fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=true
+if [ "${1:-}" = "--no-build" ]; then
+  build=false
+  shift
+fi
+seconds="${1:-60}"
+[ $# -gt 0 ] && shift
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line)
+
+if $build; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DCOBRIDGE_FUZZ=ON -DCOBRIDGE_BUILD_TESTS=OFF -DCOBRIDGE_BUILD_BENCH=OFF -DCOBRIDGE_BUILD_GUI=OFF \
+    "${launcher[@]}" >/dev/null
+  cmake --build build-fuzz --target "${targets[@]}"
+  (cd build-fuzz && ctest --output-on-failure -R '_regressions$')
+fi
+
+[ -d build-fuzz/seeds ] || bash scripts/fuzz-seeds.sh build-fuzz/seeds >/dev/null
+for target in "${targets[@]}"; do
+  corpus="build-fuzz/corpus/$target"
+  artifacts="build-fuzz/artifacts/$target/"
+  mkdir -p "$corpus" "$artifacts"
+  echo "== $target: ${seconds}s"
+  # Leak checks stay on; -rss_limit_mb keeps one input from taking the machine.
+  set +e
+  build-fuzz/"$target" "$corpus" build-fuzz/seeds/"$target" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" \
+    >"build-fuzz/$target.log" 2>&1
+  status=$?
+  set -e
+  grep -E '^(#[0-9]+.*(INITED|DONE)|stat::number_of_executed_units|SUMMARY)' "build-fuzz/$target.log" || true
+  [ "$status" -eq 0 ] || tail -n 60 "build-fuzz/$target.log"
+  [ "$status" -eq 0 ] || { echo "$target failed (status $status); inputs in $artifacts"; exit 1; }
+done
