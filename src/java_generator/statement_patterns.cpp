@@ -53,8 +53,9 @@ std::string StatementPattern::compile(std::string_view shape, Scope scope) {
   auto at = [&](std::size_t i) -> std::string_view { return i < tokens.size() ? tokens[i] : std::string_view{}; };
   std::string out;
   // In a search anywhere, a leading run starts where white space (or the text)
-  // ends: the leftmost match is the same, and no run is rescanned from its middle.
-  if (scope == Scope::kAnywhere && at(0) == "{run}") out += "(?<!\\S)";
+  // ends, or where the previous replacement ended: the leftmost match is the
+  // same, and no run is rescanned from its middle.
+  if (scope == Scope::kAnywhere && at(0) == "{run}") out += "(?:(?<!\\S)|\\G)";
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string_view t = tokens[i];
     if (t == "_") {

@@ -70,6 +70,7 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
       {"NOT-FOUND", "notFound"},
       {"WS-AMT IS NUMERIC", "wsAmt != null"},
       {"WS-NAME IS ALPHABETIC", "wsName != null"},
+      {"A IS NUMERIC,B IS NUMERIC", "A != null,B != null"},
       {"WS-AMT IS NOT NUMERIC", "wsAmt != numeric"},
       {"WS-STATUS = 'ACTIVE'", "wsStatus = 'ACTIVE'"},
       {"WS-CODE = 'A-1'", "wsCode = 'a1'"},
