@@ -172,7 +172,9 @@ std::string JavaCodeGenerator::_convert_condition(std::string_view cobol_conditi
   std::string_view body = named;
   std::size_t negations = 0;
   while (auto rest = negated_rest(body)) {
-    body = *rest;
+    // The rest is converted as a condition of its own: trimmed and without
+    // trailing periods again ("NOT EOF ." leaves "EOF " behind the NOT).
+    body = cleaned(*rest);
     ++negations;
   }
   std::string current(body);

@@ -63,6 +63,7 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
       {"WS-A EQUAL ZEROS", "wsA == 0"},
       {"not ws-flag", "!(wsFlag)"},
       {"NOT NOT EOF", "!(!(eof))"},
+      {"NOT EOF .", "!(eof)"},
       {"NOT A = B AND C = D", "!(A = B && C = D)"},
       {"NOT ONLINE-MODE", "not onlineMode"},
       {"NOT EQUAL-FLAG", "not equalFlag"},
