@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 
+#include "cobol_parser/unicode_text.hpp"
+
 namespace cobridge {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr std::array<std::string_view, 11> VENDOR_CHOICES = {
 constexpr std::span<const std::string_view> kAnyValue{};
 
 // Adding an option is adding a row (and its field in CliOptions).
-const std::array<OptionSpec, 17> COMMAND_LINE_OPTIONS = {{
+const std::array<OptionSpec, 18> COMMAND_LINE_OPTIONS = {{
     {'h', "help", "", "show this help message and exit", std::monostate{}, kAnyValue},
     {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", &CliOptions::input, kAnyValue},
     {'o', "output", "FOLDER", "Output folder for generated Java files", &CliOptions::output, kAnyValue},
@@ -40,6 +42,9 @@ const std::array<OptionSpec, 17> COMMAND_LINE_OPTIONS = {{
     {'j', "jobs", "N", "Number of parallel workers (default: 0 = every core)", &CliOptions::jobs, kAnyValue},
     {'\0', "report", "FILE", "Write a JSON migration assessment report to FILE when the batch ends",
      &CliOptions::report, kAnyValue},
+    // No other long option begins with "c", so "--c" and up resolve here alone.
+    {'I', "copybook-dir", "DIR", "Folder searched for COPY members; repeat for more folders, searched in order",
+     &CliOptions::copybook_dirs, kAnyValue},
 }};
 
 bool takes_value(const OptionSpec& spec) {
@@ -247,6 +252,15 @@ LaunchMode launch_mode(const CliOptions& options) {
   if (has_input && has_output) return LaunchMode::kBatch;
   if (has_input || has_output) return LaunchMode::kIncompleteFolders;
   return LaunchMode::kWindow;
+}
+
+std::vector<std::filesystem::path> copybook_folders(const CliOptions& options) {
+  std::vector<std::filesystem::path> folders;
+  for (const std::string& dir : options.copybook_dirs) {
+    std::string_view trimmed = text::trim(dir);
+    if (!trimmed.empty()) folders.emplace_back(trimmed);
+  }
+  return folders;
 }
 
 TransformOptions transform_options(const CliOptions& options) {

@@ -2,6 +2,7 @@
 // help text, and the rule that picks between the batch and the window.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -33,6 +34,9 @@ struct CliOptions {
   // assessment report's file (empty: no report).
   int jobs = 0;
   std::string report;
+  // Folders searched for COPY members, in the order given; none: COPY statements
+  // are not expanded.
+  std::vector<std::string> copybook_dirs;
 };
 
 // The largest worker count the command line accepts.
@@ -86,5 +90,9 @@ inline constexpr std::string_view INCOMPLETE_FOLDERS_ERROR =
 
 // The conversion options that the switches and the package give.
 TransformOptions transform_options(const CliOptions& options);
+
+// The copybook folders to search, in the order given. Blank values are dropped:
+// they would name the working directory.
+std::vector<std::filesystem::path> copybook_folders(const CliOptions& options);
 
 }  // namespace cobridge

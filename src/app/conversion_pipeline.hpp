@@ -26,7 +26,11 @@ class ConversionPipeline {
   // The three workers are made once and reused for every file of a batch.
   ConversionPipeline(std::string encoding, const TransformOptions& options, std::filesystem::path output_root);
 
+  // Folders searched for COPY members by every later parse (none: no expansion).
+  void set_copybook_dirs(std::vector<std::filesystem::path> dirs) { parser_.set_copybook_dirs(std::move(dirs)); }
   CobolProgram parse(const SourceFile& file);
+  // The members the last parse expanded, missed or cut off as cycles.
+  const CopybookReport& copybook_report() const { return parser_.copybook_report(); }
   // Reads the file again and guesses its dialect.
   VendorType detect_dialect(const SourceFile& file) const;
   // The project refers to the program's statements: keep the program alive.

@@ -10,6 +10,8 @@ PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, 
   prepared.failed_step = "parse";
   try {
     CobolProgram program = pipeline.parse(file);
+    // Copybook warnings first: they are about the source as read.
+    prepared.notes += copybook_warning_lines(pipeline.copybook_report());
     if (dialect == AUTO_DIALECT) {
       // Detection has a guard of its own: a failure leaves the dialect "standard".
       try {
@@ -29,6 +31,7 @@ PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, 
       prepared.program_id = program.program_id;
       prepared.dialect_code = program.vendor_type;
       prepared.counts = count_program(program);
+      prepared.copybooks = pipeline.copybook_report();
     }
     prepared.failed_step = "transform";
     JavaProject project = pipeline.transform(program);

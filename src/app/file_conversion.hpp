@@ -35,6 +35,7 @@ struct PreparedFile {
   std::string dialect_code;
   DialectSource dialect_source = DialectSource::CHOSEN;
   ProgramCounts counts;
+  CopybookReport copybooks;
   std::vector<std::size_t> todo_lines;  // per rendered class
 };
 
