@@ -132,7 +132,11 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   std::size_t error_count = 0;
   run_ordered(
       files.size(), workers, WINDOW_PER_WORKER * workers,
-      [&] { return std::make_unique<ConversionPipeline>(options.encoding, transform, output); },
+      [&] {
+        auto pipeline = std::make_unique<ConversionPipeline>(options.encoding, transform, output);
+        pipeline->set_copybook_dirs(copybook_folders(options));
+        return pipeline;
+      },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
         return prepare_file(*pipeline, files[i], options.vendor, report.has_value());
       },
