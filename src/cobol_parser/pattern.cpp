@@ -55,6 +55,24 @@ std::optional<RegexMatch> run(pcre2_code* code, std::string_view subject, std::s
   return RegexMatch(subject, std::move(offsets));
 }
 
+pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_options) {
+  uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | extra_options;
+  if (flags & Regex::kIgnoreCase) options |= PCRE2_CASELESS;
+  if (flags & Regex::kDotAll) options |= PCRE2_DOTALL;
+  if (flags & Regex::kAnchored) options |= PCRE2_ANCHORED;
+  int error = 0;
+  PCRE2_SIZE offset = 0;
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error,
+                                   &offset, nullptr);
+  if (code == nullptr) {
+    PCRE2_UCHAR message[256];
+    pcre2_get_error_message(error, message, sizeof message);
+    throw std::logic_error("bad pattern '" + std::string(pattern) + "': " + reinterpret_cast<char*>(message));
+  }
+  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+  return code;
+}
+
 }  // namespace
 
 bool RegexMatch::matched(std::size_t group) const {
@@ -66,25 +84,13 @@ std::string_view RegexMatch::group(std::size_t group) const {
   return subject_.substr(start(group), end(group) - start(group));
 }
 
-Regex::Regex(std::string_view pattern, unsigned flags) : flags_(flags) {
-  uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
-  if (flags & kIgnoreCase) options |= PCRE2_CASELESS;
-  if (flags & kDotAll) options |= PCRE2_DOTALL;
-  if (flags & kAnchored) options |= PCRE2_ANCHORED;
-  int error = 0;
-  PCRE2_SIZE offset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error,
-                                   &offset, nullptr);
-  if (code == nullptr) {
-    PCRE2_UCHAR message[256];
-    pcre2_get_error_message(error, message, sizeof message);
-    throw std::logic_error("bad pattern '" + std::string(pattern) + "': " + reinterpret_cast<char*>(message));
-  }
-  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
-  code_ = code;
-}
+Regex::Regex(std::string_view pattern, unsigned flags)
+    : code_(compile(pattern, flags, 0)), flags_(flags), pattern_(pattern) {}
 
-Regex::~Regex() { pcre2_code_free(as_code(code_)); }
+Regex::~Regex() {
+  pcre2_code_free(as_code(full_code_));
+  pcre2_code_free(as_code(code_));
+}
 
 std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t start) const {
   if (start > subject.size()) return std::nullopt;
@@ -92,8 +98,8 @@ std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t st
 }
 
 std::optional<RegexMatch> Regex::full_match(std::string_view subject) const {
-  auto m = run(as_code(code_), subject, 0, PCRE2_ANCHORED | PCRE2_ENDANCHORED);
-  return m;
+  std::call_once(full_once_, [this] { full_code_ = compile(pattern_, flags_, PCRE2_ANCHORED | PCRE2_ENDANCHORED); });
+  return run(as_code(full_code_), subject, 0, 0);
 }
 
 std::vector<RegexMatch> Regex::find_all(std::string_view subject) const {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ class Regex {
  private:
   void* code_ = nullptr;  // pcre2_code_8*
   unsigned flags_;
+  // full_match needs the pattern anchored at both ends. Asked for at match time
+  // the anchors would bypass the JIT code, so a second code anchored at compile
+  // time is made on first use.
+  std::string pattern_;
+  mutable std::once_flag full_once_;
+  mutable void* full_code_ = nullptr;  // pcre2_code_8*
 };
 
 }  // namespace cobridge
