@@ -1,5 +1,6 @@
 // The data and procedure division parsers must stay linear: in the number of
-// entries of one record, in block nesting depth and in the length of one line.
+// entries of one record, in the number of files, in block nesting depth and in
+// the length of one line.
 // Each benchmark reports its complexity fit over a range of sizes (expect O(N)).
 #include <string>
 #include <vector>
@@ -60,6 +61,28 @@ void BM_ProcedureLongLine(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ProcedureLongLine)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity();
+
+// A FILE SECTION of N FD entries with distinct names, each finding (or adding)
+// its file by name, after N SELECT entries declared in reverse order.
+void BM_FileSectionManyFiles(benchmark::State& state) {
+  std::vector<std::string> lines = {"ENVIRONMENT DIVISION."};
+  const std::int64_t n = state.range(0);
+  for (std::int64_t i = 0; i < n; ++i) lines.push_back("SELECT IN-FILE-" + std::to_string(n - i) + " ASSIGN TO X.");
+  lines.push_back("DATA DIVISION.");
+  lines.push_back("FILE SECTION.");
+  for (std::int64_t i = 0; i < 2 * n; ++i) {
+    lines.push_back("FD IN-FILE-" + std::to_string(i) + ".");
+    lines.push_back("01 REC-" + std::to_string(i) + " PIC X.");
+  }
+  CobolParser parser;
+  for (auto _ : state) {
+    CobolProgram program;
+    parser._parse_program(lines, program);
+    benchmark::DoNotOptimize(program.files.data());
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_FileSectionManyFiles)->RangeMultiplier(4)->Range(1 << 8, 1 << 14)->Complexity();
 
 }  // namespace
 }  // namespace cobridge

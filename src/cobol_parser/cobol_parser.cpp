@@ -229,7 +229,16 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
       {"FILE SECTION", nullptr},
   };
 
+  // The program and its file index belong to this parse only.
+  struct ParseScope {
+    CobolParser& parser;
+    ~ParseScope() {
+      parser._current_program = nullptr;
+      parser._file_index = {};
+    }
+  } scope{*this};
   _current_program = &program;
+  _file_index = {};
   Division division = Division::kNone;
   std::size_t index = 0;
   while (index < lines.size()) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,17 @@ class CobolParser {
   std::vector<std::filesystem::path> copybook_dirs_;
   CopybookReport copybook_report_;
   // The program being filled by the current parse; lets the section parsers
-  // raise program-wide flags. Set at the start of each parse.
+  // raise program-wide flags. Set at the start of each parse and cleared at its
+  // end, so that it never outlives the program.
   CobolProgram* _current_program = nullptr;
+  // The current parse's files by case-folded SELECT name (the first file of each
+  // name), so that an FD finds its file without scanning every file. Files are
+  // only ever appended during a parse, so the index grows with them.
+  struct FileIndex {
+    std::size_t indexed = 0;  // files [0, indexed) are in by_name
+    std::unordered_map<std::string, std::size_t> by_name;
+  };
+  FileIndex _file_index;
 };
 
 // Reads a whole file and decodes it with the named encoding; undecodable bytes

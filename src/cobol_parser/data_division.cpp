@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <unicode/unistr.h>
+
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/decimal_digits.hpp"
 #include "cobol_parser/pattern.hpp"
@@ -48,6 +50,18 @@ std::string_view strip_quotes(std::string_view s) {
 }
 
 std::string_view no_trailing_periods(std::string_view s) { return text::strip_trailing(s, '.'); }
+
+// The key under which names equal ignoring case (as text::iequals tells) meet.
+std::string fold_case(std::string_view s) {
+  if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return text::to_lower(s);
+  }
+  std::string out;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<std::int32_t>(s.size())))
+      .foldCase()
+      .toUTF8String(out);
+  return out;
+}
 
 // The first capture of `pattern` in `text`, trailing periods removed; nullopt when absent.
 std::optional<std::string> clause_word(const Regex& pattern, std::string_view text) {
@@ -269,6 +283,9 @@ std::pair<std::vector<DataEntry>, std::size_t> CobolParser::_join_data_statement
 std::size_t CobolParser::_parse_file_section(const std::vector<std::string>& lines, std::size_t start,
                                              CobolProgram& program) {
   static const Regex fd_line(R"(FD\s+(\S+))", Regex::kAnchored);
+  // Within a parse the file index lives as long as the parse; a direct call has its own.
+  FileIndex own_index;
+  FileIndex& index = _current_program == &program ? _file_index : own_index;
   std::size_t i = start;
   while (i < lines.size()) {
     const std::string upper = text::to_upper(lines[i]);
@@ -279,14 +296,17 @@ std::size_t CobolParser::_parse_file_section(const std::vector<std::string>& lin
       continue;
     }
     const std::string fd_name(no_trailing_periods(m->group(1)));
-    auto file = std::find_if(program.files.begin(), program.files.end(),
-                             [&](const FileDefinition& f) { return text::iequals(f.select_name, fd_name); });
-    if (file == program.files.end()) {
-      program.files.push_back(FileDefinition{.select_name = fd_name});
-      file = program.files.end() - 1;
+    for (; index.indexed < program.files.size(); ++index.indexed) {
+      index.by_name.emplace(fold_case(program.files[index.indexed].select_name), index.indexed);
     }
-    file->fd_name = fd_name;
-    i = _parse_data_section(lines, i + 1, file->data_items);
+    auto [found, added] = index.by_name.emplace(fold_case(fd_name), program.files.size());
+    if (added) {
+      program.files.push_back(FileDefinition{.select_name = fd_name});
+      ++index.indexed;
+    }
+    FileDefinition& file = program.files[found->second];
+    file.fd_name = fd_name;
+    i = _parse_data_section(lines, i + 1, file.data_items);
   }
   return lines.size();
 }

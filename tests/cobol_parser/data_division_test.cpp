@@ -293,12 +293,34 @@ TEST(DataSections, FileSectionQuirks) {
   EXPECT_EQ(tree(program.files[1].data_items), "O-REC");
 }
 
+TEST(DataSections, EachFdCompletesTheFirstFileOfItsNameIgnoringCase) {
+  CobolParser parser;
+  for (int round = 0; round < 2; ++round) {  // a reused parser starts afresh for each program
+    CobolProgram program;
+    for (const char* name : {"stra\u00dfe", "a", "A"}) program.files.push_back(FileDefinition{.select_name = name});
+    const std::vector<std::string> lines = {"FD STRASSE.", "01 S PIC X.", "FD A.", "01 R PIC X.",
+                                            "FD new.",     "01 N PIC X.", "FD NEW.", "01 M PIC X."};
+    parser._parse_file_section(lines, 0, program);
+    ASSERT_EQ(program.files.size(), 4u);
+    EXPECT_EQ(program.files[0].fd_name, "STRASSE");
+    EXPECT_EQ(tree(program.files[0].data_items), "S");
+    EXPECT_EQ(tree(program.files[1].data_items), "R");
+    EXPECT_EQ(program.files[2].fd_name, "");
+    EXPECT_EQ(program.files[3].select_name, "NEW");
+    EXPECT_EQ(tree(program.files[3].data_items), "N,M");
+  }
+}
+
 TEST(DataSections, DirectCallWithoutProgramSkipsFlags) {
   CobolParser parser;
+  // A finished parse leaves nothing pointing at its program.
+  const CobolProgram earlier = parser.parse_string(fixed({"DATA DIVISION.", "WORKING-STORAGE SECTION."}));
   std::vector<DataItem> items;
   const std::vector<std::string> lines = {"EXEC SQL INCLUDE SQLCA END-EXEC.", "01 A PIC X."};
   EXPECT_EQ(parser._parse_data_section(lines, 0, items), 2u);
   EXPECT_EQ(tree(items), "A");
+  EXPECT_FALSE(earlier.has_exec_sql);
+  EXPECT_TRUE(earlier.exec_data_blocks.empty());
 }
 
 }  // namespace
