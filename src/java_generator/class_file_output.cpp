@@ -71,6 +71,14 @@ fs::path descend(fs::path folder, const fs::path& relative, const fs::path& root
   return folder;
 }
 
+// Seeding costs a system call and filling a 2.5 KB state, more than the write it
+// names, so each thread seeds its generator once. The names need not be secret:
+// the exclusive creation below is what keeps a planted file or link out.
+std::mt19937& name_generator() {
+  thread_local std::mt19937 rng{std::random_device{}()};
+  return rng;
+}
+
 std::string random_suffix(std::mt19937& rng) {
   static constexpr std::string_view ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::uniform_int_distribution<std::size_t> pick(0, ALPHABET.size() - 1);
@@ -96,8 +104,7 @@ struct FileCloser {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const fs::path& target) {
-    std::random_device seed;
-    std::mt19937 rng(seed());
+    std::mt19937& rng = name_generator();
     const std::string stem = "." + target.filename().string() + ".tmp-";
     for (int attempt = 0; attempt < TEMP_NAME_ATTEMPTS && !file_; ++attempt) {
       path_ = target.parent_path() / (stem + random_suffix(rng));
@@ -108,6 +115,8 @@ class TemporaryFile {
       throw std::runtime_error("Cannot create a temporary file beside " + target.string() + ": " +
                                std::strerror(errno));
     }
+    // The whole text is handed over at once: a stream buffer would only split it.
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   }
   ~TemporaryFile() {
     file_.reset();
@@ -152,7 +161,7 @@ std::filesystem::path contained_class_path(const fs::path& output_folder, std::s
   const std::string file_name = std::string(class_name) + ".java";
   const std::string what = "class file " + file_name;
 
-  fs::create_directories(output_folder);
+  create_folders(output_folder);
   const fs::path root = fs::canonical(output_folder);
 
   fs::path folder = root;
@@ -186,6 +195,16 @@ void write_file_atomically(const fs::path& target, std::string_view text) {
     temporary.write(to_native_line_ends(text));
   }
   temporary.rename_to(target);
+}
+
+void create_folders(const fs::path& folder) {
+  fs::path current;
+  for (const fs::path& part : folder) {
+    current /= part;
+    std::error_code ec;
+    if (part.empty() || fs::is_directory(current, ec)) continue;
+    fs::create_directory(current);
+  }
 }
 
 bool is_stale_temporary_name(std::string_view name) {
