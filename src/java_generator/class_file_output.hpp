@@ -27,6 +27,11 @@ void write_file_atomically(const std::filesystem::path& target, std::string_view
 // True for the names write_file_atomically gives its temporaries.
 bool is_stale_temporary_name(std::string_view name);
 
+// Creates `folder` and every missing parent, one level at a time: unlike
+// std::filesystem::create_directories, this also works for trees more than a
+// thousand levels deep. Throws std::filesystem::filesystem_error on failure.
+void create_folders(const std::filesystem::path& folder);
+
 // Removes what interrupted runs left below `output_folder`: files named like the
 // temporaries of write_file_atomically (".{Name}.java.tmp-XXXXXX"). Folders are
 // walked with an explicit stack, links are not followed, and folders that cannot
