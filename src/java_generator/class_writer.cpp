@@ -105,7 +105,7 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
 }  // namespace
 
 void JavaCodeGenerator::generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const {
-  std::filesystem::create_directories(output_folder);
+  create_folders(output_folder);
   for_each_class(project, [&](ClassKind, const JavaClass& cls) { _write_class(cls, output_folder); });
 }
 
@@ -124,7 +124,7 @@ RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) co
 
 void JavaCodeGenerator::write_rendered(const RenderedProject& rendered, const std::filesystem::path& output_folder,
                                        std::vector<std::filesystem::path>* written) {
-  std::filesystem::create_directories(output_folder);
+  create_folders(output_folder);
   for (const RenderedClass& cls : rendered.classes) {
     const std::filesystem::path target = contained_class_path(output_folder, cls.package_name, cls.name);
     write_file_atomically(target, cls.text);
