@@ -272,7 +272,7 @@ std::pair<std::vector<DataEntry>, std::size_t> CobolParser::_join_data_statement
       }
       continue;
     }
-    pending.append(" ").append(line);
+    pending.append(" ").append(lines[i]);
     if (line.ends_with('.')) emit(entries, pending, false);
   }
   emit(entries, pending, false);

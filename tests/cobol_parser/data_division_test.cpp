@@ -52,6 +52,8 @@ TEST(JoinDataStatements, EntriesBlocksAndStopLines) {
       {{"EXEC SQL BEGIN", "X"}, {{"EXEC SQL BEGIN X", true}}, 2},
       {{"01 MY-REPORT-SECTION PIC X.", "01 B REPORT SECTION X."}, {{"01 MY-REPORT-SECTION PIC X.", false}}, 1},
       {{"EXECUTE-ME PIC X."}, {{"EXECUTE-ME PIC X.", false}}, 1},
+      // An entry keeps its lines as given; only the whole entry is trimmed.
+      {{"  01 A  ", "  PIC X.  "}, {{"01 A     PIC X.", false}}, 2},
   };
   CobolParser parser;
   for (const Case& c : cases) {
