@@ -181,24 +181,35 @@ std::vector<std::string_view> split_ws(std::string_view s) {
 }
 
 std::string to_upper(std::string_view s) {
+  // The common case in one branch-free pass: map a-z and note any other byte.
+  std::string out(s);
+  unsigned char seen = 0;
+  for (char& c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    seen |= b;
+    c = static_cast<char>(b - (static_cast<unsigned char>(b - 'a') < 26 ? 'a' - 'A' : 0));
+  }
+  if (seen < 0x80) return out;
   // Upper-casing in the root locale maps each character on its own (no context,
   // unlike lower-casing's final sigma), and an ill-formed sequence never takes in
   // an ASCII byte, so ASCII is mapped here and only the runs of other bytes go
   // through ICU.
-  std::string out;
-  out.reserve(s.size());
+  std::string mixed;
+  mixed.reserve(s.size());
   std::size_t pos = 0;
   while (pos < s.size()) {
-    while (pos < s.size() && static_cast<unsigned char>(s[pos]) < 0x80) out.push_back(ascii_upper(s[pos++]));
-    if (pos == s.size()) break;
     std::size_t end = pos;
+    while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
+    mixed.append(out, pos, end - pos);
+    if (end == s.size()) break;
+    pos = end;
     while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80) ++end;
     icu::UnicodeString u =
         icu::UnicodeString::fromUTF8(icu::StringPiece(s.data() + pos, static_cast<int32_t>(end - pos)));
-    u.toUpper(icu::Locale::getRoot()).toUTF8String(out);
+    u.toUpper(icu::Locale::getRoot()).toUTF8String(mixed);
     pos = end;
   }
-  return out;
+  return mixed;
 }
 
 std::string to_lower(std::string_view s) {
