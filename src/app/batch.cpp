@@ -16,6 +16,7 @@
 #include "app/migration_report.hpp"
 #include "app/ordered_pool.hpp"
 #include "cobol_parser/unicode_text.hpp"
+#include "java_generator/class_file_output.hpp"
 
 namespace cobridge {
 namespace {
@@ -127,6 +128,8 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   };
   show_progress(0);
 
+  // Temporaries left by an interrupted earlier run are not output: clear them first.
+  remove_stale_temporaries(output);
   const TransformOptions transform = transform_options(options);
   std::size_t success_count = 0;
   std::size_t error_count = 0;

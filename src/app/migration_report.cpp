@@ -1,9 +1,16 @@
 #include "app/migration_report.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iomanip>
 #include <stdexcept>
 
-#include "java_generator/class_file_output.hpp"
+#include "cobol_parser/unicode_text.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 #ifndef COBRIDGE_VERSION
@@ -15,6 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
+
+// Paths, messages and names may hold bytes that are not UTF-8, which JSON cannot
+// carry: every text goes in through here and such bytes become U+FFFD.
+std::string utf8(std::string_view raw) {
+  std::string clean;
+  clean.reserve(raw.size());
+  for (std::size_t pos = 0; pos < raw.size();) text::append_code_point(clean, text::next_code_point(raw, pos));
+  return clean;
+}
+
+std::string utf8_path(const fs::path& path) { return utf8(path.generic_string()); }
 
 std::string_view class_kind_name(ClassKind kind) {
   switch (kind) {
@@ -76,8 +94,8 @@ json count_fields(const ProgramCounts& counts) {
 json dialect_of(const PreparedFile& prepared) {
   const std::optional<VendorType> vendor = vendor_from_code(prepared.dialect_code);
   return {
-      {"code", prepared.dialect_code},
-      {"name", vendor ? vendor_label(*vendor) : prepared.dialect_code},
+      {"code", utf8(prepared.dialect_code)},
+      {"name", utf8(vendor ? vendor_label(*vendor) : prepared.dialect_code)},
       {"source", dialect_source_name(prepared.dialect_source)},
   };
 }
@@ -99,15 +117,15 @@ MigrationReport::MigrationReport(const CliOptions& options, std::string input, s
                                  std::chrono::system_clock::time_point started)
     : started_at_(utc_timestamp(started)), output_root_(output) {
   options_ = {
-      {"input", std::move(input)},
-      {"output", std::move(output)},
-      {"package", options.package},
-      {"encoding", options.encoding},
-      {"ext", options.ext},
-      {"extensions", split_extensions(options.ext)},
-      {"vendor", options.vendor},
+      {"input", utf8(input)},
+      {"output", utf8(output)},
+      {"package", utf8(options.package)},
+      {"encoding", utf8(options.encoding)},
+      {"ext", utf8(options.ext)},
+      {"extensions", json::array()},
+      {"vendor", utf8(options.vendor)},
       {"jobs", options.jobs},
-      {"report", options.report},
+      {"report", utf8(options.report)},
       {"no_getters", options.no_getters},
       {"no_bigdecimal", options.no_bigdecimal},
       {"no_javadoc", options.no_javadoc},
@@ -117,6 +135,7 @@ MigrationReport::MigrationReport(const CliOptions& options, std::string input, s
       {"no_services", options.no_services},
       {"no_filehandlers", options.no_filehandlers},
   };
+  for (const std::string& piece : split_extensions(options.ext)) options_["extensions"].push_back(utf8(piece));
 }
 
 std::string MigrationReport::class_path(const fs::path& written) {
@@ -126,20 +145,20 @@ std::string MigrationReport::class_path(const fs::path& written) {
     if (ec) real_output_root_ = output_root_;
   }
   const fs::path relative = written.lexically_relative(real_output_root_);
-  return (relative.empty() ? written : relative).generic_string();
+  return utf8_path(relative.empty() ? written : relative);
 }
 
 void MigrationReport::add_file(const SourceFile& file, const PreparedFile& prepared, const FileOutcome& outcome) {
   json entry = {
-      {"path", (file.relative_folder / file.path.filename()).generic_string()},
+      {"path", utf8_path(file.relative_folder / file.path.filename())},
       {"status", outcome.converted ? "converted" : "failed"},
-      {"error", outcome.converted ? json(nullptr) : json(outcome.error)},
+      {"error", outcome.converted ? json(nullptr) : json(utf8(outcome.error))},
       {"program_id", nullptr},
       {"dialect", nullptr},
       {"counts", nullptr},
   };
   if (prepared.parsed) {
-    entry["program_id"] = prepared.program_id;
+    entry["program_id"] = utf8(prepared.program_id);
     entry["dialect"] = dialect_of(prepared);
     entry["counts"] = count_fields(prepared.counts);
     totals_ += prepared.counts;
@@ -152,7 +171,7 @@ void MigrationReport::add_file(const SourceFile& file, const PreparedFile& prepa
     const std::size_t todo = i < prepared.todo_lines.size() ? prepared.todo_lines[i] : 0;
     classes.push_back({
         {"kind", class_kind_name(cls.kind)},
-        {"name", cls.name},
+        {"name", utf8(cls.name)},
         {"path", class_path(outcome.written[i])},
         {"todo_lines", todo},
     });
@@ -182,16 +201,38 @@ json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duratio
       {"options", options_},
       {"workers", workers_},
       {"exit_status", exit_status},
-      {"error", error.empty() ? json(nullptr) : json(std::string(error))},
+      {"error", error.empty() ? json(nullptr) : json(utf8(error))},
       {"files", std::move(files_)},
       {"totals", std::move(totals)},
   };
 }
 
 void write_report(const fs::path& file, const json& report) {
-  // Paths and messages may hold bytes that are not UTF-8: show them as U+FFFD
-  // rather than fail the whole report.
-  write_file_atomically(file, report.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  // The report of a large batch runs to megabytes: it is streamed into a temporary
+  // file beside the target, which then replaces the target whole.
+  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) {
+    throw std::runtime_error("Cannot create a temporary file beside " + file.string() + ": " + std::strerror(errno));
+  }
+  ::close(fd);
+  struct RemoveUnlessKept {
+    const std::string& path;
+    bool keep = false;
+    ~RemoveUnlessKept() {
+      std::error_code ignored;
+      if (!keep) fs::remove(path, ignored);
+    }
+  } temporary_file{temporary};
+
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out << std::setw(2) << report << '\n';
+  out.close();
+  if (!out) throw std::runtime_error("Cannot write " + temporary);
+  std::error_code error;
+  fs::rename(temporary, file, error);
+  if (error) throw std::runtime_error("Cannot write " + file.string() + ": " + error.message());
+  temporary_file.keep = true;
 }
 
 }  // namespace cobridge

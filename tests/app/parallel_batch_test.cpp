@@ -1,13 +1,13 @@
 // Workers prepare files in parallel; console lines and files must come out exactly
 // as a single worker writes them.
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
+#include "app/batch_test_support.hpp"
 #include "app/batch.hpp"
 #include "app/cli_options.hpp"
 #include "app/source_discovery.hpp"
@@ -16,33 +16,11 @@ namespace cobridge {
 namespace {
 
 using testing::ProcessResult;
-using testing::read_text;
+using testing::run_batch_in_process;
+using testing::snapshot;
 using testing::TempTree;
 using Args = std::vector<std::string>;
 namespace fs = std::filesystem;
-
-// Every entry below `root`, each file with its bytes (folders with an empty text).
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-  std::map<std::string, std::string> entries;
-  if (!fs::exists(root)) return entries;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    entries[entry.path().lexically_relative(root).generic_string()] =
-        entry.is_regular_file() ? read_text(entry.path()) : std::string("<folder>");
-  }
-  return entries;
-}
-
-ProcessResult run_batch(Args args) {
-  ParsedCommandLine parsed = parse_command_line(args);
-  EXPECT_EQ(parsed.error, "");
-  std::ostringstream out;
-  std::ostringstream err;
-  ProcessResult result;
-  result.status = run_cli(parsed.options, out, err);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
 
 // A program of about 10 * `paragraphs` lines whose DISPLAY literals carry `mark`.
 std::string program(const std::string& id, const std::string& mark, int paragraphs) {
@@ -112,7 +90,7 @@ TEST(ParallelBatch, SameConsoleAndFilesAsOneWorker) {
       fs::create_directories(out / "c/com/migrated/Blocked.java");
       Args args{"-i", c.input.string(), "-o", out.string(), "-j", jobs};
       args.insert(args.end(), c.extra.begin(), c.extra.end());
-      ProcessResult result = run_batch(args);
+      ProcessResult result = run_batch_in_process(args);
       runs.emplace_back(result, snapshot(out));
     }
     const auto& [single, single_files] = runs.front();
