@@ -100,6 +100,11 @@ json dialect_of(const PreparedFile& prepared) {
   };
 }
 
+// Member names come from decoded source text.
+json copybook_fields(const CopybookReport& report) {
+  return {{"expanded", report.expanded}, {"missing", report.missing}, {"cycles", report.cycles}};
+}
+
 }  // namespace
 
 std::string_view tool_version() { return COBRIDGE_VERSION; }
@@ -135,6 +140,13 @@ MigrationReport::MigrationReport(const CliOptions& options, std::string input, s
       {"no_services", options.no_services},
       {"no_filehandlers", options.no_filehandlers},
   };
+  // Listed only when given, so that a report without copybooks stays as it was.
+  const std::vector<fs::path> copybook_dirs = copybook_folders(options);
+  copybooks_ = !copybook_dirs.empty();
+  if (copybooks_) {
+    options_["copybook_dirs"] = json::array();
+    for (const fs::path& folder : copybook_dirs) options_["copybook_dirs"].push_back(folder.string());
+  }
   for (const std::string& piece : split_extensions(options.ext)) options_["extensions"].push_back(utf8(piece));
 }
 
@@ -163,6 +175,7 @@ void MigrationReport::add_file(const SourceFile& file, const PreparedFile& prepa
     entry["counts"] = count_fields(prepared.counts);
     totals_ += prepared.counts;
   }
+  if (copybooks_) entry["copybooks"] = prepared.parsed ? copybook_fields(prepared.copybooks) : json(nullptr);
   json classes = json::array();
   std::size_t todo_lines = 0;
   // Only the classes actually written: a failed write ends the list.

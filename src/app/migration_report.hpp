@@ -49,6 +49,7 @@ class MigrationReport {
   std::filesystem::path output_root_;
   std::filesystem::path real_output_root_;  // resolved once the first class is written
   std::size_t workers_ = 0;
+  bool copybooks_ = false;  // copybook folders were given: each file lists its members
   nlohmann::ordered_json files_ = nlohmann::ordered_json::array();
   ProgramCounts totals_;
   std::size_t converted_ = 0;

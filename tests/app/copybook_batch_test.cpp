@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/app_test_support.hpp"
 #include "app/batch.hpp"
@@ -153,6 +154,32 @@ TEST(CopybookBatch, MissingMemberWarnsAndTheBatchGoesOn) {
                          "  Vendor detected: "),
             std::string::npos)
       << run.out;
+}
+
+TEST(CopybookBatch, ReportListsMembersPerProgramOnlyWithFolders) {
+  TempTree tree;
+  write_members(tree);
+  tree.write("in/A.cbl", PROGRAM_HEAD + "           COPY NOPE.\n" + COPIED_DATA + PROGRAM_TAIL);
+  const std::string lib1 = tree.path("lib1").string();
+  const std::string lib2 = tree.path("lib2").string();
+  const Args batch = {"-i", tree.path("in").string(), "-o", tree.path("out").string(), "--vendor", "ibm"};
+  const auto report_of = [&](Args args) {
+    args.insert(args.end(), {"--report", tree.path("report.json").string()});
+    EXPECT_EQ(run_batch(args).status, 0);
+    return nlohmann::json::parse(read_text(tree.path("report.json")));
+  };
+
+  Args with_folders = batch;
+  with_folders.insert(with_folders.end(), {"-I", lib1, "-I", " ", "--copybook-dir", lib2});
+  const nlohmann::json report = report_of(with_folders);
+  EXPECT_EQ(report["options"]["copybook_dirs"], nlohmann::json({lib1, lib2}));
+  EXPECT_EQ(report["files"][0]["copybooks"], nlohmann::json({{"expanded", {"CUSTREC", "CUSTSTAT", "COUNTERS"}},
+                                                            {"missing", {"NOPE"}},
+                                                            {"cycles", nlohmann::json::array()}}));
+
+  const nlohmann::json without = report_of(batch);
+  EXPECT_FALSE(without["options"].contains("copybook_dirs"));
+  EXPECT_FALSE(without["files"][0].contains("copybooks"));
 }
 
 }  // namespace
