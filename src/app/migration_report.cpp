@@ -145,7 +145,7 @@ MigrationReport::MigrationReport(const CliOptions& options, std::string input, s
   copybooks_ = !copybook_dirs.empty();
   if (copybooks_) {
     options_["copybook_dirs"] = json::array();
-    for (const fs::path& folder : copybook_dirs) options_["copybook_dirs"].push_back(folder.string());
+    for (const fs::path& folder : copybook_dirs) options_["copybook_dirs"].push_back(utf8(folder.string()));
   }
   for (const std::string& piece : split_extensions(options.ext)) options_["extensions"].push_back(utf8(piece));
 }
