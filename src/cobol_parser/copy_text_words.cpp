@@ -15,7 +15,7 @@ bool space_at(std::string_view line, std::size_t pos, std::size_t& after) {
   auto byte = static_cast<unsigned char>(line[pos]);
   if (byte < 0x80) {
     after = pos + 1;
-    return byte == ' ' || (byte >= 0x09 && byte <= 0x0D) || (byte >= 0x1C && byte <= 0x1F);
+    return text::is_space(byte);
   }
   return text::is_space(text::next_code_point(line, after));
 }
