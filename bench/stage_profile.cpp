@@ -106,9 +106,10 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
   lap(clock, times[RENDER]);
 
   const fs::path folder = output_folder(out_root, file);
-  fs::create_directories(folder);
+  create_folders(folder);
+  ClassPathResolver paths(folder);
   for (const auto& [cls, class_text] : rendered) {
-    write_file_atomically(contained_class_path(folder, cls->package_name, cls->name), class_text);
+    write_file_atomically(paths.class_path(cls->package_name, cls->name), class_text);
   }
   lap(clock, times[WRITE]);
 }

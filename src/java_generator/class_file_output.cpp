@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -156,22 +157,40 @@ class TemporaryFile {
 
 std::filesystem::path contained_class_path(const fs::path& output_folder, std::string_view package_name,
                                            std::string_view class_name) {
+  return ClassPathResolver(output_folder).class_path(package_name, class_name);
+}
+
+ClassPathResolver::ClassPathResolver(fs::path output_folder) : output_folder_(std::move(output_folder)) {}
+
+fs::path ClassPathResolver::class_path(std::string_view package_name, std::string_view class_name) {
   reject_nul("Package name", package_name);
   reject_nul("Class name", class_name);
   const std::string file_name = std::string(class_name) + ".java";
   const std::string what = "class file " + file_name;
 
-  create_folders(output_folder);
-  const fs::path root = fs::canonical(output_folder);
-
-  fs::path folder = root;
-  std::size_t start = 0;
-  while (start <= package_name.size()) {
-    const std::size_t dot = std::min(package_name.find('.', start), package_name.size());
-    const std::string_view piece = package_name.substr(start, dot - start);
-    if (!piece.empty()) folder = descend(folder, fs::path(piece), root, true, "package folder " + std::string(piece));
-    start = dot + 1;
+  if (root_.empty()) {
+    create_folders(output_folder_);
+    root_ = fs::canonical(output_folder_);
   }
+  const fs::path& root = root_;
+
+  auto known = std::find_if(package_folders_.begin(), package_folders_.end(),
+                            [&](const auto& entry) { return entry.first == package_name; });
+  if (known == package_folders_.end()) {
+    fs::path resolved = root;
+    std::size_t start = 0;
+    while (start <= package_name.size()) {
+      const std::size_t dot = std::min(package_name.find('.', start), package_name.size());
+      const std::string_view piece = package_name.substr(start, dot - start);
+      if (!piece.empty()) {
+        resolved = descend(resolved, fs::path(piece), root, true, "package folder " + std::string(piece));
+      }
+      start = dot + 1;
+    }
+    package_folders_.emplace_back(std::string(package_name), std::move(resolved));
+    known = std::prev(package_folders_.end());
+  }
+  fs::path folder = known->second;
 
   const fs::path relative(file_name);
   const fs::path leaf = relative.filename();
@@ -198,6 +217,9 @@ void write_file_atomically(const fs::path& target, std::string_view text) {
 }
 
 void create_folders(const fs::path& folder) {
+  // Nearly always the folder is there already: one look-up instead of one per level.
+  std::error_code exists_ec;
+  if (fs::is_directory(folder, exists_ec)) return;
   fs::path current;
   for (const fs::path& part : folder) {
     current /= part;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace cobridge {
 
@@ -17,6 +19,21 @@ namespace cobridge {
 // when a name holds a NUL character or the folder or file would resolve outside.
 std::filesystem::path contained_class_path(const std::filesystem::path& output_folder,
                                            std::string_view package_name, std::string_view class_name);
+
+// contained_class_path for the classes of one program: the output folder and each
+// package's folder are created, resolved and checked on first use and then kept,
+// so the further classes of a package cost one look-up (of the file itself)
+// instead of a walk over every folder of the path. Make one per program write.
+class ClassPathResolver {
+ public:
+  explicit ClassPathResolver(std::filesystem::path output_folder);
+  std::filesystem::path class_path(std::string_view package_name, std::string_view class_name);
+
+ private:
+  std::filesystem::path output_folder_;
+  std::filesystem::path root_;  // the resolved output folder; empty until first used
+  std::vector<std::pair<std::string, std::filesystem::path>> package_folders_;
+};
 
 // Writes `text` (lines joined by "\n") as UTF-8 with the host's line ends,
 // replacing `target` completely or not at all: the text goes to a temporary

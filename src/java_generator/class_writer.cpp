@@ -106,7 +106,12 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
 
 void JavaCodeGenerator::generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const {
   create_folders(output_folder);
-  for_each_class(project, [&](ClassKind, const JavaClass& cls) { _write_class(cls, output_folder); });
+  // As _write_class for each class, with the folders resolved once for the project.
+  ClassPathResolver paths(output_folder);
+  for_each_class(project, [&](ClassKind, const JavaClass& cls) {
+    const std::filesystem::path target = paths.class_path(cls.package_name, cls.name);
+    write_file_atomically(target, generate_class(cls));
+  });
 }
 
 RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) const {
@@ -125,8 +130,9 @@ RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) co
 void JavaCodeGenerator::write_rendered(const RenderedProject& rendered, const std::filesystem::path& output_folder,
                                        std::vector<std::filesystem::path>* written) {
   create_folders(output_folder);
+  ClassPathResolver paths(output_folder);
   for (const RenderedClass& cls : rendered.classes) {
-    const std::filesystem::path target = contained_class_path(output_folder, cls.package_name, cls.name);
+    const std::filesystem::path target = paths.class_path(cls.package_name, cls.name);
     write_file_atomically(target, cls.text);
     if (written) written->push_back(target);
   }

@@ -1,0 +1,63 @@
+// One resolver for the classes of a program gives the same paths and refusals as
+// resolving every class on its own, in any order of packages.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "java_generator/class_file_output.hpp"
+
+namespace cobridge {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path, or "refused: " and the message.
+template <typename Resolve>
+std::string outcome(Resolve&& resolve) {
+  try {
+    return resolve().string();
+  } catch (const std::runtime_error& e) {
+    return std::string("refused: ") + e.what();
+  }
+}
+
+TEST(ClassPathResolver, KeepsWhatItResolvedAndNothingItRefused) {
+  std::string pattern = (fs::temp_directory_path() / "cobridge-resolver-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path base = fs::canonical(pattern);
+  fs::create_directories(base / "outside");
+  fs::create_directories(base / "one/real");
+  fs::create_directory_symlink(base / "one/real", base / "one/alias");
+  fs::create_directory_symlink(base / "outside", base / "one/escape");
+
+  const std::vector<std::pair<std::string, std::string>> classes = {
+      {"com.migrated", "Main"},  {"com.migrated.model", "Rec"}, {"com.migrated", "Other"},
+      {"escape", "Evil"},        {"escape", "Evil2"},           {"alias.pkg", "A"},
+      {"com..migrated", "Main"}, {"", "Top"},                   {"com.migrated", "../Up"},
+      {"com.migrated", "Main"},  {"..", "Out"},                 {"com.migrated.model", "Rec2"},
+  };
+  // "one" is resolved class by class, "two" (a copy of the same tree) through one resolver.
+  fs::copy(base / "one", base / "two", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  fs::remove(base / "two/alias");
+  fs::create_directory_symlink(base / "two/real", base / "two/alias");
+
+  ClassPathResolver resolver(base / "two");
+  for (const auto& [package, name] : classes) {
+    std::string alone = outcome([&] { return contained_class_path(base / "one", package, name); });
+    const std::string shared = outcome([&] { return resolver.class_path(package, name); });
+    // The two trees differ only in their folder name.
+    for (std::size_t at; (at = alone.find(base.string() + "/one")) != std::string::npos;) {
+      alone.replace(at, base.string().size() + 4, base.string() + "/two");
+    }
+    EXPECT_EQ(shared, alone) << package << " / " << name;
+  }
+  EXPECT_TRUE(fs::is_directory(base / "two/com/migrated/model"));
+  EXPECT_TRUE(fs::is_empty(base / "outside"));
+  fs::remove_all(base);
+}
+
+}  // namespace
+}  // namespace cobridge
