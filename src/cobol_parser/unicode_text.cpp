@@ -21,6 +21,37 @@ char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c -
 
 bool is_ascii_space(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 
+constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+
+// a-z to A-Z in eight ASCII bytes at once. Adding to a byte below 0x80 never
+// carries into the next, so the high bit of each sum tells how the byte compares.
+std::uint64_t upper_ascii_word(std::uint64_t word) {
+  const std::uint64_t from_a = word + (0x80 - 'a') * EVERY_BYTE;
+  const std::uint64_t past_z = word + (0x80 - 'z' - 1) * EVERY_BYTE;
+  return word ^ ((from_a & ~past_z & HIGH_BITS) >> 2);
+}
+
+// Upper-cases `s` in place when it is all ASCII; otherwise returns false (and
+// leaves `s` partly mapped).
+bool upper_ascii_in_place(std::string& s) {
+  char* bytes = s.data();
+  const std::size_t size = s.size();
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if ((word & HIGH_BITS) != 0) return false;
+    word = upper_ascii_word(word);
+    std::memcpy(bytes + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) {
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+    bytes[i] = ascii_upper(bytes[i]);
+  }
+  return true;
+}
+
 // Length in bytes of the code point that ends just before `end`; an invalid
 // sequence counts as one byte.
 std::size_t previous_length(std::string_view s, std::size_t end) {
@@ -44,12 +75,7 @@ std::string from_unicode(const icu::UnicodeString& u) {
 
 }  // namespace
 
-char32_t next_code_point(std::string_view s, std::size_t& pos) {
-  auto b = static_cast<unsigned char>(s[pos]);
-  if (b < 0x80) {
-    ++pos;
-    return b;
-  }
+char32_t _next_multibyte_code_point(std::string_view s, std::size_t& pos) {
   int32_t i = static_cast<int32_t>(pos);
   UChar32 cp;
   U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), i, static_cast<int32_t>(s.size()), cp);
@@ -120,10 +146,7 @@ std::size_t valid_utf8_prefix(std::string_view s) {
   return i;
 }
 
-bool is_space(char32_t cp) {
-  if (cp < 0x80) return is_ascii_space(static_cast<unsigned char>(cp));
-  return u_isUWhiteSpace(static_cast<UChar32>(cp));
-}
+bool _is_non_ascii_space(char32_t cp) { return u_isUWhiteSpace(static_cast<UChar32>(cp)); }
 
 bool is_word_char(char32_t cp) {
   if (cp < 0x80) {
@@ -181,35 +204,26 @@ std::vector<std::string_view> split_ws(std::string_view s) {
 }
 
 std::string to_upper(std::string_view s) {
-  // The common case in one branch-free pass: map a-z and note any other byte.
   std::string out(s);
-  unsigned char seen = 0;
-  for (char& c : out) {
-    const auto b = static_cast<unsigned char>(c);
-    seen |= b;
-    c = static_cast<char>(b - (static_cast<unsigned char>(b - 'a') < 26 ? 'a' - 'A' : 0));
-  }
-  if (seen < 0x80) return out;
+  if (upper_ascii_in_place(out)) return out;
   // Upper-casing in the root locale maps each character on its own (no context,
   // unlike lower-casing's final sigma), and an ill-formed sequence never takes in
   // an ASCII byte, so ASCII is mapped here and only the runs of other bytes go
   // through ICU.
-  std::string mixed;
-  mixed.reserve(s.size());
+  out.clear();
   std::size_t pos = 0;
   while (pos < s.size()) {
     std::size_t end = pos;
     while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
-    mixed.append(out, pos, end - pos);
+    for (; pos < end; ++pos) out.push_back(ascii_upper(s[pos]));
     if (end == s.size()) break;
-    pos = end;
     while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80) ++end;
     icu::UnicodeString u =
         icu::UnicodeString::fromUTF8(icu::StringPiece(s.data() + pos, static_cast<int32_t>(end - pos)));
-    u.toUpper(icu::Locale::getRoot()).toUTF8String(mixed);
+    u.toUpper(icu::Locale::getRoot()).toUTF8String(out);
     pos = end;
   }
-  return mixed;
+  return out;
 }
 
 std::string to_lower(std::string_view s) {

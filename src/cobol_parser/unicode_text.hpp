@@ -9,16 +9,32 @@
 
 namespace cobridge::text {
 
+// The multi-byte part of next_code_point.
+char32_t _next_multibyte_code_point(std::string_view s, std::size_t& pos);
+// The non-ASCII part of is_space.
+bool _is_non_ascii_space(char32_t cp);
+
 // Decodes the code point starting at `pos` and advances `pos` past it. Invalid
-// sequences yield U+FFFD and advance by one byte.
-char32_t next_code_point(std::string_view s, std::size_t& pos);
+// sequences yield U+FFFD and advance by one byte. Inline: every scanner walks
+// text with it, and nearly every character is ASCII.
+inline char32_t next_code_point(std::string_view s, std::size_t& pos) {
+  const auto b = static_cast<unsigned char>(s[pos]);
+  if (b < 0x80) {
+    ++pos;
+    return b;
+  }
+  return _next_multibyte_code_point(s, pos);
+}
 void append_code_point(std::string& out, char32_t cp);
 // Length of the longest prefix of `s` that is well-formed UTF-8 (no overlong forms,
 // surrogates or code points above U+10FFFF); it ends on a code point boundary.
 std::size_t valid_utf8_prefix(std::string_view s);
 
 // Unicode White_Space property (blank, tab, line ends, ideographic space, ...).
-bool is_space(char32_t cp);
+inline bool is_space(char32_t cp) {
+  if (cp < 0x80) return cp == ' ' || (cp >= 0x09 && cp <= 0x0D);
+  return _is_non_ascii_space(cp);
+}
 // Letter, digit or underscore of any script: the "word character" of the patterns.
 bool is_word_char(char32_t cp);
 

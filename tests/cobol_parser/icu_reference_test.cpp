@@ -117,5 +117,15 @@ TEST(UpperCase, MixedTextMatchesUpperCasingTheWholeText) {
   }
 }
 
+TEST(UpperCase, EveryAsciiByteAtEveryOffset) {
+  std::string all;
+  for (int c = 0; c < 0x80; ++c) all += static_cast<char>(c);
+  for (std::size_t offset = 0; offset < 9; ++offset) {
+    const std::string s = std::string(offset, 'x') + all + all.substr(0, offset);
+    EXPECT_EQ(text::to_upper(s), icu_upper(s)) << offset;
+    EXPECT_EQ(text::to_upper(s + "\xC3\x9F"), icu_upper(s + "\xC3\x9F")) << offset;
+  }
+}
+
 }  // namespace
 }  // namespace cobridge
