@@ -6,6 +6,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -142,25 +143,42 @@ std::string decode_owned(UConverter* converter, std::string bytes, const std::st
   return bytes;
 }
 
-}  // namespace
-
-std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
-  std::vector<std::string> lines;
+// Calls on_line(piece, ended) for each line, `ended` telling whether a line break
+// followed it.
+template <typename OnLine>
+void for_each_line(std::string_view text, LineBreaks breaks, OnLine&& on_line) {
   std::size_t start = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t length = may_start_break(static_cast<unsigned char>(text[pos]), breaks)
-                             ? break_length(text, pos, breaks)
-                             : 0;
+    const auto c = static_cast<unsigned char>(text[pos]);
+    // No break of a file starts above CR, and nearly every byte is above it.
+    if ((breaks == LineBreaks::kFile && c > '\r') || !may_start_break(c, breaks)) {
+      ++pos;
+      continue;
+    }
+    const std::size_t length = break_length(text, pos, breaks);
     if (length == 0) {
       ++pos;
       continue;
     }
-    lines.emplace_back(text.substr(start, pos - start));
+    on_line(text.substr(start, pos - start), true);
     pos += length;
     start = pos;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < text.size()) on_line(text.substr(start), false);
+}
+
+// Enough room for the lines of a text with LF or CR LF ends.
+std::size_t expected_lines(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+}  // namespace
+
+std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
+  std::vector<std::string> lines;
+  lines.reserve(expected_lines(text));
+  for_each_line(text, breaks, [&](std::string_view line, bool) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -208,11 +226,14 @@ std::vector<std::string> read_source_lines_with_ends(const std::string& path, co
 }
 
 std::vector<std::string> split_source_lines_with_ends(std::string_view text) {
-  std::vector<std::string> lines = split_source_lines(text);
-  bool ends_with_break = !text.empty() && is_file_break(static_cast<unsigned char>(text.back()));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i + 1 < lines.size() || ends_with_break) lines[i].push_back('\n');
-  }
+  std::vector<std::string> lines;
+  lines.reserve(expected_lines(text));
+  for_each_line(text, LineBreaks::kFile, [&](std::string_view piece, bool ended) {
+    std::string& line = lines.emplace_back();
+    line.reserve(piece.size() + 1);
+    line.append(piece);
+    if (ended) line.push_back('\n');
+  });
   return lines;
 }
 
