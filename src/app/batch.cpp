@@ -31,16 +31,12 @@ const std::string RULE_LINE(60, '=');
 constexpr std::size_t WINDOW_PER_WORKER = 2;
 
 bool lies_within(const fs::path& path, const fs::path& root) {
-  auto p = path.begin();
-  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
-    if (r->empty()) continue;  // a trailing separator
-    if (p == path.end() || *p != *r) return false;
-  }
-  return true;
+  const fs::path relative = path.lexically_relative(root);
+  return !relative.empty() && *relative.begin() != "..";
 }
 
-// The batch's own lines around the files; the report (when asked for) is written
-// last, whatever the outcome.
+// Every way out of a batch after its banner goes through here, so that the report
+// (when asked for) is written whatever the outcome. Also the batch's clock.
 class BatchEnd {
  public:
   BatchEnd(const CliOptions& options, std::optional<MigrationReport>& report, std::ostream& err)
