@@ -126,7 +126,35 @@ std::string pic_to_java_type(std::string_view picture, std::string_view usage) {
   return std::string(BIG_DECIMAL);
 }
 
+namespace {
+
+// The common all-ASCII name in one pass, with the same result as the general
+// path below: "-" and "_" separate words; a word's first character is
+// upper-cased and the others lower-cased. False when a character is not ASCII.
+bool ascii_pascal_case(std::string_view cobol_name, std::string& out) {
+  out.reserve(cobol_name.size());
+  bool word_start = true;
+  for (const char c : cobol_name) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (c == '-' || c == '_') {
+      word_start = true;
+      continue;
+    }
+    const bool upper = c >= 'A' && c <= 'Z';
+    const bool lower = c >= 'a' && c <= 'z';
+    out.push_back(word_start && lower ? static_cast<char>(c - 'a' + 'A')
+                  : !word_start && upper ? static_cast<char>(c - 'A' + 'a')
+                                         : c);
+    word_start = false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string to_pascal_case(std::string_view cobol_name) {
+  std::string ascii;
+  if (ascii_pascal_case(cobol_name, ascii)) return ascii;
   std::string lower = text::to_lower(cobol_name);
   std::replace(lower.begin(), lower.end(), '_', '-');
   std::string result;
@@ -140,7 +168,14 @@ std::string to_pascal_case(std::string_view cobol_name) {
   return result;
 }
 
-std::string to_camel_case(std::string_view cobol_name) { return text::lower_first(to_pascal_case(cobol_name)); }
+std::string to_camel_case(std::string_view cobol_name) {
+  std::string ascii;
+  if (ascii_pascal_case(cobol_name, ascii)) {
+    if (!ascii.empty() && ascii[0] >= 'A' && ascii[0] <= 'Z') ascii[0] = static_cast<char>(ascii[0] - 'A' + 'a');
+    return ascii;
+  }
+  return text::lower_first(to_pascal_case(cobol_name));
+}
 
 bool is_cobol_verb(std::string_view upper_word) {
   return std::find(COBOL_VERBS.begin(), COBOL_VERBS.end(), upper_word) != COBOL_VERBS.end();
