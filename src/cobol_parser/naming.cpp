@@ -132,7 +132,8 @@ namespace {
 // path below: "-" and "_" separate words; a word's first character is
 // upper-cased and the others lower-cased. False when a character is not ASCII.
 bool ascii_pascal_case(std::string_view cobol_name, std::string& out) {
-  out.reserve(cobol_name.size());
+  out.resize(cobol_name.size());
+  std::size_t length = 0;
   bool word_start = true;
   for (const char c : cobol_name) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -142,11 +143,12 @@ bool ascii_pascal_case(std::string_view cobol_name, std::string& out) {
     }
     const bool upper = c >= 'A' && c <= 'Z';
     const bool lower = c >= 'a' && c <= 'z';
-    out.push_back(word_start && lower ? static_cast<char>(c - 'a' + 'A')
-                  : !word_start && upper ? static_cast<char>(c - 'A' + 'a')
-                                         : c);
+    out[length++] = word_start && lower    ? static_cast<char>(c - 'a' + 'A')
+                    : !word_start && upper ? static_cast<char>(c - 'A' + 'a')
+                                           : c;
     word_start = false;
   }
+  out.resize(length);
   return true;
 }
 
