@@ -78,11 +78,15 @@ std::size_t batch_workers(int jobs, const std::vector<SourceFile>& files, const 
   const fs::path real_output = fs::weakly_canonical(output, ec);
   if (ec || output.empty()) return 1;
   // The walk does not follow links to folders, so a file's real folder is the
-  // real input folder joined with its relative folder.
+  // real input folder joined with its relative folder; a file that is itself a
+  // link is read where the link leads.
   for (const SourceFile& file : files) {
-    if (lies_within((real_input / file.relative_folder / file.path.filename()).lexically_normal(), real_output)) {
-      return 1;
+    fs::path real = (real_input / file.relative_folder / file.path.filename()).lexically_normal();
+    if (fs::is_symlink(file.path, ec)) {
+      real = fs::weakly_canonical(file.path, ec);
+      if (ec) return 1;
     }
+    if (lies_within(real, real_output)) return 1;
   }
   return workers;
 }

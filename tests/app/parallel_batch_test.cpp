@@ -140,6 +140,13 @@ TEST(ParallelBatch, WorkerCount) {
     EXPECT_EQ(batch_workers(c.jobs, files, in, c.output), c.workers) << c.jobs << " " << c.output;
   }
   EXPECT_GE(batch_workers(0, files, in, tree.path("out")), 1u);
+
+  // A source that is a link is read where the link leads: into the output tree, one worker.
+  tree.write("gen/L.cbl", "x");
+  fs::create_symlink(tree.path("gen/L.cbl"), in / "L.cbl");
+  const std::vector<SourceFile> linked = discover_sources(in, {".cbl"});
+  EXPECT_EQ(batch_workers(3, linked, in, tree.path("gen")), 1u);
+  EXPECT_EQ(batch_workers(3, linked, in, tree.path("out")), 3u);
 }
 
 }  // namespace
