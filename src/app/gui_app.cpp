@@ -66,6 +66,9 @@ const OptionBox OPTION_BOXES[] = {
     {&CobolToJavaApp::cb_filehandlers, &TransformOptions::extract_file_handlers, "opt_file_handlers"},
 };
 
+// Languages written right to left; the window mirrors its layout for them.
+constexpr std::string_view RIGHT_TO_LEFT[] = {"ar", "he", "fa", "ur"};
+
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string utf8(const QString& text) { return text.toStdString(); }
@@ -327,6 +330,10 @@ void CobolToJavaApp::_apply_language() {
   clear_log_button->setText(t("clear_log_button"));
   if (!is_running) status_label->setText(t("status_ready"));
   log_frame->setTitle(t("log_frame"));
+
+  const std::string code = i18n.lang();
+  const bool rtl = std::find(std::begin(RIGHT_TO_LEFT), std::end(RIGHT_TO_LEFT), code) != std::end(RIGHT_TO_LEFT);
+  setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void CobolToJavaApp::_on_language_change() {

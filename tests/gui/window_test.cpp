@@ -135,14 +135,13 @@ TEST_F(Window, LanguageChangeRetitlesEverythingAndKeepsTheDialectPosition) {
   EXPECT_EQ(w.vendor_box->currentIndex(), 4);
 }
 
-// Only the texts change with the language: the heading and Convert stay on the
-// left, the language box and Clear Log on the right, right-to-left scripts included.
-TEST_F(Window, EveryLanguageKeepsTheLayout) {
+TEST_F(Window, RightToLeftLanguagesMirrorTheLayout) {
   for (int i = 0; i < window->language_box->count(); ++i) {
     window->language_box->setCurrentIndex(i);
     const std::string code = window->i18n.lang();
-    EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight) << code;
-    EXPECT_EQ(window->convert_button->layoutDirection(), Qt::LeftToRight) << code;
+    const bool rtl = code == "ar" || code == "he" || code == "fa" || code == "ur";
+    EXPECT_EQ(window->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight) << code;
+    EXPECT_EQ(window->convert_button->layoutDirection(), window->layoutDirection()) << code;
   }
 }
 
