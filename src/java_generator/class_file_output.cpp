@@ -62,6 +62,13 @@ fs::path descend(fs::path folder, const fs::path& relative, const fs::path& root
     if (create_missing && fs::symlink_status(next).type() == fs::file_type::not_found) {
       fs::create_directory(next);
     }
+    // `folder` is resolved and inside the root, so a real folder in it (not a
+    // link) is resolved as it stands: no walk over the whole path again.
+    std::error_code status_error;
+    if (fs::symlink_status(next, status_error).type() == fs::file_type::directory && !status_error) {
+      folder = std::move(next);
+      continue;
+    }
     next = fs::canonical(next);
     if (!lies_within(next, root)) refuse(what, root);
     if (!fs::is_directory(next)) {
