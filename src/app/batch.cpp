@@ -128,8 +128,9 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   };
   show_progress(0);
 
-  // Temporaries left by an interrupted earlier run are not output: clear them first.
-  remove_stale_temporaries(output);
+  // Temporaries left by an interrupted earlier run are not output: each folder
+  // this run writes into is cleared of them once the run's writes are done.
+  StaleTemporarySweep stale_temporaries;
   const TransformOptions transform = transform_options(options);
   std::size_t success_count = 0;
   std::size_t error_count = 0;
@@ -146,11 +147,13 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       [&](std::size_t i, PreparedFile&& prepared) {
         if (progress) progress->clear();
         const FileOutcome outcome = finish_file(prepared, files[i], out, err);
+        stale_temporaries.note_written(outcome.written);
         ++(outcome.converted ? success_count : error_count);
         if (report) report->add_file(files[i], prepared, outcome);
         show_progress(i + 1);
       });
   if (progress) progress->clear();
+  stale_temporaries.sweep();
 
   out << "\n" << RULE_LINE << "\nMigration Complete\n" << RULE_LINE << "\n";
   out << "  Success: " << success_count << " file(s)\n";

@@ -73,7 +73,8 @@ std::size_t class_count(const JavaProject& project) {
 
 // Converts one file; returns whether it was converted. Unlike the command line,
 // a failing dialect detection fails the file.
-bool convert_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect, LogLines& lines) {
+bool convert_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect, LogLines& lines,
+                  StaleTemporarySweep& stale_temporaries) {
   std::string_view step = "parse";
   try {
     lines.key("log_parsing", LogTag::info);
@@ -96,7 +97,9 @@ bool convert_file(ConversionPipeline& pipeline, const SourceFile& file, const st
 
     step = "generate";
     lines.key("log_generating", LogTag::info);
-    pipeline.generate(project, pipeline.output_folder(file));
+    std::vector<std::filesystem::path> written;
+    pipeline.write(pipeline.render(project), pipeline.output_folder(file), &written);
+    stale_temporaries.note_written(written);
     lines.key("log_generated", LogTag::success, {{"count", class_count(project)}});
     return true;
   } catch (...) {
@@ -124,8 +127,9 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
   lines.key("log_found_files", LogTag::info, {{"count", files.size()}});
 
   ConversionPipeline pipeline(settings.encoding, run_options(settings), utf8_path(settings.output));
-  // Temporaries left by an interrupted earlier run are not output: clear them first.
-  remove_stale_temporaries(utf8_path(settings.output));
+  // Temporaries left by an interrupted earlier run are not output: each folder
+  // this run writes into is cleared of them once the run's writes are done.
+  StaleTemporarySweep stale_temporaries;
   std::size_t success_count = 0;
   std::size_t error_count = 0;
   const std::size_t n = files.size();
@@ -140,12 +144,14 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
     reporter.status(lines.t("status_processing", {{"file", name}}));
     lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::header);
     if (before_file) before_file(i);
-    if (convert_file(pipeline, file, settings.dialect, lines)) {
+    if (convert_file(pipeline, file, settings.dialect, lines, stale_temporaries)) {
       ++success_count;
     } else {
       ++error_count;
     }
   }
+
+  stale_temporaries.sweep();
 
   lines.text("\n" + RULE_LINE, LogTag::header);
   lines.key("log_migration_complete", LogTag::header);

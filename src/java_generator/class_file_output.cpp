@@ -246,29 +246,27 @@ bool is_stale_temporary_name(std::string_view name) {
   return random && name.substr(name.size() - SUFFIX - MARK.size(), MARK.size()) == MARK;
 }
 
-std::size_t remove_stale_temporaries(const fs::path& output_folder) {
+std::size_t remove_stale_temporaries(const fs::path& folder) {
   std::size_t removed = 0;
-  std::vector<fs::path> pending;
   std::error_code ec;
-  if (!output_folder.empty() && fs::is_directory(fs::symlink_status(output_folder, ec))) {
-    pending.push_back(output_folder);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code type_ec;
+    const fs::file_status status = it->symlink_status(type_ec);
+    if (type_ec || !fs::is_regular_file(status) || !is_stale_temporary_name(it->path().filename().string())) continue;
+    std::error_code remove_ec;
+    if (fs::remove(it->path(), remove_ec)) ++removed;
   }
-  while (!pending.empty()) {
-    const fs::path folder = std::move(pending.back());
-    pending.pop_back();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code type_ec;
-      const fs::file_status status = it->symlink_status(type_ec);
-      if (type_ec) continue;
-      if (fs::is_directory(status)) {
-        pending.push_back(it->path());
-      } else if (fs::is_regular_file(status) && is_stale_temporary_name(it->path().filename().string())) {
-        std::error_code remove_ec;
-        if (fs::remove(it->path(), remove_ec)) ++removed;
-      }
-    }
-    ec.clear();
-  }
+  return removed;
+}
+
+void StaleTemporarySweep::note_written(const std::vector<fs::path>& files) {
+  for (const fs::path& file : files) folders_.insert(file.parent_path());
+}
+
+std::size_t StaleTemporarySweep::sweep() {
+  std::size_t removed = 0;
+  for (const fs::path& folder : folders_) removed += remove_stale_temporaries(folder);
+  folders_.clear();
   return removed;
 }
 

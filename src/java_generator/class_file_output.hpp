@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,13 +50,22 @@ bool is_stale_temporary_name(std::string_view name);
 // thousand levels deep. Throws std::filesystem::filesystem_error on failure.
 void create_folders(const std::filesystem::path& folder);
 
-// Removes what interrupted runs left below `output_folder`: files named like the
-// temporaries of write_file_atomically (".{Name}.java.tmp-XXXXXX"). Folders are
-// walked with an explicit stack, links are not followed, and folders that cannot
-// be listed are skipped. Never throws; returns how many files were removed.
-// A run calls it once before it writes, since two runs writing into the same
-// folder at the same time would replace each other's files anyway.
-std::size_t remove_stale_temporaries(const std::filesystem::path& output_folder);
+// Removes the writer's temporaries (".{Name}.java.tmp-XXXXXX") that an interrupted
+// earlier run left directly in `folder`; nothing else is touched and sub-folders
+// are not entered. Never throws; returns how many files were removed.
+std::size_t remove_stale_temporaries(const std::filesystem::path& folder);
+
+// Collects the folders a run writes class files into and, at the end of the run,
+// removes the stale temporaries of each of them once. Folders the run does not
+// write are left alone.
+class StaleTemporarySweep {
+ public:
+  void note_written(const std::vector<std::filesystem::path>& files);
+  std::size_t sweep();
+
+ private:
+  std::set<std::filesystem::path> folders_;
+};
 
 // The text with each "\n" written as the host's line end.
 std::string to_native_line_ends(std::string_view text);

@@ -127,7 +127,12 @@ TEST(StaleTemporaries, OnlyTheWritersTemporariesAreRemoved) {
   fs::create_directory_symlink(outside, output / "link-out");
   fs::create_directory_symlink(output, output / "a" / "loop");
 
-  EXPECT_EQ(remove_stale_temporaries(output), 2u);
+  // One folder at a time: sub-folders are not entered.
+  EXPECT_EQ(remove_stale_temporaries(output), 1u);
+  EXPECT_TRUE(fs::exists(stale[1]));
+  StaleTemporarySweep sweep;
+  sweep.note_written({output / "a" / "com" / "migrated" / "X.java", output / "Prog.java"});
+  EXPECT_EQ(sweep.sweep(), 1u);
   for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
   for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
   EXPECT_EQ(remove_stale_temporaries(root / "missing"), 0u);
