@@ -17,7 +17,7 @@ literals() {
     literal="${literal:1:${#literal}-2}"
     [ ${#literal} -lt 3 ] && continue
     n=$((n + 1))
-    printf '%b' "${literal//%/%%}" >"$out/$target/$prefix-$n"
+    printf '%b' "$literal" >"$out/$target/$prefix-$n"
   done
 }
 

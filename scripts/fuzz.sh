@@ -23,7 +23,9 @@ targets=("$@")
 if $build; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  # The usual fuzzing flags: -O1 with line tables for the reports.
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DCOBRIDGE_FUZZ=ON -DCOBRIDGE_BUILD_TESTS=OFF -DCOBRIDGE_BUILD_BENCH=OFF -DCOBRIDGE_BUILD_GUI=OFF \
     "${launcher[@]}" >/dev/null
   cmake --build build-fuzz --target "${targets[@]}"

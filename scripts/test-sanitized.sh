@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOBRIDGE_SANITIZE=ON \
+# -O1 with line tables: quicker to build than the release flags, and every report
+# still names its source lines.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DCOBRIDGE_SANITIZE=ON \
   -DCOBRIDGE_BUILD_GUI=OFF -DCOBRIDGE_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-asan
 cd build-asan
