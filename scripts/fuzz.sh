@@ -29,7 +29,10 @@ if $build; then
     -DCOBRIDGE_FUZZ=ON -DCOBRIDGE_BUILD_TESTS=OFF -DCOBRIDGE_BUILD_BENCH=OFF -DCOBRIDGE_BUILD_GUI=OFF \
     "${launcher[@]}" >/dev/null
   cmake --build build-fuzz --target "${targets[@]}"
-  (cd build-fuzz && ctest --output-on-failure -R '_regressions$')
+  # Inputs that once failed are replayed first; the folders are empty until one is kept.
+  if compgen -G 'fuzz/regressions/*/*' >/dev/null; then
+    (cd build-fuzz && ctest --output-on-failure -R '_regressions$')
+  fi
 fi
 
 [ -d build-fuzz/seeds ] || bash scripts/fuzz-seeds.sh build-fuzz/seeds >/dev/null
