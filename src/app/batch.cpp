@@ -131,6 +131,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   // Temporaries left by an interrupted earlier run are not output: each folder
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
+  OrderedCommits commits;
   const TransformOptions transform = transform_options(options);
   std::size_t success_count = 0;
   std::size_t error_count = 0;
@@ -142,11 +143,14 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
         return pipeline;
       },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
-        return prepare_file(*pipeline, files[i], options.vendor, report.has_value());
+        PreparedFile prepared = prepare_file(*pipeline, files[i], options.vendor, report.has_value());
+        place_file(prepared, commits, i);
+        return prepared;
       },
       [&](std::size_t i, PreparedFile&& prepared) {
         if (progress) progress->clear();
         const FileOutcome outcome = finish_file(prepared, files[i], out, err);
+        commits.release(i, outcome.written);
         stale_temporaries.note_written(outcome.written);
         ++(outcome.converted ? success_count : error_count);
         if (report) report->add_file(files[i], prepared, outcome);

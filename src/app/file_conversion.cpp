@@ -43,23 +43,30 @@ PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, 
         prepared.todo_lines.push_back(count_todo_lines(cls.text));
       }
     }
+    prepared.staged = stage_class_files(prepared.rendered, prepared.folder);
+    // Written out: a program's texts run to megabytes, and files wait here for their turn.
+    for (RenderedClass& cls : prepared.rendered.classes) std::string().swap(cls.text);
   } catch (...) {
     prepared.failure = std::current_exception();
   }
   return prepared;
 }
 
-FileOutcome finish_file(const PreparedFile& prepared, const SourceFile& file, std::ostream& out, std::ostream& err) {
+void place_file(PreparedFile& prepared, OrderedCommits& commits, std::size_t index) {
+  if (prepared.failure) return;
+  try {
+    commits.commit(index, prepared.staged, &prepared.written);
+  } catch (...) {
+    prepared.write_failure = std::current_exception();
+  }
+  prepared.staged = {};  // whatever was not placed goes now
+}
+
+FileOutcome finish_file(PreparedFile& prepared, const SourceFile& file, std::ostream& out, std::ostream& err) {
   out << "\n--- Processing: " << file.path.filename().string() << " ---\n" << prepared.notes;
   FileOutcome outcome;
-  std::exception_ptr failure = prepared.failure;
-  if (!failure) {
-    try {
-      ConversionPipeline::write(prepared.rendered, prepared.folder, &outcome.written);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  }
+  outcome.written = std::move(prepared.written);
+  const std::exception_ptr failure = prepared.failure ? prepared.failure : prepared.write_failure;
   if (failure) {
     outcome.error = failure_message(failure);
     out << "  [ERROR] " << outcome.error << "\n";

@@ -1,9 +1,9 @@
-// One file's trip through the per-file pipeline, cut where it first touches the
-// output tree. `prepare_file` (parse, dialect, transform, output folder, render) has
-// no effect outside the worker that runs it, so files can be prepared in parallel;
-// `finish_file` prints the file's console block and writes its classes, and runs
-// on one thread in discovery order. Together they behave exactly like converting the
-// file in one go.
+// One file's trip through the per-file pipeline, in three calls. `prepare_file`
+// (parse, dialect, transform, output folder, render, and writing the class files
+// under temporary names) shows nothing to anyone, and `place_file` puts the class
+// files in place through an OrderedCommits, so both can run on worker threads;
+// `finish_file` prints the file's console block, on one thread in discovery order.
+// Together they behave exactly like converting the files one after the other.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "app/conversion_pipeline.hpp"
+#include "app/ordered_commits.hpp"
 #include "app/program_facts.hpp"
+#include "java_generator/staged_class_files.hpp"
 
 namespace cobridge {
 
@@ -26,7 +28,10 @@ struct PreparedFile {
   std::exception_ptr failure;      // a failure before anything was written
   std::string_view failed_step;    // "parse", "transform" or "generate"
   std::filesystem::path folder;    // the program's output folder
-  RenderedProject rendered;
+  RenderedProject rendered;        // the classes' kinds and names; their texts are dropped once staged
+  StagedClassFiles staged;
+  std::exception_ptr write_failure;              // why placing the classes stopped short
+  std::vector<std::filesystem::path> written;  // real paths of the class files placed, in order
 
   // Facts for the assessment report, gathered only when asked for; `parsed` tells
   // whether the program got far enough to have them.
@@ -42,14 +47,16 @@ struct PreparedFile {
 PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect,
                           bool gather_facts);
 
+// Puts the classes of prepared file number `index` (in discovery order) in place.
+void place_file(PreparedFile& prepared, OrderedCommits& commits, std::size_t index);
+
 struct FileOutcome {
   bool converted = false;
   std::string error;                            // the failure's message when not converted
   std::vector<std::filesystem::path> written;  // real paths of the class files written, in order
 };
 
-// Prints the file's block on `out` (its diagnostic trace on `err` when it failed)
-// and writes its classes.
-FileOutcome finish_file(const PreparedFile& prepared, const SourceFile& file, std::ostream& out, std::ostream& err);
+// Prints the file's block on `out` (its diagnostic trace on `err` when it failed).
+FileOutcome finish_file(PreparedFile& prepared, const SourceFile& file, std::ostream& out, std::ostream& err);
 
 }  // namespace cobridge

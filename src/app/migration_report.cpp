@@ -1,16 +1,16 @@
 #include "app/migration_report.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <exception>
 #include <iomanip>
+#include <ostream>
 #include <stdexcept>
+#include <streambuf>
 
 #include "cobol_parser/unicode_text.hpp"
+#include "java_generator/class_file_output.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 #ifndef COBRIDGE_VERSION
@@ -33,6 +33,49 @@ std::string utf8(std::string_view raw) {
 }
 
 std::string utf8_path(const fs::path& path) { return utf8(path.generic_string()); }
+
+// Passes what a stream writes on to a staged file in large pieces. A failed write
+// is kept and raised by raise_failure: the stream would only set a flag for it.
+class StagedFileBuffer : public std::streambuf {
+ public:
+  explicit StagedFileBuffer(StagedFile& file) : file_(file) { reset(); }
+
+  void raise_failure() const {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!pass_on()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return pass_on() ? 0 : -1; }
+
+ private:
+  static constexpr std::size_t SIZE = 1 << 16;
+
+  void reset() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+
+  bool pass_on() {
+    if (failure_) return false;
+    try {
+      file_.write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    } catch (...) {
+      failure_ = std::current_exception();
+      return false;
+    }
+    reset();
+    return true;
+  }
+
+  StagedFile& file_;
+  std::array<char, SIZE> buffer_;
+  std::exception_ptr failure_;
+};
 
 std::string_view class_kind_name(ClassKind kind) {
   switch (kind) {
@@ -221,31 +264,15 @@ json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duratio
 }
 
 void write_report(const fs::path& file, const json& report) {
-  // The report of a large batch runs to megabytes: it is streamed into a temporary
+  // The report of a large batch runs to megabytes: it is streamed into a staged
   // file beside the target, which then replaces the target whole.
-  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) {
-    throw std::runtime_error("Cannot create a temporary file beside " + file.string() + ": " + std::strerror(errno));
-  }
-  ::close(fd);
-  struct RemoveUnlessKept {
-    const std::string& path;
-    bool keep = false;
-    ~RemoveUnlessKept() {
-      std::error_code ignored;
-      if (!keep) fs::remove(path, ignored);
-    }
-  } temporary_file{temporary};
-
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  StagedFile staged(file);
+  StagedFileBuffer buffer(staged);
+  std::ostream out(&buffer);
   out << std::setw(2) << report << '\n';
-  out.close();
-  if (!out) throw std::runtime_error("Cannot write " + temporary);
-  std::error_code error;
-  fs::rename(temporary, file, error);
-  if (error) throw std::runtime_error("Cannot write " + file.string() + ": " + error.message());
-  temporary_file.keep = true;
+  out.flush();
+  buffer.raise_failure();
+  staged.commit();
 }
 
 }  // namespace cobridge

@@ -1,14 +1,17 @@
 #include "java_generator/class_file_output.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace cobridge {
@@ -95,71 +98,6 @@ std::string random_suffix(std::mt19937& rng) {
   return suffix;
 }
 
-// Creates the file exclusively ("x"): never reuses or follows what is already there.
-std::FILE* open_exclusive(const fs::path& path) {
-#ifdef _WIN32
-  return ::_wfopen(path.c_str(), L"wbx");
-#else
-  return std::fopen(path.c_str(), "wbx");
-#endif
-}
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// A temporary file that is removed unless it was renamed into place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const fs::path& target) {
-    std::mt19937& rng = name_generator();
-    const std::string stem = "." + target.filename().string() + ".tmp-";
-    for (int attempt = 0; attempt < TEMP_NAME_ATTEMPTS && !file_; ++attempt) {
-      path_ = target.parent_path() / (stem + random_suffix(rng));
-      file_.reset(open_exclusive(path_));
-      if (!file_ && errno != EEXIST) break;
-    }
-    if (!file_) {
-      throw std::runtime_error("Cannot create a temporary file beside " + target.string() + ": " +
-                               std::strerror(errno));
-    }
-    // The whole text is handed over at once: a stream buffer would only split it.
-    std::setvbuf(file_.get(), nullptr, _IONBF, 0);
-  }
-  ~TemporaryFile() {
-    file_.reset();
-    if (!committed_) {
-      std::error_code ignored;
-      fs::remove(path_, ignored);
-    }
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  void write(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() || std::fflush(file_.get()) != 0) {
-      fail(errno);
-    }
-    if (std::fclose(file_.release()) != 0) fail(errno);
-  }
-
-  void rename_to(const fs::path& target) {
-    std::error_code error;
-    fs::rename(path_, target, error);
-    if (error) throw std::runtime_error("Cannot write " + target.string() + ": " + error.message());
-    committed_ = true;
-  }
-
- private:
-  [[noreturn]] void fail(int error) const {
-    throw std::runtime_error("Cannot write " + path_.string() + ": " + std::strerror(error));
-  }
-
-  fs::path path_;
-  std::unique_ptr<std::FILE, FileCloser> file_;
-  bool committed_ = false;
-};
-
 }  // namespace
 
 std::filesystem::path contained_class_path(const fs::path& output_folder, std::string_view package_name,
@@ -212,16 +150,92 @@ fs::path ClassPathResolver::class_path(std::string_view package_name, std::strin
   return target;
 }
 
-void write_file_atomically(const fs::path& target, std::string_view text) {
-  TemporaryFile temporary(target);
+StagedFile::StagedFile(fs::path target) : target_(std::move(target)) {
+  std::mt19937& rng = name_generator();
+  const std::string stem = "." + target_.filename().string() + ".tmp-";
+  for (int attempt = 0; attempt < TEMP_NAME_ATTEMPTS && fd_ < 0; ++attempt) {
+    path_ = target_.parent_path() / (stem + random_suffix(rng));
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    const int error = errno;
+    path_.clear();
+    throw std::runtime_error("Cannot create a temporary file beside " + target_.string() + ": " +
+                             std::strerror(error));
+  }
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      path_(std::move(other.path_)),
+      fd_(std::exchange(other.fd_, -1)),
+      committed_(other.committed_) {
+  other.path_.clear();
+}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+  if (this != &other) {
+    discard();
+    target_ = std::move(other.target_);
+    path_ = std::move(other.path_);
+    fd_ = std::exchange(other.fd_, -1);
+    committed_ = other.committed_;
+    other.path_.clear();
+  }
+  return *this;
+}
+
+StagedFile::~StagedFile() { discard(); }
+
+void StagedFile::discard() noexcept {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (!committed_ && !path_.empty()) ::unlink(path_.c_str());
+  path_.clear();
+}
+
+void StagedFile::write(std::string_view bytes) {
+  if (fd_ < 0) throw std::runtime_error("Cannot write " + target_.string() + ": the file is already finished");
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("Cannot write " + path_.string() + ": " + std::strerror(errno));
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void StagedFile::close_file() {
+  if (fd_ < 0) return;
+  // close reports write-back failures (on network file systems, say) that write did not.
+  if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
+    throw std::runtime_error("Cannot write " + path_.string() + ": " + std::strerror(errno));
+  }
+}
+
+void StagedFile::commit() {
+  if (committed_ || path_.empty()) throw std::runtime_error("Cannot write " + target_.string() + ": nothing staged");
+  close_file();
+  if (::rename(path_.c_str(), target_.c_str()) != 0) {
+    throw std::runtime_error("Cannot write " + target_.string() + ": " + std::strerror(errno));
+  }
+  committed_ = true;
+  path_.clear();
+}
+
+StagedFile stage_file(const fs::path& target, std::string_view text) {
+  StagedFile staged(target);
   // Class files can be hundreds of megabytes: no copy where line ends stay as they are.
   if constexpr (NATIVE_LINE_END == "\n") {
-    temporary.write(text);
+    staged.write(text);
   } else {
-    temporary.write(to_native_line_ends(text));
+    staged.write(to_native_line_ends(text));
   }
-  temporary.rename_to(target);
+  return staged;
 }
+
+void write_file_atomically(const fs::path& target, std::string_view text) { stage_file(target, text).commit(); }
 
 void create_folders(const fs::path& folder) {
   // Nearly always the folder is there already: one look-up instead of one per level.

@@ -36,11 +36,43 @@ class ClassPathResolver {
   std::vector<std::pair<std::string, std::filesystem::path>> package_folders_;
 };
 
+// A file written under a temporary name beside its target, which it replaces
+// completely or not at all: the temporary ".{file name}.tmp-XXXXXX" is created
+// exclusively (never reusing or following what is there), filled by `write`, and
+// renamed over the target by `commit`. Dropped uncommitted, it is removed. The
+// writing can happen long before, and on another thread than, the commit.
+// Failures throw std::runtime_error.
+class StagedFile {
+ public:
+  explicit StagedFile(std::filesystem::path target);
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&& other) noexcept;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  ~StagedFile();
+
+  // Appends the bytes as they are.
+  void write(std::string_view bytes);
+  // Finishes the temporary and renames it over the target.
+  void commit();
+  // Removes the temporary; the target stays as it is.
+  void discard() noexcept;
+  const std::filesystem::path& target() const { return target_; }
+
+ private:
+  void close_file();
+
+  std::filesystem::path target_;
+  std::filesystem::path path_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
 // Writes `text` (lines joined by "\n") as UTF-8 with the host's line ends,
-// replacing `target` completely or not at all: the text goes to a temporary
-// ".{file name}.tmp-XXXXXX" in the same folder, which is then renamed over the
-// target. On failure the temporary is removed and std::runtime_error thrown.
+// replacing `target` completely or not at all through a StagedFile.
 void write_file_atomically(const std::filesystem::path& target, std::string_view text);
+// The same, leaving the rename to the caller.
+StagedFile stage_file(const std::filesystem::path& target, std::string_view text);
 
 // True for the names write_file_atomically gives its temporaries.
 bool is_stale_temporary_name(std::string_view name);
