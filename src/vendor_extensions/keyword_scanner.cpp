@@ -62,12 +62,50 @@ KeywordScanner::KeywordScanner(const std::vector<std::string>& keywords) {
     }
   }
 
+  // Renumber: the states without keywords to report first (the root stays 0,
+  // it never reports), then the others, each group in breadth-first order.
+  std::vector<std::uint32_t> renumbered(node_count);
+  std::vector<std::uint32_t> order;
+  order.reserve(node_count);
+  for (bool reporting : {false, true}) {
+    for (std::uint32_t node = 0; node < node_count; ++node) {
+      if (outputs[node].empty() == reporting) continue;
+      renumbered[node] = static_cast<std::uint32_t>(order.size());
+      order.push_back(node);
+    }
+  }
+  std::vector<std::uint32_t> rows(node_count * class_count_);
+  for (std::uint32_t state = 0; state < node_count; ++state) {
+    for (std::size_t c = 0; c < class_count_; ++c) {
+      rows[state * class_count_ + c] = renumbered[next_[order[state] * class_count_ + c]] * class_count_;
+    }
+  }
+  next_ = std::move(rows);
+  std::size_t reporting_states = 0;
+  for (const auto& out : outputs) reporting_states += out.empty() ? 0 : 1;
+  first_reporting_row_ = static_cast<std::uint32_t>((node_count - reporting_states) * class_count_);
+
   first_output_.reserve(node_count + 1);
-  for (const auto& out : outputs) {
+  for (std::uint32_t node : order) {
     first_output_.push_back(static_cast<std::uint32_t>(outputs_.size()));
-    outputs_.insert(outputs_.end(), out.begin(), out.end());
+    outputs_.insert(outputs_.end(), outputs[node].begin(), outputs[node].end());
   }
   first_output_.push_back(static_cast<std::uint32_t>(outputs_.size()));
+}
+
+std::size_t KeywordScanner::advance(std::string_view text, std::size_t from, std::uint32_t& row) const {
+  const std::uint32_t* next = next_.data();
+  const std::uint32_t reporting = first_reporting_row_;
+  std::uint32_t r = row;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    r = next[r + byte_class_[static_cast<unsigned char>(text[i])]];
+    if (r >= reporting) {
+      row = r;
+      return i + 1;
+    }
+  }
+  row = r;
+  return 0;
 }
 
 }  // namespace cobridge

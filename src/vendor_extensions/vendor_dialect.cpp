@@ -6,6 +6,7 @@
 
 #include "cobol_parser/unicode_text.hpp"
 #include "vendor_extensions/keyword_scanner.hpp"
+#include "vendor_extensions/upper_join.hpp"
 
 namespace cobridge {
 namespace {
@@ -261,15 +262,7 @@ std::optional<std::string_view> vendor_display_name(VendorType vendor) {
 }
 
 VendorType detect_vendor(const std::vector<std::string>& source_lines) {
-  std::size_t size = 0;
-  for (const std::string& line : source_lines) size += line.size() + 1;
-  std::string joined;
-  joined.reserve(size);
-  for (const std::string& line : source_lines) {
-    if (&line != &source_lines.front()) joined.push_back('\n');
-    joined += line;
-  }
-  const std::string text = text::to_upper(joined);
+  const std::string text = joined_upper(source_lines);
 
   const SignalTable& table = signal_table();
   std::vector<char> present(table.signals.size(), 0);
