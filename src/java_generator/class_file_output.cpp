@@ -206,7 +206,7 @@ void StagedFile::write(std::string_view bytes) {
   }
 }
 
-void StagedFile::close_file() {
+void StagedFile::finish() {
   if (fd_ < 0) return;
   // close reports write-back failures (on network file systems, say) that write did not.
   if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
@@ -216,7 +216,7 @@ void StagedFile::close_file() {
 
 void StagedFile::commit() {
   if (committed_ || path_.empty()) throw std::runtime_error("Cannot write " + target_.string() + ": nothing staged");
-  close_file();
+  finish();
   if (::rename(path_.c_str(), target_.c_str()) != 0) {
     throw std::runtime_error("Cannot write " + target_.string() + ": " + std::strerror(errno));
   }
@@ -232,6 +232,7 @@ StagedFile stage_file(const fs::path& target, std::string_view text) {
   } else {
     staged.write(to_native_line_ends(text));
   }
+  staged.finish();
   return staged;
 }
 

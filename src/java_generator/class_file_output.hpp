@@ -53,6 +53,9 @@ class StagedFile {
 
   // Appends the bytes as they are.
   void write(std::string_view bytes);
+  // Closes the temporary once it is whole: a batch stages whole programs, whose
+  // classes can outnumber the files a process may hold open.
+  void finish();
   // Finishes the temporary and renames it over the target.
   void commit();
   // Removes the temporary; the target stays as it is.
@@ -60,7 +63,6 @@ class StagedFile {
   const std::filesystem::path& target() const { return target_; }
 
  private:
-  void close_file();
 
   std::filesystem::path target_;
   std::filesystem::path path_;
@@ -71,7 +73,7 @@ class StagedFile {
 // Writes `text` (lines joined by "\n") as UTF-8 with the host's line ends,
 // replacing `target` completely or not at all through a StagedFile.
 void write_file_atomically(const std::filesystem::path& target, std::string_view text);
-// The same, leaving the rename to the caller.
+// The same, leaving the rename to the caller: the returned file is finished.
 StagedFile stage_file(const std::filesystem::path& target, std::string_view text);
 
 // True for the names write_file_atomically gives its temporaries.

@@ -81,9 +81,11 @@ inline std::string shell_quote(const std::string& word) {
   return quoted + "'";
 }
 
-// Runs the built executable with the given words and captures both streams.
-inline ProcessResult run_binary(const std::vector<std::string>& args, const TempTree& scratch) {
-  std::string command = shell_quote(COBRIDGE_BINARY);
+// Runs the built executable with the given words and captures both streams;
+// `shell_prefix` runs in the same shell first (a ulimit, say).
+inline ProcessResult run_binary(const std::vector<std::string>& args, const TempTree& scratch,
+                                const std::string& shell_prefix = "") {
+  std::string command = shell_prefix + "exec " + shell_quote(COBRIDGE_BINARY);
   for (const std::string& arg : args) command += " " + shell_quote(arg);
   fs::path out = scratch.path(".stdout");
   fs::path err = scratch.path(".stderr");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,6 +181,25 @@ TEST(Batch, EveryFileFailsOnAnUnknownEncodingOrAnUnusableOutput) {
     EXPECT_TRUE(result.out.ends_with("  Success: 0 file(s)\n  Errors:  2 file(s)\n")) << result.out;
     EXPECT_NE(result.err.find(c.trace), std::string::npos) << result.err;
   }
+}
+
+// Each group record becomes a class of its own; a program can have more of them
+// than a process may hold files open, and all of them are in hand at once.
+TEST(Batch, AProgramWithMoreClassesThanOpenFilesAllowed) {
+  TempTree tree;
+  std::string source =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. MANY.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n";
+  for (int i = 0; i < 150; ++i) {
+    source += "       01  GRP-" + std::to_string(i) + ".\n           05 F-" + std::to_string(i) + " PIC X.\n";
+  }
+  tree.write("in/MANY.cbl", source + "       PROCEDURE DIVISION.\n           STOP RUN.\n");
+  ProcessResult result = run_binary({"-i", tree.path("in").string(), "-o", tree.path("out").string()}, tree,
+                                    "ulimit -n 64; ");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(java_files_below(tree.path("out")).size(), 151u);
 }
 
 // The real executable: streams, exit statuses and the mode rule.
