@@ -31,7 +31,20 @@ struct FixedLine {
   std::string_view code;              // columns 8-72
 };
 
+// Columns are bytes when the first 72 bytes are ASCII, as they nearly always are.
+FixedLine cut_ascii_fixed_line(std::string_view code_area) {
+  FixedLine cut;
+  if (code_area.size() < kIndicatorColumn) return cut;
+  cut.has_indicator = true;
+  cut.indicator = static_cast<unsigned char>(code_area[kIndicatorColumn - 1]);
+  cut.indicator_to_end = code_area.substr(kIndicatorColumn - 1);
+  cut.code = code_area.substr(kIndicatorColumn);
+  return cut;
+}
+
 FixedLine cut_fixed_line(std::string_view line) {
+  const std::string_view code_area = line.substr(0, kLastCodeColumn);
+  if (text::is_ascii(code_area)) return cut_ascii_fixed_line(code_area);
   FixedLine cut;
   std::size_t pos = 0;
   std::size_t column = 0;
@@ -61,6 +74,7 @@ bool is_dropped_indicator(char32_t indicator) {
 
 std::vector<std::string> preprocess_fixed(const std::vector<std::string>& raw_lines) {
   std::vector<std::string> logical;
+  logical.reserve(raw_lines.size());
   for (const std::string& raw : raw_lines) {
     std::string_view line = without_line_ends(raw);
     FixedLine cut = cut_fixed_line(line);
@@ -241,8 +255,9 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
   _file_index = {};
   Division division = Division::kNone;
   std::size_t index = 0;
+  std::string upper;
   while (index < lines.size()) {
-    const std::string upper = text::to_upper(lines[index]);
+    text::to_upper_into(lines[index], upper);
     // Sub-parsers return the line that stopped them; the walk always moves on.
     auto continue_at = [&index](std::size_t next) { index = std::max(next, index + 1); };
     if (contains(upper, "IDENTIFICATION DIVISION") || contains(upper, "ID DIVISION")) {
@@ -302,8 +317,9 @@ void CobolParser::_parse_identification(std::string_view line, CobolProgram& pro
 std::size_t CobolParser::_parse_environment(const std::vector<std::string>& lines, std::size_t start,
                                             CobolProgram& program) const {
   static const Regex copy(R"(COPY\s+(\S+))");
+  std::string upper;
   for (std::size_t index = start; index < lines.size(); ++index) {
-    const std::string upper = text::to_upper(lines[index]);
+    text::to_upper_into(lines[index], upper);
     if (contains(upper, "DATA DIVISION") || contains(upper, "PROCEDURE DIVISION")) return index;
     if (upper.starts_with("SELECT")) {
       // A file-control entry runs to the line that ends with a period; the lines

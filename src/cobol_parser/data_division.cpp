@@ -247,9 +247,10 @@ std::pair<std::vector<DataEntry>, std::size_t> CobolParser::_join_data_statement
   std::string pending;
   std::string block;
   bool block_open = false;
+  std::string upper;
   for (std::size_t i = start; i < lines.size(); ++i) {
     const std::string_view line = text::trim(lines[i]);
-    const std::string upper = text::to_upper(line);
+    text::to_upper_into(line, upper);
     if (contains_any(upper, ENTRY_STOP_PHRASES) || begins_fd(upper)) {
       emit(entries, pending, false);
       return {std::move(entries), i};
@@ -287,8 +288,9 @@ std::size_t CobolParser::_parse_file_section(const std::vector<std::string>& lin
   FileIndex own_index;
   FileIndex& index = _current_program == &program ? _file_index : own_index;
   std::size_t i = start;
+  std::string upper;
   while (i < lines.size()) {
-    const std::string upper = text::to_upper(lines[i]);
+    text::to_upper_into(lines[i], upper);
     if (contains_any(upper, FILE_SECTION_STOP_PHRASES)) return i;
     auto m = fd_line.search(upper);
     if (!m) {

@@ -60,24 +60,113 @@ std::string_view no_trailing_periods(std::string_view s) { return text::strip_tr
 // First word, upper-cased, of the segment without its trailing periods.
 std::string lead_word(std::string_view segment) { return _first_word(no_trailing_periods(text::trim(segment))); }
 
+// ---- Header shapes -------------------------------------------------------
+//
 // Header names: an ASCII letter or digit, then ASCII letters, digits and hyphens,
-// tested on upper-cased text.
+// tested on upper-cased text, with white space and periods around them. Nearly
+// every line is ASCII and fails at its second word, so the shapes are scanned by
+// hand; where a non-ASCII character stands in a place of white space, the
+// pattern decides, since only it knows which characters it takes for white space.
+
+enum class Shape { kNo, kYes, kAskPattern };
+
+bool is_name_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// End of the header name that begins `upper`; 0 when none does.
+std::size_t name_end(std::string_view upper) {
+  if (upper.empty() || !is_name_start(upper[0])) return 0;
+  std::size_t end = 1;
+  while (end < upper.size() && (is_name_start(upper[end]) || upper[end] == '-')) ++end;
+  return end;
+}
+
+// Skips ASCII white space; false when a non-ASCII character follows.
+bool skip_ascii_space(std::string_view s, std::size_t& pos) {
+  while (pos < s.size() && is_ascii_space(s[pos])) ++pos;
+  return pos == s.size() || static_cast<unsigned char>(s[pos]) < 0x80;
+}
+
+// NAME SECTION, with an optional period.
+Shape section_header_shape(std::string_view upper) {
+  constexpr std::string_view kSection = "SECTION";
+  std::size_t pos = name_end(upper);
+  if (pos == 0) return Shape::kNo;
+  const std::size_t name = pos;
+  if (!skip_ascii_space(upper, pos)) return Shape::kAskPattern;
+  if (pos == name || !upper.substr(pos).starts_with(kSection)) return Shape::kNo;
+  pos += kSection.size();
+  if (!skip_ascii_space(upper, pos)) return Shape::kAskPattern;
+  if (pos < upper.size() && upper[pos] == '.') ++pos;
+  return pos == upper.size() ? Shape::kYes : Shape::kNo;
+}
+
+// NAME followed by a period.
+Shape paragraph_line_shape(std::string_view upper) {
+  std::size_t pos = name_end(upper);
+  if (pos == 0) return Shape::kNo;
+  if (!skip_ascii_space(upper, pos)) return Shape::kAskPattern;
+  if (pos == upper.size() || upper[pos] != '.') return Shape::kNo;
+  ++pos;
+  if (!skip_ascii_space(upper, pos)) return Shape::kAskPattern;
+  return pos == upper.size() ? Shape::kYes : Shape::kNo;
+}
+
+// NAME alone (the text has lost its trailing periods); the name goes to `name`.
+Shape paragraph_name_shape(std::string_view upper, std::string_view& name) {
+  std::size_t pos = name_end(upper);
+  if (pos == 0) return Shape::kNo;
+  name = upper.substr(0, pos);
+  if (!skip_ascii_space(upper, pos)) return Shape::kAskPattern;
+  return pos == upper.size() ? Shape::kYes : Shape::kNo;
+}
+
+bool decide(Shape shape, const Regex& pattern, std::string_view upper) {
+  return shape == Shape::kAskPattern ? pattern.full_match(upper).has_value() : shape == Shape::kYes;
+}
+
 bool is_section_header(std::string_view upper) {
   static const Regex pattern(R"([A-Z0-9][A-Z0-9-]*\s+SECTION\s*\.?)");
-  return pattern.full_match(upper).has_value();
+  return decide(section_header_shape(upper), pattern, upper);
 }
 
 bool is_paragraph_line(std::string_view upper) {
   static const Regex pattern(R"([A-Z0-9][A-Z0-9-]*\s*\.\s*)");
-  return pattern.full_match(upper).has_value();
+  return decide(paragraph_line_shape(upper), pattern, upper);
+}
+
+// The paragraph name when the whole text is one.
+std::optional<std::string_view> paragraph_header_name(std::string_view upper) {
+  static const Regex pattern(R"(([A-Z0-9][A-Z0-9-]*)\s*)");
+  std::string_view name;
+  switch (paragraph_name_shape(upper, name)) {
+    case Shape::kNo: return std::nullopt;
+    case Shape::kYes: return name;
+    case Shape::kAskPattern: break;
+  }
+  auto m = pattern.full_match(upper);
+  if (!m) return std::nullopt;
+  return m->group(1);
+}
+
+bool is_starting_word(std::string_view word) {
+  return is_cobol_verb(word) || is_block_terminator(word) || word == "ELSE" || word == "WHEN" || word == "NOT";
 }
 
 bool is_starter(std::string_view trimmed) {
-  const std::string word = lead_word(trimmed);
-  if (is_cobol_verb(word) || is_block_terminator(word) || word == "ELSE" || word == "WHEN" || word == "NOT") {
-    return true;
-  }
+  if (is_starting_word(lead_word(trimmed))) return true;
   const std::string upper = text::to_upper(trimmed);
+  return is_section_header(upper) || is_paragraph_line(upper);
+}
+
+// is_starter for an ASCII line, given trimmed and upper-cased: its words need
+// no case mapping of their own, and white space is ASCII white space.
+bool is_ascii_starter(std::string_view upper) {
+  const std::string_view text = no_trailing_periods(upper);
+  std::size_t end = 0;
+  while (end < text.size() && !is_ascii_space(text[end])) ++end;
+  if (is_starting_word(text.substr(0, end))) return true;
   return is_section_header(upper) || is_paragraph_line(upper);
 }
 
@@ -254,8 +343,9 @@ std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::
   std::string pending;
   std::string block;
   bool block_open = false;
+  std::string upper;
   for (std::size_t i = start; i < lines.size(); ++i) {
-    const std::string upper = text::to_upper(lines[i]);
+    text::to_upper_into(lines[i], upper);
     if (std::any_of(PROCEDURE_STOP_PHRASES.begin(), PROCEDURE_STOP_PHRASES.end(),
                     [&](std::string_view p) { return contains(upper, p); })) {
       break;
@@ -281,7 +371,7 @@ std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::
       }
       continue;
     }
-    if (is_starter(line)) {
+    if (text::is_ascii(line) ? is_ascii_starter(upper_trimmed) : is_starter(line)) {
       emit(segments, pending);
       pending.assign(line);
     } else {
@@ -297,8 +387,11 @@ std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::
 std::optional<Statement> CobolParser::_classify_statement(std::string_view segment) const {
   const std::string_view text = no_trailing_periods(text::trim(segment));
   if (text.empty()) return std::nullopt;
+  std::size_t count = 0;
+  text::for_each_word(text, [&count](std::string_view) { ++count; });
   std::vector<std::string> tokens;
-  for (std::string_view token : text::split_ws(text)) tokens.emplace_back(token);
+  tokens.reserve(count);
+  text::for_each_word(text, [&tokens](std::string_view token) { tokens.emplace_back(token); });
   const std::string first = text::to_upper(tokens[0]);
   const std::string second = tokens.size() > 1 ? text::to_upper(tokens[1]) : std::string();
 
@@ -351,15 +444,15 @@ std::size_t CobolParser::_parse_read_block(const std::vector<std::string>& segme
 
 void CobolParser::_parse_procedure_division(const std::vector<std::string>& lines, std::size_t start,
                                             CobolProgram& program) {
-  static const Regex paragraph_name(R"(([A-Z0-9][A-Z0-9-]*)\s*)");
   const std::vector<std::string> segments = _segment_procedure(lines, start);
   std::vector<Paragraph>* paragraphs = &program.paragraphs;
   bool have_paragraph = false;
 
   std::size_t i = 0;
+  std::string upper;
   while (i < segments.size()) {
     const std::string& segment = segments[i];
-    const std::string upper = text::to_upper(no_trailing_periods(segment));
+    text::to_upper_into(no_trailing_periods(segment), upper);
     if (is_section_header(upper)) {
       program.sections.push_back(Section{.name = std::string(text::split_ws(upper).front())});
       paragraphs = &program.sections.back().paragraphs;
@@ -367,8 +460,8 @@ void CobolParser::_parse_procedure_division(const std::vector<std::string>& line
       ++i;
       continue;
     }
-    if (auto m = paragraph_name.full_match(upper); m && !_is_verb_start(upper)) {
-      paragraphs->push_back(Paragraph{.name = std::string(m->group(1))});
+    if (auto name = paragraph_header_name(upper); name && !_is_verb_start(upper)) {
+      paragraphs->push_back(Paragraph{.name = std::string(*name)});
       have_paragraph = true;
       ++i;
       continue;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -143,12 +144,44 @@ std::string decode_owned(UConverter* converter, std::string bytes, const std::st
   return bytes;
 }
 
+// Finds the CR and LF bytes of a text in order with memchr. The next LF is
+// remembered until the scan passes it, so a text of lone CRs (or of LFs only)
+// still costs one look at each byte.
+class FileBreakFinder {
+ public:
+  explicit FileBreakFinder(std::string_view text) : text_(text), next_lf_(find('\n', 0, text.size())) {}
+
+  // Offset of the first CR or LF at or after `pos`; the text's size when none follows.
+  std::size_t next(std::size_t pos) {
+    if (next_lf_ < pos) next_lf_ = find('\n', pos, text_.size());
+    return find('\r', pos, next_lf_);
+  }
+
+ private:
+  std::size_t find(char c, std::size_t from, std::size_t to) const {
+    const void* hit = std::memchr(text_.data() + from, c, to - from);
+    return hit == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data());
+  }
+
+  std::string_view text_;
+  std::size_t next_lf_;
+};
+
 // Calls on_line(piece, ended) for each line, `ended` telling whether a line break
 // followed it.
 template <typename OnLine>
 void for_each_line(std::string_view text, LineBreaks breaks, OnLine&& on_line) {
   std::size_t start = 0;
   std::size_t pos = 0;
+  if (breaks == LineBreaks::kFile) {
+    FileBreakFinder finder(text);
+    while ((pos = finder.next(start)) < text.size()) {
+      on_line(text.substr(start, pos - start), true);
+      start = pos + break_length(text, pos, breaks);
+    }
+    if (start < text.size()) on_line(text.substr(start), false);
+    return;
+  }
   while (pos < text.size()) {
     const auto c = static_cast<unsigned char>(text[pos]);
     // No break of a file starts above CR, and nearly every byte is above it.

@@ -12,17 +12,13 @@
 namespace cobridge::text {
 namespace {
 
-bool is_ascii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool is_ascii_space(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
-
-constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
 
 // a-z to A-Z in eight ASCII bytes at once. Adding to a byte below 0x80 never
 // carries into the next, so the high bit of each sum tells how the byte compares.
@@ -32,10 +28,10 @@ std::uint64_t upper_ascii_word(std::uint64_t word) {
   return word ^ ((from_a & ~past_z & HIGH_BITS) >> 2);
 }
 
-// Upper-cases `s` in place when it is all ASCII; otherwise returns false (and
-// leaves `s` partly mapped).
-bool upper_ascii_in_place(std::string& s) {
-  char* bytes = s.data();
+// Writes `s` upper-cased to `out` (sized like `s`) when it is all ASCII;
+// otherwise returns false (and leaves `out` partly written).
+bool upper_ascii_to(std::string_view s, char* out) {
+  const char* bytes = s.data();
   const std::size_t size = s.size();
   std::size_t i = 0;
   for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
@@ -43,11 +39,11 @@ bool upper_ascii_in_place(std::string& s) {
     std::memcpy(&word, bytes + i, sizeof word);
     if ((word & HIGH_BITS) != 0) return false;
     word = upper_ascii_word(word);
-    std::memcpy(bytes + i, &word, sizeof word);
+    std::memcpy(out + i, &word, sizeof word);
   }
   for (; i < size; ++i) {
     if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
-    bytes[i] = ascii_upper(bytes[i]);
+    out[i] = ascii_upper(bytes[i]);
   }
   return true;
 }
@@ -187,25 +183,34 @@ bool is_blank(std::string_view s) { return trim_left(s).empty(); }
 
 std::vector<std::string_view> split_ws(std::string_view s) {
   std::vector<std::string_view> pieces;
-  std::size_t pos = 0;
-  std::size_t start = std::string_view::npos;
-  while (pos < s.size()) {
-    std::size_t here = pos;
-    bool space = is_space(next_code_point(s, pos));
-    if (space && start != std::string_view::npos) {
-      pieces.push_back(s.substr(start, here - start));
-      start = std::string_view::npos;
-    } else if (!space && start == std::string_view::npos) {
-      start = here;
-    }
-  }
-  if (start != std::string_view::npos) pieces.push_back(s.substr(start));
+  for_each_word(s, [&pieces](std::string_view piece) { pieces.push_back(piece); });
   return pieces;
 }
 
+bool is_ascii(std::string_view s) {
+  const char* bytes = s.data();
+  const std::size_t size = s.size();
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if ((word & HIGH_BITS) != 0) return false;
+  }
+  for (; i < size; ++i) {
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+  }
+  return true;
+}
+
 std::string to_upper(std::string_view s) {
-  std::string out(s);
-  if (upper_ascii_in_place(out)) return out;
+  std::string out;
+  to_upper_into(s, out);
+  return out;
+}
+
+void to_upper_into(std::string_view s, std::string& out) {
+  out.resize(s.size());
+  if (upper_ascii_to(s, out.data())) return;
   // Upper-casing in the root locale maps each character on its own (no context,
   // unlike lower-casing's final sigma), and an ill-formed sequence never takes in
   // an ASCII byte, so ASCII is mapped here and only the runs of other bytes go
@@ -223,7 +228,6 @@ std::string to_upper(std::string_view s) {
     u.toUpper(icu::Locale::getRoot()).toUTF8String(out);
     pos = end;
   }
-  return out;
 }
 
 std::string to_lower(std::string_view s) {

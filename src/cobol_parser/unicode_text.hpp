@@ -45,9 +45,31 @@ bool is_blank(std::string_view s);
 
 // Splits at runs of white space; no empty pieces.
 std::vector<std::string_view> split_ws(std::string_view s);
+// Calls on_word(piece) for each piece split_ws gives, without building the list.
+template <typename OnWord>
+void for_each_word(std::string_view s, OnWord&& on_word) {
+  std::size_t pos = 0;
+  std::size_t start = std::string_view::npos;
+  while (pos < s.size()) {
+    const std::size_t here = pos;
+    const bool space = is_space(next_code_point(s, pos));
+    if (space && start != std::string_view::npos) {
+      on_word(s.substr(start, here - start));
+      start = std::string_view::npos;
+    } else if (!space && start == std::string_view::npos) {
+      start = here;
+    }
+  }
+  if (start != std::string_view::npos) on_word(s.substr(start));
+}
 
 // Full Unicode case mapping (one character may map to several, as ß to SS).
 std::string to_upper(std::string_view s);
+// to_upper into `out` (replacing its content), so a loop can reuse one buffer.
+// `s` must not point into `out`.
+void to_upper_into(std::string_view s, std::string& out);
+// True when every byte is below 0x80.
+bool is_ascii(std::string_view s);
 std::string to_lower(std::string_view s);
 // Title-case form of the first character followed by the rest unchanged.
 std::string title_first(std::string_view s);

@@ -145,6 +145,22 @@ TEST(ProcedureDivision, ParagraphsSectionsAndBlocks) {
   for (const Case& c : cases) EXPECT_EQ(render(parse_procedure(c.lines)), c.model) << c.lines.front();
 }
 
+// Headers are told apart by hand on ASCII text; a non-ASCII character next to a
+// name is white space exactly when the header patterns take it as such.
+TEST(ProcedureDivision, HeadersWithNonAsciiCharactersAroundTheName) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* model;
+  };
+  const Case cases[] = {
+      {{"S1\u00a0SECTION.", "P1\u3000.", "GOBACK."}, "S1<P1[GOBACK:GOBACK]>"},
+      {{"S2 SECTION\u2003.", "P2\u0085 .\u3000", "EXIT."}, "S2<P2[EXIT:EXIT]>"},
+      {{"P3.", "P4\u200b.", "S3\u200bSECTION.", "GOBACK."}, "P3[UNKNOWN:P4\u200b | UNKNOWN:S3\u200bSECTION | GOBACK:GOBACK]"},
+      {{"\u00c9TAPE.", "P5 .", "GOBACK."}, "MAIN[UNKNOWN:\u00c9TAPE] P5[GOBACK:GOBACK]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(render(parse_procedure(c.lines)), c.model) << c.lines.front();
+}
+
 TEST(ProcedureDivision, FlagsAndCallTargetsOnlyAtParagraphLevel) {
   CobolProgram program = parse_procedure({
       "CALL 'SUBPRG' USING A.",

@@ -135,6 +135,8 @@ TEST(SourceReader, SplitsFileLinesAtLfCrLfAndLoneCr) {
       {"\n", {""}, {""}},
       {"A\r\nB\rC\nD", {"A", "B", "C", "D"}, {"A", "B", "C", "D"}},
       {"A\n\nB\r\n", {"A", "", "B"}, {"A", "", "B"}},
+      {"A\r\rB\r\r\nC\n\rD\r", {"A", "", "B", "", "C", "", "D"}, {"A", "", "B", "", "C", "", "D"}},
+      {"\r\n\r\n", {"", ""}, {"", ""}},
       {"A\vB\fC\x1c" "D\x1d" "E\x1e" "F", {"A\vB\fC\x1c" "D\x1d" "E\x1e" "F"}, {"A", "B", "C", "D", "E", "F"}},
       {"A\u0085B\u2028C\u2029D", {"A\u0085B\u2028C\u2029D"}, {"A", "B", "C", "D"}},
   };
