@@ -97,12 +97,25 @@ std::size_t KeywordScanner::advance(std::string_view text, std::size_t from, std
   const std::uint32_t* next = next_.data();
   const std::uint32_t reporting = first_reporting_row_;
   std::uint32_t r = row;
-  for (std::size_t i = from; i < text.size(); ++i) {
+  auto step = [&](std::size_t i) {
     r = next[r + byte_class_[static_cast<unsigned char>(text[i])]];
-    if (r >= reporting) {
-      row = r;
-      return i + 1;
-    }
+    return r >= reporting;
+  };
+  auto found = [&](std::size_t end) {
+    row = r;
+    return end;
+  };
+  std::size_t i = from;
+  // Four bytes per round: a match is rare, so the loop's own count and test
+  // would otherwise cost nearly as much as the transition.
+  for (; i + 4 <= text.size(); i += 4) {
+    if (step(i)) return found(i + 1);
+    if (step(i + 1)) return found(i + 2);
+    if (step(i + 2)) return found(i + 3);
+    if (step(i + 3)) return found(i + 4);
+  }
+  for (; i < text.size(); ++i) {
+    if (step(i)) return found(i + 1);
   }
   row = r;
   return 0;

@@ -23,6 +23,8 @@ TEST(KeywordScannerTest, ReportsEveryOccurrenceIncludingOverlaps) {
   EXPECT_EQ(scan({"AA"}, "AAAA"), (Hits{{0, 2}, {0, 3}, {0, 4}}));
   EXPECT_EQ(scan({"EXEC CICS", "CICS"}, "EXEC  CICS EXEC CICS"), (Hits{{1, 10}, {0, 20}, {1, 20}}));
   EXPECT_EQ(scan({"X", "X"}, "X"), (Hits{{0, 1}, {1, 1}}));
+  // A hit at every offset, in the four-byte rounds and in the tail after them.
+  EXPECT_EQ(scan({"B"}, "BBBBBBB"), (Hits{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}}));
   EXPECT_EQ(scan({"ABC"}, ""), Hits{});
   // Bytes outside every keyword, multi-byte UTF-8 included, reset the match.
   EXPECT_EQ(scan({"AB"}, "A\xC3\xA9" "BAB"), (Hits{{0, 6}}));

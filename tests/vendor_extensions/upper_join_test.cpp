@@ -29,6 +29,7 @@ TEST(UpperJoinTest, MatchesUpperCasingTheJoinedText) {
       {"stra\xC3\x9F" "e gro\xC3\x9F", "\xEF\xAC\x81le \xC4\xB1" "d \xC5\xBF" "et"},  // ß, fi ligature, dotless i, long s
       {"caf\xC3\xA9 \xCE\xB1\xCE\xB2\xCE\xB3 \xE6\x9C\x88\xE6\xAC\xA1 tail", "\xC3\xBC" "ber\xC3\xA4"},
       {"bad \xC3 byte \xFF\xFE" " end", "\xE2\x82", "x\x80y"},
+      {"abcdefghijk\xC3\xA9lmnopqrstuvwxyz\xE2\x84\xAA" "abcdefgh", "12345678\xC3\xA9"},  // e acute, Kelvin sign
       {"long ascii line with many words to pass the word-sized loops of the copy and map"},
   };
   for (const auto& lines : cases) {
