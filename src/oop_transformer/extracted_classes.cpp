@@ -68,18 +68,25 @@ std::string handler_base_name(const FileDefinition& file) {
 }
 
 // The part of a paragraph name before its first "-", upper-cased; nothing when
-// the name has no hyphen.
+// the name has no hyphen. No character upper-cases to or from "-", so the
+// hyphen is sought before upper-casing and only the prefix is mapped.
 std::optional<std::string> paragraph_prefix(std::string_view paragraph_name) {
-  const std::string upper = text::to_upper(paragraph_name);
-  const std::size_t hyphen = upper.find('-');
-  if (hyphen == std::string::npos) return std::nullopt;
-  return upper.substr(0, hyphen);
+  const std::size_t hyphen = paragraph_name.find('-');
+  if (hyphen == std::string_view::npos) return std::nullopt;
+  return text::to_upper(paragraph_name.substr(0, hyphen));
 }
+
+bool becomes_inner_class(const DataItem& child) { return !child.is_88_level && !child.is_filler && child.is_group(); }
 
 }  // namespace
 
 std::vector<JavaClass> OopTransformer::_extract_data_classes(const CobolProgram& program) const {
   std::vector<JavaClass> classes;
+  std::size_t candidates = 0;
+  for (const auto* items : {&program.working_storage, &program.local_storage, &program.linkage_section}) {
+    candidates += std::count_if(items->begin(), items->end(), qualifies_as_data_class);
+  }
+  classes.reserve(candidates);
   for (const auto* storage : {&program.working_storage, &program.local_storage}) {
     for (const DataItem& item : *storage) {
       if (!qualifies_as_data_class(item)) continue;
@@ -101,8 +108,10 @@ JavaClass OopTransformer::_data_item_to_class(const DataItem& group) const {
   JavaClass cls;
   cls.name = group.to_class_name();
   cls.package_name = options_.package_name + ".model";
-  cls.comment = "Data class migrated from COBOL group item: " + group.name;
+  cls.comment = concat({"Data class migrated from COBOL group item: ", group.name});
   cls.is_data_class = true;
+  cls.fields.reserve(group.children.size());
+  cls.inner_classes.reserve(std::count_if(group.children.begin(), group.children.end(), becomes_inner_class));
 
   for (const DataItem& child : group.children) {
     if (child.is_88_level || child.is_filler) continue;
@@ -220,12 +229,13 @@ std::vector<JavaClass> OopTransformer::_extract_service_classes(const CobolProgr
     cls.name = to_pascal_case(group.prefix) + "Service";
     cls.package_name = options_.package_name + ".service";
     cls.comment = "Service class for related operations: " + group.prefix + "-*";
+    cls.methods.reserve(group.paragraphs.size());
     for (const Paragraph* paragraph : group.paragraphs) {
       JavaMethod method;
       method.name = to_camel_case(paragraph->name);
       method.body_statements = paragraph->statements;
       method.original_paragraph = paragraph->name;
-      method.comment = "Migrated from: " + paragraph->name;
+      method.comment = concat({"Migrated from: ", paragraph->name});
       cls.methods.push_back(std::move(method));
     }
     services.push_back(std::move(cls));

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
-#include <iterator>
 #include <set>
 
 #include "cobol_parser/naming.hpp"
@@ -24,8 +22,50 @@ constexpr std::array<std::string_view, 5> SQL_IMPORTS = {
 
 constexpr std::string_view CICS_IMPORT_ENTRY = "// TODO: Add CICS service interface imports";
 
-bool is_one_of(std::string_view word, std::initializer_list<std::string_view> choices) {
-  return std::find(choices.begin(), choices.end(), word) != choices.end();
+enum class Figurative { NONE, SPACES, ZEROS, HIGH_VALUES, LOW_VALUES };
+
+struct FigurativeWord {
+  std::string_view word;
+  Figurative meaning;
+};
+
+constexpr std::array<FigurativeWord, 9> FIGURATIVE_WORDS = {{
+    {"SPACES", Figurative::SPACES},
+    {"SPACE", Figurative::SPACES},
+    {"ZEROS", Figurative::ZEROS},
+    {"ZEROES", Figurative::ZEROS},
+    {"ZERO", Figurative::ZEROS},
+    {"HIGH-VALUES", Figurative::HIGH_VALUES},
+    {"HIGH-VALUE", Figurative::HIGH_VALUES},
+    {"LOW-VALUES", Figurative::LOW_VALUES},
+    {"LOW-VALUE", Figurative::LOW_VALUES},
+}};
+
+constexpr std::size_t LONGEST_FIGURATIVE_WORD = 11;
+
+bool is_ascii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The figurative constant a VALUE names, compared after trimming and upper-casing.
+// Upper-casing other characters can give ASCII letters (the long s gives S), so
+// only all-ASCII text is mapped here; a longer ASCII text names none, and the
+// short ones fit the string's inline buffer.
+Figurative figurative_value(std::string_view value) {
+  const std::string_view trimmed = text::trim(value);
+  std::string upper;
+  if (!is_ascii(trimmed)) {
+    upper = text::to_upper(trimmed);
+  } else if (trimmed.size() <= LONGEST_FIGURATIVE_WORD) {
+    upper.assign(trimmed);
+    std::transform(upper.begin(), upper.end(), upper.begin(), ascii_upper);
+  }
+  for (const FigurativeWord& w : FIGURATIVE_WORDS) {
+    if (upper == w.word) return w.meaning;
+  }
+  return Figurative::NONE;
 }
 
 // Removes every occurrence of `what` from `text`, copying once so that a long
@@ -77,6 +117,9 @@ JavaField sql_field(std::string name, std::string type, std::optional<std::strin
 
 std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program) {
   std::vector<const Paragraph*> sequence;
+  std::size_t count = program.paragraphs.size();
+  for (const Section& s : program.sections) count += s.paragraphs.size();
+  sequence.reserve(count);
   for (const Paragraph& p : program.paragraphs) sequence.push_back(&p);
   for (const Section& s : program.sections) {
     for (const Paragraph& p : s.paragraphs) sequence.push_back(&p);
@@ -104,11 +147,7 @@ JavaProject OopTransformer::transform(const CobolProgram& program) const {
   if (options_.extract_enums) project.enum_classes = _extract_enums(program);
   if (options_.extract_file_handlers) project.file_handler_classes = _extract_file_handlers(program);
   project.main_class = _build_main_class(program, project);
-  if (options_.group_related_paragraphs) {
-    for (JavaClass& service : _extract_service_classes(program, project)) {
-      project.service_classes.push_back(std::move(service));
-    }
-  }
+  if (options_.group_related_paragraphs) project.service_classes = _extract_service_classes(program, project);
   return project;
 }
 
@@ -120,7 +159,7 @@ JavaField OopTransformer::_data_item_to_field(const DataItem& item) const {
   field.name = item.to_field_name();
   if (item.value) field.initial_value = _convert_value(*item.value, type);
   // The qualified name travels as an import; the field keeps the short one.
-  field.java_type = type.find("BigDecimal") != std::string::npos ? erase_all(type, "java.math.") : type;
+  field.java_type = type.find("BigDecimal") != std::string::npos ? erase_all(type, "java.math.") : std::move(type);
   field.is_array = item.occurs > 0;
   field.array_size = item.occurs;
   field.original_cobol_name = item.name;
@@ -129,20 +168,25 @@ JavaField OopTransformer::_data_item_to_field(const DataItem& item) const {
 }
 
 std::string OopTransformer::_convert_value(std::string_view value, std::string_view java_type) const {
-  const std::string upper = text::to_upper(text::trim(value));
   const bool is_integer = java_type == "int" || java_type == "long";
   const bool is_decimal = java_type.find("BigDecimal") != std::string_view::npos;
 
-  if (is_one_of(upper, {"SPACES", "SPACE"})) return std::string(EMPTY_STRING_LITERAL);
-  if (is_one_of(upper, {"ZEROS", "ZEROES", "ZERO"})) {
-    if (is_decimal) return "BigDecimal.ZERO";
-    return is_integer ? "0" : std::string(EMPTY_STRING_LITERAL);
+  switch (figurative_value(value)) {
+    case Figurative::SPACES:
+      return std::string(EMPTY_STRING_LITERAL);
+    case Figurative::ZEROS:
+      if (is_decimal) return "BigDecimal.ZERO";
+      return is_integer ? "0" : std::string(EMPTY_STRING_LITERAL);
+    case Figurative::HIGH_VALUES:
+      return "0xFF";
+    case Figurative::LOW_VALUES:
+      return "0x00";
+    case Figurative::NONE:
+      break;
   }
-  if (is_one_of(upper, {"HIGH-VALUES", "HIGH-VALUE"})) return "0xFF";
-  if (is_one_of(upper, {"LOW-VALUES", "LOW-VALUE"})) return "0x00";
   if (is_integer) return integer_literal(value);
-  if (is_decimal) return "new BigDecimal(\"" + std::string(value) + "\")";
-  return "\"" + std::string(value) + "\"";
+  if (is_decimal) return concat({"new BigDecimal(\"", value, "\")"});
+  return concat({"\"", value, "\""});
 }
 
 JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const JavaProject& project) const {
@@ -151,7 +195,17 @@ JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const J
   cls.package_name = options_.package_name;
   cls.comment = "Main class migrated from COBOL program: " + program.program_id;
 
-  std::set<std::string> data_class_names;
+  // The SQL fields come first; the storage fields and handlers follow, one field
+  // per top-level item unless a group is flattened.
+  cls.fields.reserve((program.has_exec_sql ? 2 : 0) + program.working_storage.size() +
+                     program.local_storage.size() + project.file_handler_classes.size());
+  if (program.has_exec_sql) {
+    cls.fields.push_back(sql_field("connection", "Connection", std::nullopt, "JDBC connection for embedded SQL",
+                                   "EXEC-SQL-CONNECTION"));
+    cls.fields.push_back(sql_field("sqlCode", "int", "0", "SQLCODE return value", "SQLCODE"));
+  }
+
+  std::set<std::string_view, std::less<>> data_class_names;
   for (const JavaClass& dc : project.data_classes) data_class_names.insert(dc.name);
 
   for (const auto* storage : {&program.working_storage, &program.local_storage}) {
@@ -186,12 +240,13 @@ JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const J
   }
 
   const std::vector<const Paragraph*> sequence = paragraph_sequence(program);
+  cls.methods.reserve(sequence.size());
   for (const Paragraph* paragraph : sequence) {
     JavaMethod method;
     method.name = to_camel_case(paragraph->name);
     method.body_statements = paragraph->statements;
     method.original_paragraph = paragraph->name;
-    method.comment = "Migrated from COBOL paragraph: " + paragraph->name;
+    method.comment = concat({"Migrated from COBOL paragraph: ", paragraph->name});
     method.is_main_entry = paragraph == sequence.front();
     cls.methods.push_back(std::move(method));
   }
@@ -200,16 +255,6 @@ JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const J
   cls.imports.insert("java.util.Scanner");
   if (program.has_exec_sql) cls.imports.insert(SQL_IMPORTS.begin(), SQL_IMPORTS.end());
   if (program.has_exec_cics) cls.imports.insert(std::string(CICS_IMPORT_ENTRY));
-
-  if (program.has_exec_sql) {
-    std::array<JavaField, 2> sql_fields = {
-        sql_field("connection", "Connection", std::nullopt, "JDBC connection for embedded SQL",
-                  "EXEC-SQL-CONNECTION"),
-        sql_field("sqlCode", "int", "0", "SQLCODE return value", "SQLCODE"),
-    };
-    cls.fields.insert(cls.fields.begin(), std::make_move_iterator(sql_fields.begin()),
-                      std::make_move_iterator(sql_fields.end()));
-  }
   return cls;
 }
 
@@ -221,7 +266,7 @@ void OopTransformer::_flatten_group_fields(const DataItem& group, JavaClass& cls
       continue;
     }
     JavaField field = _data_item_to_field(child);
-    field.comment = "From group: " + group.name;
+    field.comment = concat({"From group: ", group.name});
     cls.fields.push_back(std::move(field));
   }
 }

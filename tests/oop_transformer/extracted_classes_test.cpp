@@ -128,6 +128,18 @@ TEST(ServiceClasses, PrefixGroupsOfThreeOrMore) {
   EXPECT_TRUE(services[0].fields.empty() && services[0].imports.empty());
 }
 
+// Prefixes compare upper-cased in full: ß joins SS, a dotless i joins I.
+TEST(ServiceClasses, PrefixesCompareUpperCasedBeyondAscii) {
+  CobolProgram program;
+  for (const char* name : {"stra\u00dfe-a", "STRASSE-b", "Stra\u00dfe-c", "l\u0131st-a", "LIST-b", "List-c", "-x"}) {
+    program.paragraphs.push_back(paragraph(name));
+  }
+  const std::vector<JavaClass> services = OopTransformer().transform(program).service_classes;
+  ASSERT_EQ(services.size(), 2u);
+  EXPECT_EQ(services[0].comment, "Service class for related operations: STRASSE-*");
+  EXPECT_EQ(services[1].comment, "Service class for related operations: LIST-*");
+}
+
 TEST(Transform, EachExtractionIsSwitchedOffByItsOption) {
   CobolProgram program;
   program.working_storage = {

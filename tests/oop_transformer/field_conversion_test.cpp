@@ -27,6 +27,10 @@ TEST(ConvertValue, FigurativeWordsIntegersDecimalsAndText) {
       {"HIGH-VALUES", "String", "0xFF"},
       {"high-value", "java.math.BigDecimal", "0xFF"},
       {"LOW-VALUE", "int", "0x00"},
+      {"\u017fpace", "String", "\"\""},  // the long s upper-cases to S
+      {"\t spaces ", "int", "\"\""},
+      {"HIGH-VALUESS", "String", "\"HIGH-VALUESS\""},
+      {"ZERO ZERO", "int", "0"},
       // Integers: every "+" dropped, then optional blanks, minus and digits.
       {"+042", "int", "42"},
       {"1+2", "int", "12"},
