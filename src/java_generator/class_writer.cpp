@@ -7,6 +7,7 @@
 #include "cobol_parser/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/line_sink.hpp"
 #include "java_generator/render_limits.hpp"
 
 namespace cobridge {
@@ -39,40 +40,12 @@ std::optional<std::string_view> look_up(std::span<const std::pair<std::string_vi
   return std::nullopt;
 }
 
-void append(Lines& to, Lines&& lines) {
-  to.insert(to.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-}
-
-// "getWsName" from "get" and "wsName": the first character upper-cased.
-std::string accessor_name(std::string_view verb, std::string_view field_name) {
-  const std::string_view first = text::first_chars(field_name, 1);
-  return std::string(verb) + text::to_upper(first) + std::string(field_name.substr(first.size()));
-}
-
-std::string class_header(const JavaClass& cls) {
-  std::string header = "public class " + cls.name;
-  if (!cls.extends.empty()) header += " extends " + cls.extends;
-  for (std::size_t i = 0; i < cls.implements.size(); ++i) {
-    header += (i == 0 ? " implements " : ", ") + cls.implements[i];
-  }
-  return header + " {";
-}
-
-std::string declared_type(const JavaField& field) {
-  if (!field.is_array) return field.java_type;
-  return "List<" + JavaCodeGenerator::_box_type(field.java_type) + ">";
-}
-
-std::string join(const Lines& lines, std::string_view separator) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + separator.size();
-  std::string out;
-  out.reserve(size);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += separator;
-    out += lines[i];
-  }
-  return out;
+// What the constructor assigns to a field: its initial value, a new list, or
+// the default of its type.
+std::optional<std::string_view> field_initializer(const JavaField& field) {
+  if (field.initial_value && !field.initial_value->empty()) return *field.initial_value;
+  if (field.is_array) return "new ArrayList<>()";
+  return look_up(TYPE_DEFAULTS, field.java_type);
 }
 
 }  // namespace
@@ -148,30 +121,41 @@ std::filesystem::path JavaCodeGenerator::_write_class(const JavaClass& cls,
 
 namespace {
 
-std::string render_class_text(const JavaCodeGenerator& generator, const JavaClass& cls) {
-  Lines lines;
+std::string render_class_text(const JavaCodeGenerator& generator, const JavaClass& cls, std::size_t size_hint) {
+  std::string text;
+  text.reserve(size_hint);
+  TextSink out(text);
   if (!cls.package_name.empty()) {
-    lines.push_back("package " + cls.package_name + ";");
-    lines.emplace_back();
+    out.line({"package ", cls.package_name, ";"});
+    out.open_line();
   }
   if (!cls.imports.empty()) {
     // The set orders by byte, which for UTF-8 is code point order.
-    for (const std::string& imp : cls.imports) lines.push_back("import " + imp + ";");
-    lines.emplace_back();
+    for (const std::string& imp : cls.imports) out.line({"import ", imp, ";"});
+    out.open_line();
   }
   if (generator.options().generate_javadoc && !cls.comment.empty()) {
-    lines.emplace_back("/**");
-    lines.push_back(" * " + cls.comment);
-    lines.emplace_back(" */");
+    out.line("/**");
+    out.line({" * ", cls.comment});
+    out.line(" */");
   }
   if (cls.is_enum) {
-    append(lines, generator._generate_enum(cls));
+    generator._write_enum(out, cls);
   } else if (cls.is_data_class) {
-    append(lines, generator._generate_data_class(cls));
+    generator._write_data_class(out, cls);
   } else {
-    append(lines, generator._generate_regular_class(cls));
+    generator._write_regular_class(out, cls);
   }
-  return join(lines, "\n");
+  return text;
+}
+
+// A step's lines as a list, for the callers that inspect them.
+template <typename Write>
+Lines collect(Write&& write) {
+  Lines lines;
+  ListSink sink(lines);
+  write(sink);
+  return lines;
 }
 
 }  // namespace
@@ -185,185 +169,291 @@ std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
   check_generated_size(cls, estimate.minimum_bytes, estimate.max_nesting);
   std::string text;
   if (estimate.max_nesting <= INLINE_RENDER_NESTING) {
-    text = render_class_text(*this, cls);
+    text = render_class_text(*this, cls, estimate.minimum_bytes);
   } else {
     text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL,
-                          [&] { return render_class_text(*this, cls); });
+                          [&] { return render_class_text(*this, cls, estimate.minimum_bytes); });
   }
   check_generated_size(cls, text.size());
   return text;
 }
 
 Lines JavaCodeGenerator::_generate_enum(const JavaClass& cls) const {
-  Lines lines{"public enum " + cls.name + " {"};
-  const std::string indent = indent_for(1);
+  return collect([&](LineSink& out) { _write_enum(out, cls); });
+}
+
+void JavaCodeGenerator::_write_enum(LineSink& out, const JavaClass& cls) const {
+  out.line({"public enum ", cls.name, " {"});
+  const Indent indent(1);
   for (std::size_t i = 0; i < cls.enum_values.size(); ++i) {
-    lines.push_back(indent + cls.enum_values[i] + (i + 1 < cls.enum_values.size() ? "," : ";"));
+    out.line({indent, cls.enum_values[i], i + 1 < cls.enum_values.size() ? "," : ";"});
   }
-  lines.emplace_back("}");
-  return lines;
+  out.line("}");
 }
 
 namespace {
 
-Lines constructor_lines(const JavaClass& cls) {
-  const std::string body_indent = JavaCodeGenerator::indent_for(2);
-  Lines lines{JavaCodeGenerator::indent_for(1) + "public " + cls.name + "() {"};
-  for (const JavaField& field : cls.fields) {
-    if (auto init = JavaCodeGenerator::_get_field_initializer(field)) {
-      lines.push_back(body_indent + "this." + field.name + " = " + *init + ";");
-    }
+void write_class_header(LineSink& out, const JavaClass& cls) {
+  std::string& header = out.open_line();
+  header += "public class ";
+  header += cls.name;
+  if (!cls.extends.empty()) {
+    header += " extends ";
+    header += cls.extends;
   }
-  lines.push_back(JavaCodeGenerator::indent_for(1) + "}");
-  return lines;
+  for (std::size_t i = 0; i < cls.implements.size(); ++i) {
+    header += i == 0 ? " implements " : ", ";
+    header += cls.implements[i];
+  }
+  header += " {";
+}
+
+void write_constructor(LineSink& out, const JavaClass& cls) {
+  const Indent member(1);
+  const Indent body(2);
+  out.line({member, "public ", cls.name, "() {"});
+  for (const JavaField& field : cls.fields) {
+    if (auto init = field_initializer(field)) out.line({body, "this.", field.name, " = ", *init, ";"});
+  }
+  out.line({member, "}"});
 }
 
 }  // namespace
 
 Lines JavaCodeGenerator::_generate_data_class(const JavaClass& cls) const {
-  Lines lines{class_header(cls), ""};
+  return collect([&](LineSink& out) { _write_data_class(out, cls); });
+}
+
+void JavaCodeGenerator::_write_data_class(LineSink& out, const JavaClass& cls) const {
+  write_class_header(out, cls);
+  out.open_line();
   for (const JavaClass& inner : cls.inner_classes) {
-    for (const std::string& line : _generate_data_class(inner)) lines.push_back(std::string(indent_unit()) + line);
-    lines.emplace_back();
+    PrefixSink nested(out, indent_unit());
+    _write_data_class(nested, inner);
+    out.open_line();
   }
-  for (const JavaField& field : cls.fields) append(lines, _generate_field(field, 1));
-  lines.emplace_back();
-  append(lines, constructor_lines(cls));
-  lines.emplace_back();
+  for (const JavaField& field : cls.fields) _write_field(out, field, 1);
+  out.open_line();
+  write_constructor(out, cls);
+  out.open_line();
   if (options_.generate_getters_setters) {
     for (const JavaField& field : cls.fields) {
-      append(lines, _generate_getter(field, 1));
-      lines.emplace_back();
-      append(lines, _generate_setter(field, 1));
-      lines.emplace_back();
+      _write_getter(out, field, 1);
+      out.open_line();
+      _write_setter(out, field, 1);
+      out.open_line();
     }
   }
   if (options_.generate_toString) {
-    append(lines, _generate_toString(cls, 1));
-    lines.emplace_back();
+    _write_toString(out, cls, 1);
+    out.open_line();
   }
-  lines.emplace_back("}");
-  return lines;
+  out.line("}");
 }
 
 Lines JavaCodeGenerator::_generate_regular_class(const JavaClass& cls) const {
-  Lines lines{class_header(cls), ""};
-  for (const JavaField& field : cls.fields) append(lines, _generate_field(field, 1));
-  lines.emplace_back();
+  return collect([&](LineSink& out) { _write_regular_class(out, cls); });
+}
 
+void JavaCodeGenerator::_write_regular_class(LineSink& out, const JavaClass& cls) const {
+  write_class_header(out, cls);
+  out.open_line();
+  for (const JavaField& field : cls.fields) _write_field(out, field, 1);
+  out.open_line();
+
+  const Indent member(1);
   const bool reads_console = std::any_of(cls.methods.begin(), cls.methods.end(), [](const JavaMethod& m) {
     return _has_statement_type(m.body_statements, StatementType::ACCEPT);
   });
   if (reads_console) {
-    lines.push_back(indent_for(1) + "private final Scanner scanner = new Scanner(System.in);");
-    lines.emplace_back();
+    out.line({member, "private final Scanner scanner = new Scanner(System.in);"});
+    out.open_line();
   }
 
-  append(lines, constructor_lines(cls));
-  lines.emplace_back();
+  write_constructor(out, cls);
+  out.open_line();
   for (const JavaMethod& method : cls.methods) {
-    append(lines, _generate_method(method, 1));
-    lines.emplace_back();
+    _write_method(out, method, 1);
+    out.open_line();
   }
 
   const auto entry = std::find_if(cls.methods.begin(), cls.methods.end(),
                                   [](const JavaMethod& m) { return m.is_main_entry; });
   if (entry != cls.methods.end()) {
-    lines.push_back(indent_for(1) + "public static void main(String[] args) {");
-    lines.push_back(indent_for(2) + cls.name + " program = new " + cls.name + "();");
-    lines.push_back(indent_for(2) + "program." + entry->name + "();");
-    lines.push_back(indent_for(1) + "}");
-    lines.emplace_back();
+    const Indent body(2);
+    out.line({member, "public static void main(String[] args) {"});
+    out.line({body, cls.name, " program = new ", cls.name, "();"});
+    out.line({body, "program.", entry->name, "();"});
+    out.line({member, "}"});
+    out.open_line();
   }
-  lines.emplace_back("}");
-  return lines;
+  out.line("}");
 }
 
-Lines JavaCodeGenerator::_generate_field(const JavaField& field, int depth) const {
-  const std::string indent = indent_for(depth);
-  Lines lines;
-  if (options_.generate_javadoc && !field.comment.empty()) lines.push_back(indent + "/** " + field.comment + " */");
-  if (!field.original_cobol_name.empty()) {
-    std::string origin = indent + "// COBOL: " + field.original_cobol_name;
-    if (!field.original_picture.empty()) origin += " PIC " + field.original_picture;
-    lines.push_back(std::move(origin));
+namespace {
+
+// The declared type: List<Boxed> for an array.
+void append_declared_type(std::string& out, const JavaField& field) {
+  if (!field.is_array) {
+    out += field.java_type;
+    return;
   }
-  const std::string modifiers = field.is_constant ? field.access + " static final" : field.access;
-  std::string declaration = indent + modifiers + " " + declared_type(field) + " " + field.name;
+  out += "List<";
+  out += look_up(BOXED_TYPES, field.java_type).value_or(field.java_type);
+  out += '>';
+}
+
+// "getWsName" from "get" and "wsName": the first character upper-cased.
+void append_accessor_name(std::string& out, std::string_view verb, std::string_view field_name) {
+  out += verb;
+  const std::string_view first = text::first_chars(field_name, 1);
+  const unsigned char c = first.empty() ? 0 : static_cast<unsigned char>(first.front());
+  if (first.size() == 1 && c < 0x80) {
+    out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  } else {
+    out += text::to_upper(first);
+  }
+  out += field_name.substr(first.size());
+}
+
+}  // namespace
+
+Lines JavaCodeGenerator::_generate_field(const JavaField& field, int depth) const {
+  return collect([&](LineSink& out) { _write_field(out, field, depth); });
+}
+
+void JavaCodeGenerator::_write_field(LineSink& out, const JavaField& field, int depth) const {
+  const Indent indent(depth);
+  if (options_.generate_javadoc && !field.comment.empty()) out.line({indent, "/** ", field.comment, " */"});
+  if (!field.original_cobol_name.empty()) {
+    std::string& origin = out.open_line();
+    origin += indent;
+    origin += "// COBOL: ";
+    origin += field.original_cobol_name;
+    if (!field.original_picture.empty()) {
+      origin += " PIC ";
+      origin += field.original_picture;
+    }
+  }
+  std::string& declaration = out.open_line();
+  declaration += indent;
+  declaration += field.access;
+  if (field.is_constant) declaration += " static final";
+  declaration += ' ';
+  append_declared_type(declaration, field);
+  declaration += ' ';
+  declaration += field.name;
   if (field.is_array) {
     declaration += " = new ArrayList<>()";
   } else if (field.initial_value) {
-    declaration += " = " + *field.initial_value;
+    declaration += " = ";
+    declaration += *field.initial_value;
   }
-  lines.push_back(declaration + ";");
-  return lines;
+  declaration += ';';
 }
 
 Lines JavaCodeGenerator::_generate_getter(const JavaField& field, int depth) const {
-  return {
-      indent_for(depth) + "public " + declared_type(field) + " " + accessor_name("get", field.name) + "() {",
-      indent_for(depth + 1) + "return this." + field.name + ";",
-      indent_for(depth) + "}",
-  };
+  return collect([&](LineSink& out) { _write_getter(out, field, depth); });
+}
+
+void JavaCodeGenerator::_write_getter(LineSink& out, const JavaField& field, int depth) const {
+  const Indent indent(depth);
+  const Indent body(depth + 1);
+  std::string& head = out.open_line();
+  head += indent;
+  head += "public ";
+  append_declared_type(head, field);
+  head += ' ';
+  append_accessor_name(head, "get", field.name);
+  head += "() {";
+  out.line({body, "return this.", field.name, ";"});
+  out.line({indent, "}"});
 }
 
 Lines JavaCodeGenerator::_generate_setter(const JavaField& field, int depth) const {
-  return {
-      indent_for(depth) + "public void " + accessor_name("set", field.name) + "(" + declared_type(field) + " " +
-          field.name + ") {",
-      indent_for(depth + 1) + "this." + field.name + " = " + field.name + ";",
-      indent_for(depth) + "}",
-  };
+  return collect([&](LineSink& out) { _write_setter(out, field, depth); });
+}
+
+void JavaCodeGenerator::_write_setter(LineSink& out, const JavaField& field, int depth) const {
+  const Indent indent(depth);
+  const Indent body(depth + 1);
+  std::string& head = out.open_line();
+  head += indent;
+  head += "public void ";
+  append_accessor_name(head, "set", field.name);
+  head += '(';
+  append_declared_type(head, field);
+  head += ' ';
+  head += field.name;
+  head += ") {";
+  out.line({body, "this.", field.name, " = ", field.name, ";"});
+  out.line({indent, "}"});
 }
 
 Lines JavaCodeGenerator::_generate_toString(const JavaClass& cls, int depth) const {
-  const std::string member_indent = indent_for(depth + 2);
-  Lines lines{
-      indent_for(depth) + "@Override",
-      indent_for(depth) + "public String toString() {",
-      indent_for(depth + 1) + "return \"" + cls.name + "{\" +",
-  };
+  return collect([&](LineSink& out) { _write_toString(out, cls, depth); });
+}
+
+void JavaCodeGenerator::_write_toString(LineSink& out, const JavaClass& cls, int depth) const {
+  const Indent indent(depth);
+  const Indent body(depth + 1);
+  const Indent member_indent(depth + 2);
+  out.line({indent, "@Override"});
+  out.line({indent, "public String toString() {"});
+  out.line({body, "return \"", cls.name, "{\" +"});
   for (std::size_t i = 0; i < cls.fields.size(); ++i) {
     const std::string& name = cls.fields[i].name;
-    const std::string lead = i == 0 ? "\"" : "\", ";
+    const std::string_view lead = i == 0 ? "\"" : "\", ";
     if (cls.fields[i].java_type == "String") {
-      lines.push_back(member_indent + lead + name + "='\" + " + name + " + '\\'' +");
+      out.line({member_indent, lead, name, "='\" + ", name, " + '\\'' +"});
     } else {
-      lines.push_back(member_indent + lead + name + "=\" + " + name + " +");
+      out.line({member_indent, lead, name, "=\" + ", name, " +"});
     }
   }
-  lines.push_back(member_indent + "\"}'\";");
-  lines.push_back(indent_for(depth) + "}");
-  return lines;
+  out.line({member_indent, "\"}'\";"});
+  out.line({indent, "}"});
 }
 
 Lines JavaCodeGenerator::_generate_method(const JavaMethod& method, int depth) const {
-  const std::string indent = indent_for(depth);
-  Lines lines;
+  return collect([&](LineSink& out) { _write_method(out, method, depth); });
+}
+
+void JavaCodeGenerator::_write_method(LineSink& out, const JavaMethod& method, int depth) const {
+  const Indent indent(depth);
   if (options_.generate_javadoc && !method.comment.empty()) {
-    lines.push_back(indent + "/**");
-    lines.push_back(indent + " * " + method.comment);
-    lines.push_back(indent + " */");
+    out.line({indent, "/**"});
+    out.line({indent, " * ", method.comment});
+    out.line({indent, " */"});
   }
-  std::string parameters;
+  std::string& head = out.open_line();
+  head += indent;
+  head += method.access;
+  head += ' ';
+  head += method.return_type;
+  head += ' ';
+  head += method.name;
+  head += '(';
   for (std::size_t i = 0; i < method.parameters.size(); ++i) {
-    if (i > 0) parameters += ", ";
-    parameters += method.parameters[i].first + " " + method.parameters[i].second;
+    if (i > 0) head += ", ";
+    head += method.parameters[i].first;
+    head += ' ';
+    head += method.parameters[i].second;
   }
-  lines.push_back(indent + method.access + " " + method.return_type + " " + method.name + "(" + parameters + ") {");
+  head += ") {";
   if (method.body_statements.empty()) {
-    lines.push_back(indent_for(depth + 1) + "// TODO: Implement method body");
+    out.line({Indent(depth + 1), "// TODO: Implement method body"});
   } else {
-    append(lines, _generate_statements(method.body_statements, depth + 1));
+    _write_statements(out, method.body_statements, depth + 1);
   }
-  lines.push_back(indent + "}");
-  return lines;
+  out.line({indent, "}"});
 }
 
 Lines JavaCodeGenerator::_generate_statements(std::span<const Statement> statements, int depth) const {
-  Lines lines;
-  for (const Statement& stmt : statements) append(lines, _generate_statement(stmt, depth));
-  return lines;
+  return collect([&](LineSink& out) { _write_statements(out, statements, depth); });
+}
+
+void JavaCodeGenerator::_write_statements(LineSink& out, std::span<const Statement> statements, int depth) const {
+  for (const Statement& stmt : statements) _write_statement(out, stmt, depth);
 }
 
 std::string JavaCodeGenerator::_box_type(std::string_view type_name) {
@@ -371,9 +461,7 @@ std::string JavaCodeGenerator::_box_type(std::string_view type_name) {
 }
 
 std::optional<std::string> JavaCodeGenerator::_get_field_initializer(const JavaField& field) {
-  if (field.initial_value && !field.initial_value->empty()) return *field.initial_value;
-  if (field.is_array) return "new ArrayList<>()";
-  if (auto fallback = look_up(TYPE_DEFAULTS, field.java_type)) return std::string(*fallback);
+  if (auto init = field_initializer(field)) return std::string(*init);
   return std::nullopt;
 }
 

@@ -4,69 +4,79 @@
 #include "cobol_parser/naming.hpp"
 #include "cobol_parser/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
 namespace {
 
-void append(Lines& to, Lines&& from) {
-  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-}
-
 bool is_other(std::string_view when_value) { return text::to_upper(when_value) == "OTHER"; }
 
 }  // namespace
 
-// The frames of this mutual recursion hold only the lines built so far, so each
-// nesting level of the source costs little stack.
 Lines JavaCodeGenerator::_gen_if(const Statement& stmt, int depth) const {
-  static const StatementPattern if_shape("IF _ {rest}");
-  const std::string indent = indent_for(depth);
-  const auto m = if_shape.match(stmt.raw_text);
-  Lines lines{java_line(indent, {"if (", m ? _convert_condition((*m)[0]) : "true", ") {"})};
-  for (const Statement& child : stmt.children) append(lines, _generate_statement(child, depth + 1));
-  if (!stmt.else_children.empty()) {
-    lines.push_back(java_line(indent, {"} else {"}));
-    for (const Statement& child : stmt.else_children) append(lines, _generate_statement(child, depth + 1));
-  }
-  lines.push_back(java_line(indent, {"}"}));
+  Lines lines;
+  ListSink sink(lines);
+  _write_if(sink, stmt, depth);
   return lines;
 }
 
 Lines JavaCodeGenerator::_gen_evaluate(const Statement& stmt, int depth) const {
+  Lines lines;
+  ListSink sink(lines);
+  _write_evaluate(sink, stmt, depth);
+  return lines;
+}
+
+// The frames of this mutual recursion hold no lines: every line goes straight
+// to the sink, so each nesting level of the source costs little stack.
+void JavaCodeGenerator::_write_if(LineSink& out, const Statement& stmt, int depth) const {
+  static const StatementPattern if_shape("IF _ {rest}");
+  const Indent indent(depth);
+  {
+    const auto m = if_shape.match(stmt.raw_text);
+    out.line({indent, "if (", m ? _convert_condition((*m)[0]) : "true", ") {"});
+  }
+  for (const Statement& child : stmt.children) _write_statement(out, child, depth + 1);
+  if (!stmt.else_children.empty()) {
+    out.line({indent, "} else {"});
+    for (const Statement& child : stmt.else_children) _write_statement(out, child, depth + 1);
+  }
+  out.line({indent, "}"});
+}
+
+void JavaCodeGenerator::_write_evaluate(LineSink& out, const Statement& stmt, int depth) const {
   static const StatementPattern evaluate("EVALUATE _ {rest}");
-  const std::string indent = indent_for(depth);
+  const Indent indent(depth);
   const auto m = evaluate.match(stmt.raw_text);
   const std::string_view subject = m ? (*m)[0] : std::string_view{};
-  Lines lines;
   if (text::to_upper(subject) == "TRUE") {
     bool first = true;
     for (const WhenBlock& when : stmt.when_blocks) {
       if (is_other(when.condition)) {
-        lines.push_back(java_line(indent, {"} else {"}));
+        out.line({indent, "} else {"});
       } else {
-        lines.push_back(java_line(indent, {first ? "if (" : "} else if (", _convert_condition(when.condition), ") {"}));
+        out.line({indent, first ? "if (" : "} else if (", _convert_condition(when.condition), ") {"});
       }
       first = false;
-      for (const Statement& s : when.statements) append(lines, _generate_statement(s, depth + 1));
+      for (const Statement& s : when.statements) _write_statement(out, s, depth + 1);
     }
-    lines.push_back(java_line(indent, {"}"}));
-    return lines;
+    out.line({indent, "}"});
+    return;
   }
-  const std::string unit(indent_unit());
-  lines.push_back(java_line(indent, {"switch (", to_camel_case(subject), ") {"}));
+  const std::string_view unit = indent_unit();
+  out.line({indent, "switch (", to_camel_case(subject), ") {"});
   for (const WhenBlock& when : stmt.when_blocks) {
     if (is_other(when.condition)) {
-      lines.push_back(java_line(indent, {unit, "default:"}));
+      out.line({indent, unit, "default:"});
     } else {
-      lines.push_back(java_line(indent, {unit, "case ", _convert_operand(when.condition), ":"}));
+      out.line({indent, unit, "case ", _convert_operand(when.condition), ":"});
     }
-    for (const Statement& s : when.statements) append(lines, _generate_statement(s, depth + 2));
-    lines.push_back(java_line(indent, {unit, unit, "break;"}));
+    for (const Statement& s : when.statements) _write_statement(out, s, depth + 2);
+    out.line({indent, unit, unit, "break;"});
   }
-  lines.push_back(java_line(indent, {"}"}));
-  return lines;
+  out.line({indent, "}"});
 }
 
 Lines JavaCodeGenerator::_gen_perform(const Statement& stmt, std::string_view indent) const {

@@ -18,6 +18,7 @@
 
 namespace cobridge {
 
+class LineSink;
 using Lines = std::vector<std::string>;
 
 // The five kinds of class a project holds, in the order they are written.
@@ -70,9 +71,20 @@ class JavaCodeGenerator {
   static std::string _box_type(std::string_view type_name);
   static std::optional<std::string> _get_field_initializer(const JavaField& field);
   static bool _has_statement_type(std::span<const Statement> statements, StatementType type);
+  // The steps above that render a class or its members, writing into a sink.
+  void _write_enum(LineSink& out, const JavaClass& cls) const;
+  void _write_data_class(LineSink& out, const JavaClass& cls) const;
+  void _write_regular_class(LineSink& out, const JavaClass& cls) const;
+  void _write_field(LineSink& out, const JavaField& field, int depth) const;
+  void _write_getter(LineSink& out, const JavaField& field, int depth) const;
+  void _write_setter(LineSink& out, const JavaField& field, int depth) const;
+  void _write_toString(LineSink& out, const JavaClass& cls, int depth) const;
+  void _write_method(LineSink& out, const JavaMethod& method, int depth) const;
+  void _write_statements(LineSink& out, std::span<const Statement> statements, int depth) const;
 
   // Statement dispatch and data statements.
   Lines _generate_statement(const Statement& stmt, int depth) const;
+  void _write_statement(LineSink& out, const Statement& stmt, int depth) const;
   Lines _gen_move(const Statement& stmt, std::string_view indent) const;
   Lines _gen_add(const Statement& stmt, std::string_view indent) const;
   Lines _gen_subtract(const Statement& stmt, std::string_view indent) const;
@@ -87,6 +99,8 @@ class JavaCodeGenerator {
   Lines _gen_if(const Statement& stmt, int depth) const;
   Lines _gen_evaluate(const Statement& stmt, int depth) const;
   Lines _gen_perform(const Statement& stmt, std::string_view indent) const;
+  void _write_if(LineSink& out, const Statement& stmt, int depth) const;
+  void _write_evaluate(LineSink& out, const Statement& stmt, int depth) const;
 
   // Operands, conditions and expressions.
   std::string _convert_operand(std::string_view cobol_operand) const;

@@ -2,6 +2,7 @@
 // translator by statement kind, and writes the one-line kinds itself.
 #include "cobol_parser/naming.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/line_sink.hpp"
 #include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
@@ -55,29 +56,39 @@ Translator translator_for(StatementType type) {
 }  // namespace
 
 Lines JavaCodeGenerator::_generate_statement(const Statement& stmt, int depth) const {
-  const std::string indent = indent_for(depth);
-  if (Translator translate = translator_for(stmt.type)) return (this->*translate)(stmt, indent);
+  Lines lines;
+  ListSink sink(lines);
+  _write_statement(sink, stmt, depth);
+  return lines;
+}
+
+void JavaCodeGenerator::_write_statement(LineSink& out, const Statement& stmt, int depth) const {
+  const Indent indent(depth);
+  if (Translator translate = translator_for(stmt.type)) {
+    out.lines((this->*translate)(stmt, indent));
+    return;
+  }
   switch (stmt.type) {
     case StatementType::IF:
-      return _gen_if(stmt, depth);
+      return _write_if(out, stmt, depth);
     case StatementType::EVALUATE:
-      return _gen_evaluate(stmt, depth);
+      return _write_evaluate(out, stmt, depth);
     case StatementType::STOP_RUN:
-      return {java_line(indent, {"System.exit(0);"})};
+      return out.line({indent, "System.exit(0);"});
     case StatementType::GOBACK:
     case StatementType::EXIT:
-      return {java_line(indent, {"return;"})};
+      return out.line({indent, "return;"});
     case StatementType::CONTINUE:
-      return {java_line(indent, {"// CONTINUE"})};
+      return out.line({indent, "// CONTINUE"});
     case StatementType::GO_TO: {
       // A GO TO without a target has nothing to call; it keeps its text instead.
       const std::string target = _extract_after(stmt.raw_text, "GO TO");
-      if (target.empty()) return {todo_line(indent, stmt.raw_text)};
-      return {java_line(indent, {"// GO TO ", target, " - requires manual refactoring"}),
-              java_line(indent, {to_camel_case(target), "();"})};
+      if (target.empty()) return out.line({indent, "// TODO: ", stmt.raw_text});
+      out.line({indent, "// GO TO ", target, " - requires manual refactoring"});
+      return out.line({indent, to_camel_case(target), "();"});
     }
     default:
-      return {todo_line(indent, stmt.raw_text)};
+      return out.line({indent, "// TODO: ", stmt.raw_text});
   }
 }
 
