@@ -260,13 +260,15 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
     text::to_upper_into(lines[index], upper);
     // Sub-parsers return the line that stopped them; the walk always moves on.
     auto continue_at = [&index](std::size_t next) { index = std::max(next, index + 1); };
-    if (contains(upper, "IDENTIFICATION DIVISION") || contains(upper, "ID DIVISION")) {
+    // Every division header holds the word; most lines do not.
+    const bool names_division = contains(upper, "DIVISION");
+    if (names_division && (contains(upper, "IDENTIFICATION DIVISION") || contains(upper, "ID DIVISION"))) {
       division = Division::kIdentification;
-    } else if (contains(upper, "ENVIRONMENT DIVISION")) {
+    } else if (names_division && contains(upper, "ENVIRONMENT DIVISION")) {
       division = Division::kEnvironment;
-    } else if (contains(upper, "DATA DIVISION")) {
+    } else if (names_division && contains(upper, "DATA DIVISION")) {
       division = Division::kData;
-    } else if (contains(upper, "PROCEDURE DIVISION")) {
+    } else if (names_division && contains(upper, "PROCEDURE DIVISION")) {
       _parse_procedure_division(lines, index + 1, program);
       return;
     } else if (division == Division::kIdentification) {
@@ -275,7 +277,7 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
       // The line that ends the environment division is examined again.
       continue_at(_parse_environment(lines, index, program));
       continue;
-    } else if (division == Division::kData) {
+    } else if (division == Division::kData && contains(upper, "SECTION")) {
       const auto route = std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
                                       [&upper](const DataSectionRoute& r) { return contains(upper, r.header); });
       if (route != std::end(DATA_SECTIONS)) {
@@ -320,7 +322,9 @@ std::size_t CobolParser::_parse_environment(const std::vector<std::string>& line
   std::string upper;
   for (std::size_t index = start; index < lines.size(); ++index) {
     text::to_upper_into(lines[index], upper);
-    if (contains(upper, "DATA DIVISION") || contains(upper, "PROCEDURE DIVISION")) return index;
+    if (contains(upper, "DIVISION") && (contains(upper, "DATA DIVISION") || contains(upper, "PROCEDURE DIVISION"))) {
+      return index;
+    }
     if (upper.starts_with("SELECT")) {
       // A file-control entry runs to the line that ends with a period; the lines
       // it takes in are not tested for division headers.

@@ -26,8 +26,13 @@ constexpr std::array<std::string_view, 11> ENTRY_STOP_PHRASES = {
 constexpr std::array<std::string_view, 4> FILE_SECTION_STOP_PHRASES = {
     "WORKING-STORAGE SECTION", "LOCAL-STORAGE SECTION", "LINKAGE SECTION", "PROCEDURE DIVISION"};
 
+// Every stop phrase names a section or a division; most lines name neither, and
+// then one search for each word settles it.
 template <std::size_t N>
 bool contains_any(std::string_view upper, const std::array<std::string_view, N>& phrases) {
+  if (upper.find("SECTION") == std::string_view::npos && upper.find("DIVISION") == std::string_view::npos) {
+    return false;
+  }
   return std::any_of(phrases.begin(), phrases.end(),
                      [&](std::string_view p) { return upper.find(p) != std::string_view::npos; });
 }
@@ -133,6 +138,22 @@ void attach_condition(DataItem item, std::vector<DataItem>& target) {
   current->children.push_back(std::move(item));
 }
 
+// Tells which clause keywords an entry cannot hold, so that their searches are
+// skipped. Only ASCII text is told: caseless matching lets a few other
+// characters stand for ASCII letters (the long s for S, the Kelvin sign for K).
+class ClauseWords {
+ public:
+  explicit ClauseWords(std::string_view clauses) : ascii_(text::is_ascii(clauses)) {
+    if (ascii_) text::to_upper_into(clauses, upper_);
+  }
+  // False only when the upper-case keyword surely does not occur, in any case.
+  bool may_hold(std::string_view keyword) const { return !ascii_ || contains(upper_, keyword); }
+
+ private:
+  bool ascii_;
+  std::string upper_;
+};
+
 // Reads one entry into an item; nullopt when it does not begin with a level
 // number. Level-88 entries carry only their condition values.
 std::optional<DataItem> read_entry(std::string_view entry) {
@@ -151,18 +172,24 @@ std::optional<DataItem> read_entry(std::string_view entry) {
   item.level = static_cast<int>(saturating_number(m->group(1)));
   item.name = std::string(no_trailing_periods(m->group(2)));
   item.is_filler = text::to_upper(item.name) == "FILLER";
+  const ClauseWords words(clauses);
   if (item.level == 88) {
     item.is_88_level = true;
-    item.condition_values = condition_values(clauses);
+    if (words.may_hold("VALUE")) item.condition_values = condition_values(clauses);
     return item;
   }
-  item.picture = clause_word(picture, clauses).value_or("");
-  if (auto u = usage.search(clauses)) {
-    item.usage = std::string(no_trailing_periods(u->matched(1) ? u->group(1) : u->group(2)));
+  if (words.may_hold("PIC")) item.picture = clause_word(picture, clauses).value_or("");
+  if (words.may_hold("USAGE") || words.may_hold("COMP") || words.may_hold("BINARY") ||
+      words.may_hold("PACKED-DECIMAL")) {
+    if (auto u = usage.search(clauses)) {
+      item.usage = std::string(no_trailing_periods(u->matched(1) ? u->group(1) : u->group(2)));
+    }
   }
-  item.value = value_clause(clauses);
-  if (auto o = occurs.search(clauses)) item.occurs = saturating_number(o->group(1));
-  item.redefines = clause_word(redefines, clauses).value_or("");
+  if (words.may_hold("VALUE")) item.value = value_clause(clauses);
+  if (words.may_hold("OCCURS")) {
+    if (auto o = occurs.search(clauses)) item.occurs = saturating_number(o->group(1));
+  }
+  if (words.may_hold("REDEFINES")) item.redefines = clause_word(redefines, clauses).value_or("");
   return item;
 }
 

@@ -3,6 +3,9 @@
 
 #include <pcre2.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 
@@ -38,21 +41,32 @@ MatchResources& resources() {
   return r;
 }
 
-std::optional<RegexMatch> run(pcre2_code* code, std::string_view subject, std::size_t start, uint32_t options) {
+std::optional<RegexMatch> run(pcre2_code* code, std::size_t offset_count, std::string_view subject,
+                              std::size_t start, uint32_t options) {
   MatchResources& r = resources();
   int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start,
                        options | PCRE2_NO_UTF_CHECK, r.data, r.context);
   if (rc <= 0) return std::nullopt;
-  uint32_t pairs = 0;
-  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &pairs);
-  pairs += 1;
+  // Only the first rc groups count; those after the last one set are unset.
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(r.data);
-  std::vector<std::size_t> offsets(2 * pairs, PCRE2_UNSET);
-  for (uint32_t i = 0; i < pairs && i < static_cast<uint32_t>(rc); ++i) {
-    offsets[2 * i] = ovector[2 * i];
-    offsets[2 * i + 1] = ovector[2 * i + 1];
+  const std::size_t set = std::min(offset_count, 2 * static_cast<std::size_t>(rc));
+  if (set == offset_count) return RegexMatch(subject, ovector, offset_count);
+  std::array<std::size_t, 64> offsets;
+  if (offset_count > offsets.size()) {
+    std::vector<std::size_t> many(offset_count, PCRE2_UNSET);
+    std::copy(ovector, ovector + set, many.begin());
+    return RegexMatch(subject, many);
   }
-  return RegexMatch(subject, std::move(offsets));
+  std::copy(ovector, ovector + set, offsets.begin());
+  std::fill(offsets.begin() + static_cast<std::ptrdiff_t>(set),
+            offsets.begin() + static_cast<std::ptrdiff_t>(offset_count), PCRE2_UNSET);
+  return RegexMatch(subject, offsets.data(), offset_count);
+}
+
+std::size_t offset_count_of(pcre2_code* code) {
+  uint32_t captures = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captures);
+  return 2 * (static_cast<std::size_t>(captures) + 1);
 }
 
 pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_options) {
@@ -75,8 +89,17 @@ pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_opt
 
 }  // namespace
 
+RegexMatch::RegexMatch(std::string_view subject, const std::size_t* offsets, std::size_t count)
+    : subject_(subject), count_(count) {
+  if (count <= kInlineOffsets) {
+    std::copy(offsets, offsets + count, inline_.begin());
+  } else {
+    spill_.assign(offsets, offsets + count);
+  }
+}
+
 bool RegexMatch::matched(std::size_t group) const {
-  return group < group_count() && offsets_[2 * group] != PCRE2_UNSET;
+  return group < group_count() && start(group) != PCRE2_UNSET;
 }
 
 std::string_view RegexMatch::group(std::size_t group) const {
@@ -85,7 +108,8 @@ std::string_view RegexMatch::group(std::size_t group) const {
 }
 
 Regex::Regex(std::string_view pattern, unsigned flags)
-    : code_(compile(pattern, flags, 0)), flags_(flags), pattern_(pattern) {}
+    : code_(compile(pattern, flags, 0)), flags_(flags), offset_count_(offset_count_of(as_code(code_))),
+      pattern_(pattern) {}
 
 Regex::~Regex() {
   pcre2_code_free(as_code(full_code_));
@@ -94,12 +118,12 @@ Regex::~Regex() {
 
 std::optional<RegexMatch> Regex::search(std::string_view subject, std::size_t start) const {
   if (start > subject.size()) return std::nullopt;
-  return run(as_code(code_), subject, start, 0);
+  return run(as_code(code_), offset_count_, subject, start, 0);
 }
 
 std::optional<RegexMatch> Regex::full_match(std::string_view subject) const {
   std::call_once(full_once_, [this] { full_code_ = compile(pattern_, flags_, PCRE2_ANCHORED | PCRE2_ENDANCHORED); });
-  return run(as_code(full_code_), subject, 0, 0);
+  return run(as_code(full_code_), offset_count_, subject, 0, 0);
 }
 
 std::vector<RegexMatch> Regex::find_all(std::string_view subject) const {

@@ -8,6 +8,7 @@
 // adjacent unbounded repeats that can trade characters between them).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -20,21 +21,30 @@ namespace cobridge {
 
 class RegexMatch {
  public:
-  RegexMatch(std::string_view subject, std::vector<std::size_t> offsets)
-      : subject_(subject), offsets_(std::move(offsets)) {}
+  RegexMatch(std::string_view subject, const std::vector<std::size_t>& offsets)
+      : RegexMatch(subject, offsets.data(), offsets.size()) {}
+  // From `count` offsets, a start and an end per group.
+  RegexMatch(std::string_view subject, const std::size_t* offsets, std::size_t count);
 
   // Group 0 is the whole match. A group that did not take part is empty and unmatched.
   bool matched(std::size_t group) const;
   std::string_view group(std::size_t group = 0) const;
-  std::size_t start(std::size_t group = 0) const { return offsets_[2 * group]; }
-  std::size_t end(std::size_t group = 0) const { return offsets_[2 * group + 1]; }
-  std::size_t group_count() const { return offsets_.size() / 2; }
+  std::size_t start(std::size_t group = 0) const { return offset(2 * group); }
+  std::size_t end(std::size_t group = 0) const { return offset(2 * group + 1); }
+  std::size_t group_count() const { return count_ / 2; }
   // The text after the whole match.
   std::string_view suffix() const { return subject_.substr(end(0)); }
 
  private:
+  // Patterns have few groups, so a match keeps its offsets in place and costs no
+  // allocation; only a pattern with more groups spills to the heap.
+  static constexpr std::size_t kInlineOffsets = 20;
+  std::size_t offset(std::size_t i) const { return count_ <= kInlineOffsets ? inline_[i] : spill_[i]; }
+
   std::string_view subject_;
-  std::vector<std::size_t> offsets_;
+  std::size_t count_ = 0;
+  std::array<std::size_t, kInlineOffsets> inline_{};
+  std::vector<std::size_t> spill_;
 };
 
 class Regex {
@@ -67,6 +77,7 @@ class Regex {
  private:
   void* code_ = nullptr;  // pcre2_code_8*
   unsigned flags_;
+  std::size_t offset_count_ = 0;  // two per group, the whole match included
   // full_match needs the pattern anchored at both ends. Asked for at match time
   // the anchors would bypass the JIT code, so a second code anchored at compile
   // time is made on first use.

@@ -170,6 +170,28 @@ bool is_ascii_starter(std::string_view upper) {
   return is_section_header(upper) || is_paragraph_line(upper);
 }
 
+// The words of a statement, in a list built at its final size: the words are
+// found first, most statements having few enough to be noted on the stack.
+std::vector<std::string> statement_tokens(std::string_view text) {
+  constexpr std::size_t kNoted = 32;
+  std::array<std::string_view, kNoted> noted;
+  std::vector<std::string_view> more;
+  std::size_t count = 0;
+  text::for_each_word(text, [&](std::string_view word) {
+    if (count < kNoted) {
+      noted[count] = word;
+    } else {
+      more.push_back(word);
+    }
+    ++count;
+  });
+  std::vector<std::string> tokens;
+  tokens.reserve(count);
+  for (std::size_t i = 0; i < count && i < kNoted; ++i) tokens.emplace_back(noted[i]);
+  for (std::string_view word : more) tokens.emplace_back(word);
+  return tokens;
+}
+
 // Appends the trimmed text as a segment unless it is blank, and clears it.
 void emit(std::vector<std::string>& segments, std::string& pending) {
   const std::string_view trimmed = text::trim(pending);
@@ -346,7 +368,9 @@ std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::
   std::string upper;
   for (std::size_t i = start; i < lines.size(); ++i) {
     text::to_upper_into(lines[i], upper);
-    if (std::any_of(PROCEDURE_STOP_PHRASES.begin(), PROCEDURE_STOP_PHRASES.end(),
+    // Every stop phrase names a division; most lines name none.
+    if (contains(upper, "DIVISION") &&
+        std::any_of(PROCEDURE_STOP_PHRASES.begin(), PROCEDURE_STOP_PHRASES.end(),
                     [&](std::string_view p) { return contains(upper, p); })) {
       break;
     }
@@ -387,11 +411,7 @@ std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::
 std::optional<Statement> CobolParser::_classify_statement(std::string_view segment) const {
   const std::string_view text = no_trailing_periods(text::trim(segment));
   if (text.empty()) return std::nullopt;
-  std::size_t count = 0;
-  text::for_each_word(text, [&count](std::string_view) { ++count; });
-  std::vector<std::string> tokens;
-  tokens.reserve(count);
-  text::for_each_word(text, [&tokens](std::string_view token) { tokens.emplace_back(token); });
+  std::vector<std::string> tokens = statement_tokens(text);
   const std::string first = text::to_upper(tokens[0]);
   const std::string second = tokens.size() > 1 ? text::to_upper(tokens[1]) : std::string();
 

@@ -49,18 +49,21 @@ std::vector<std::string_view> split_ws(std::string_view s);
 template <typename OnWord>
 void for_each_word(std::string_view s, OnWord&& on_word) {
   std::size_t pos = 0;
-  std::size_t start = std::string_view::npos;
   while (pos < s.size()) {
-    const std::size_t here = pos;
-    const bool space = is_space(next_code_point(s, pos));
-    if (space && start != std::string_view::npos) {
-      on_word(s.substr(start, here - start));
-      start = std::string_view::npos;
-    } else if (!space && start == std::string_view::npos) {
-      start = here;
+    std::size_t next = pos;
+    if (is_space(next_code_point(s, next))) {
+      pos = next;
+      continue;
     }
+    const std::size_t start = pos;
+    pos = next;
+    while (pos < s.size()) {
+      next = pos;
+      if (is_space(next_code_point(s, next))) break;
+      pos = next;
+    }
+    on_word(s.substr(start, pos - start));
   }
-  if (start != std::string_view::npos) on_word(s.substr(start));
 }
 
 // Full Unicode case mapping (one character may map to several, as ß to SS).

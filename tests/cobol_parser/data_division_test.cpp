@@ -106,6 +106,9 @@ TEST(ParseDataStatement, ClauseExtraction) {
       // Level numbers, counts and COMP-n take decimal digits of any script.
       {"\uff10\uff15 W OCCURS \uff13\uff12 COMP-\uff15.", "W", 5, "", "COMP-\uff15", std::nullopt, 32, ""},
       {"\u0661 W PIC X OCCURS \u0663.", "W", 1, "X", "", std::nullopt, 3, ""},
+      // Caseless keywords also match the long s and the Kelvin sign.
+      {"05 B REDEFINE\u017f A OCCUR\u017f 4 PIC X.", "B", 5, "X", "", std::nullopt, 4, "A"},
+      {"05 X PIC 9 PAC\u212aED-DECIMAL VALUE 1.", "X", 5, "9", "PAC\u212aED-DECIMAL", "1", 0, ""},
   };
   CobolParser parser;
   for (const Case& c : cases) {

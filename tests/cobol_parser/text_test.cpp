@@ -45,6 +45,30 @@ TEST(Pattern, SearchGroupsAndCaseInsensitiveWords) {
   EXPECT_FALSE(move.search("X MOVE A TO B"));
 }
 
+TEST(Pattern, GroupsThatTookNoPartAreUnmatchedHoweverManyGroupsThereAre) {
+  static const Regex two(R"((A)|(B))");
+  auto m = two.search("xA");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->group_count(), 3u);
+  EXPECT_TRUE(m->matched(1));
+  EXPECT_FALSE(m->matched(2));
+  EXPECT_EQ(m->group(2), "");
+  // More groups than a match keeps in place.
+  static const Regex many(R"((a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)?)");
+  auto n = many.search("-abcdefghijk-");
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n->group_count(), 13u);
+  EXPECT_EQ(n->group(0), "abcdefghijk");
+  EXPECT_EQ(n->group(11), "k");
+  EXPECT_EQ(n->start(11), 11u);
+  EXPECT_FALSE(n->matched(12));
+  EXPECT_FALSE(n->matched(13));
+  auto all = many.find_all("abcdefghijklabcdefghijk");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].group(12), "l");
+  EXPECT_EQ(all[1].suffix(), "");
+}
+
 TEST(Pattern, ReplaceAllAndSplit) {
   static const Regex dash("-");
   EXPECT_EQ(dash.replace_all("A-B-C", [](const RegexMatch&) { return std::string("_"); }), "A_B_C");
