@@ -44,12 +44,26 @@ constexpr std::array<Figurative, 6> FIGURATIVE_OPERANDS = {{
     {{"FALSE"}, "false"},
 }};
 
+bool is_ascii(std::string_view s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool iequals_ascii(std::string_view a, std::string_view upper) {
+  return a.size() == upper.size() && starts_with_word_ci(a, upper);
+}
+
 std::optional<std::string_view> figurative(std::string_view operand) {
   if (operand.size() > 16) return std::nullopt;  // longer than any of the words
-  const std::string upper = text::to_upper(operand);
+  // Non-ASCII text takes the full case mapping, under which some letters of
+  // other scripts upper-case to ASCII ones.
+  const bool ascii = is_ascii(operand);
+  const std::string upper = ascii ? std::string() : text::to_upper(operand);
   for (const Figurative& f : FIGURATIVE_OPERANDS) {
     for (std::string_view w : f.words) {
-      if (!w.empty() && upper == w) return f.java;
+      if (!w.empty() && (ascii ? iequals_ascii(operand, w) : upper == w)) return f.java;
     }
   }
   return std::nullopt;
@@ -61,14 +75,38 @@ bool is_quoted(std::string_view s) {
   return (q == '"' || q == '\'') && s.back() == q;
 }
 
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// An optional sign, digits, and optionally a point with more digits.
 bool is_number(std::string_view s) {
-  static const Regex number(R"([+-]?[0-9]+(?:\.[0-9]*)?)");
-  return number.full_match(s).has_value();
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t digits = i;
+  while (i < s.size() && is_ascii_digit(s[i])) ++i;
+  if (i == digits) return false;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && is_ascii_digit(s[i])) ++i;
+  }
+  return i == s.size();
 }
 
+// ASCII letters, digits and hyphens only.
 bool is_simple_name(std::string_view s) {
-  static const Regex name(R"([A-Za-z0-9-]+)");
-  return name.full_match(s).has_value();
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_ascii_digit(c) || c == '-')) return false;
+  }
+  return true;
+}
+
+// An ASCII text without white space cannot hold a phrase of two words.
+bool may_hold_two_words(std::string_view s) {
+  if (!is_ascii(s)) return true;
+  for (char c : s) {
+    if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return true;
+  }
+  return false;
 }
 
 struct PhraseRule {
@@ -97,9 +135,51 @@ constexpr std::array<PhraseRule, 17> RELATION_RULES = {{
     {"OR", "||"},
 }};
 
+// The words that relation rules begin with. A rule can only match an ASCII text
+// in which its first word stands as a whole word; rewriting puts signs in place
+// of words and never makes a new one, so the words found before the first rule
+// bound every later rule too.
+constexpr std::array<std::string_view, 7> LEAD_WORDS = {"IS", "NOT", "EQUAL", "GREATER", "LESS", "AND", "OR"};
+
+unsigned lead_word_bit(std::string_view word) {
+  for (std::size_t i = 0; i < LEAD_WORDS.size(); ++i) {
+    if (iequals_ascii(word, LEAD_WORDS[i])) return 1u << i;
+  }
+  return 0;
+}
+
+bool is_ascii_word_char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_ascii_digit(c) || c == '_';
+}
+
+// The lead words standing as whole words in an ASCII text, one bit each.
+unsigned lead_words_in(std::string_view s) {
+  unsigned found = 0;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (!is_ascii_word_char(s[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < s.size() && is_ascii_word_char(s[i])) ++i;
+    if (i - start <= 7) found |= lead_word_bit(s.substr(start, i - start));
+  }
+  return found;
+}
+
+// ASCII letters compared without regard to case, anywhere in the text.
+bool contains_ci(std::string_view s, std::string_view upper) {
+  for (std::size_t i = 0; i + upper.size() <= s.size(); ++i) {
+    if (starts_with_word_ci(s.substr(i), upper)) return true;
+  }
+  return false;
+}
+
 struct CompiledRule {
   Regex pattern;
   std::string_view java;
+  unsigned lead;  // the bit of the rule's first word
 };
 
 const std::vector<std::unique_ptr<CompiledRule>>& relation_rules() {
@@ -107,7 +187,8 @@ const std::vector<std::unique_ptr<CompiledRule>>& relation_rules() {
     std::vector<std::unique_ptr<CompiledRule>> out;
     for (const PhraseRule& r : RELATION_RULES) {
       // Regex cannot move, so each rule is built in place.
-      out.emplace_back(new CompiledRule{Regex(word_phrase_pattern(r.phrase), Regex::kIgnoreCase), r.java});
+      out.emplace_back(new CompiledRule{Regex(word_phrase_pattern(r.phrase), Regex::kIgnoreCase), r.java,
+                                        lead_word_bit(r.phrase.substr(0, r.phrase.find(' ')))});
     }
     return out;
   }();
@@ -132,15 +213,20 @@ std::optional<std::string_view> negated_rest(std::string_view s) {
   return rest;
 }
 
-std::string class_tests(std::string_view s) {
+// `ascii`: the text is known to be ASCII, so a class test needs its class word
+// somewhere in it.
+std::string class_tests(std::string s, bool ascii) {
   static const StatementPattern numeric("{run} _ IS _ NUMERIC", StatementPattern::Scope::kAnywhere);
   static const StatementPattern alphabetic("{run} _ IS _ ALPHABETIC", StatementPattern::Scope::kAnywhere);
   auto not_null = [](const PatternMatch& m) { return std::string(m[0]) + " != null"; };
-  return alphabetic.replace_all(numeric.replace_all(s, not_null), not_null);
+  if (!ascii || contains_ci(s, "NUMERIC")) s = numeric.replace_all(s, not_null);
+  if (!ascii || contains_ci(s, "ALPHABETIC")) s = alphabetic.replace_all(s, not_null);
+  return s;
 }
 
-std::string figurative_words(std::string_view s) {
+std::string figurative_words(std::string s, bool ascii) {
   static const Regex words(word_phrase_pattern("SPACE|SPACES|ZERO|ZEROS|ZEROES"), Regex::kIgnoreCase);
+  if (ascii && !contains_ci(s, "SPACE") && !contains_ci(s, "ZERO")) return s;
   return words.replace_all(
       s, [](const RegexMatch& m) { return std::string(text::to_upper(m.group()).front() == 'S' ? "\"\"" : "0"); });
 }
@@ -157,7 +243,9 @@ std::string JavaCodeGenerator::_convert_operand(std::string_view cobol_operand) 
   if (is_number(operand)) return std::string(operand);
   if (is_simple_name(operand)) return to_camel_case(operand);
   static const StatementPattern qualified("{run} _ OF _ {run}");
-  if (auto m = qualified.match(operand)) return to_camel_case(m->pieces[1]) + "." + to_camel_case(m->pieces[0]);
+  if (may_hold_two_words(operand)) {
+    if (auto m = qualified.match(operand)) return to_camel_case(m->pieces[1]) + "." + to_camel_case(m->pieces[0]);
+  }
   if (auto sub = match_subscript(operand)) {
     return to_camel_case(sub->name) + ".get(" + _convert_operand(sub->index) + " - 1)";
   }
@@ -178,10 +266,14 @@ std::string JavaCodeGenerator::_convert_condition(std::string_view cobol_conditi
     ++negations;
   }
   std::string current(body);
+  // Rewriting only puts ASCII signs in, so an ASCII text stays ASCII.
+  const bool ascii = is_ascii(current);
+  const unsigned lead_words = ascii ? lead_words_in(current) : ~0u;
   for (const auto& rule : relation_rules()) {
+    if ((lead_words & rule->lead) == 0) continue;
     current = rule->pattern.replace_all(current, [&](const RegexMatch&) { return std::string(rule->java); });
   }
-  current = replace_remaining(figurative_words(class_tests(current)));
+  current = replace_remaining(figurative_words(class_tests(std::move(current), ascii), ascii));
   if (negations == 0) return current;
   std::string out;
   out.reserve(current.size() + 3 * negations);

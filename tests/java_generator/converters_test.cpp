@@ -94,6 +94,27 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
   for (const auto& [cobol, java] : cases) EXPECT_EQ(gen._convert_condition(cobol), java) << cobol;
 }
 
+// Text with characters beyond ASCII keeps the Unicode rules: white space of
+// other scripts separates words, and case folding can turn a letter of another
+// script into an ASCII one (the long s folds to S).
+TEST(ConvertOperandAndCondition, NonAsciiTextFollowsUnicodeRules) {
+  const std::string nbsp = "\u00A0";
+  const std::string long_s = "\u017F";
+  const JavaCodeGenerator gen;
+  const Pairs operands = {
+      {long_s + "paces", "\"\""},
+      {"A" + nbsp + "OF" + nbsp + "B", "b.a"},
+  };
+  for (const auto& [cobol, java] : operands) EXPECT_EQ(gen._convert_operand(cobol), java) << cobol;
+  const Pairs conditions = {
+      {"X" + nbsp + "AND" + nbsp + "Y", "X" + nbsp + "&&" + nbsp + "Y"},
+      {"A" + nbsp + "IS" + nbsp + "NUMERIC", "A != null"},
+      {"X = " + long_s + "PACE", "X = \"\""},
+      {"\u00C4AND B", "\u00C4and B"},
+  };
+  for (const auto& [cobol, java] : conditions) EXPECT_EQ(gen._convert_condition(cobol), java) << cobol;
+}
+
 TEST(ConvertExpression, NamesOnlyAndExponentiation) {
   const Pairs cases = {
       {"WS-A + WS-B * 2", "wsA + wsB * 2"},
