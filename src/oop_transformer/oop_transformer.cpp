@@ -69,10 +69,10 @@ Figurative figurative_value(std::string_view value) {
 }
 
 // Removes every occurrence of `what` from `text`, copying once so that a long
-// VALUE made mostly of "+" signs stays linear.
+// VALUE made mostly of "+" signs stays linear. No reserve: the usual result, a
+// short type name, then fits the string's inline buffer.
 std::string erase_all(std::string_view text, std::string_view what) {
   std::string out;
-  out.reserve(text.size());
   for (std::size_t from = 0;;) {
     const std::size_t at = text.find(what, from);
     out.append(text.substr(from, at - from));
@@ -223,10 +223,10 @@ JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const J
       JavaField field;
       field.name = item.to_field_name();
       field.java_type = class_name;
-      field.initial_value = "new " + class_name + "()";
+      field.initial_value = concat({"new ", class_name, "()"});
       field.original_cobol_name = item.name;
       cls.fields.push_back(std::move(field));
-      cls.imports.insert(options_.package_name + ".model." + class_name);
+      cls.imports.insert(concat({options_.package_name, ".model.", class_name}));
     }
   }
 
