@@ -105,10 +105,10 @@ Lines JavaCodeGenerator::_gen_initialize(const Statement& stmt, std::string_view
   const auto m = initialize.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   Lines lines;
-  for (std::string_view word : text::split_ws((*m)[0])) {
-    if (text::to_upper(word) == "REPLACING") continue;
+  text::for_each_word((*m)[0], [&](std::string_view word) {
+    if (text::to_upper(word) == "REPLACING") return;
     lines.push_back(java_line(indent, {to_camel_case(word), " = new ", to_pascal_case(word), "(); // INITIALIZE"}));
-  }
+  });
   if (lines.empty()) lines.push_back(todo_line(indent, stmt.raw_text));
   return lines;
 }

@@ -27,11 +27,11 @@ std::string quote100(std::string_view raw) { return std::string(text::first_char
 // the list is a starting point for manual work, not a checked signature.
 std::vector<std::string> using_names(std::string_view list) {
   std::vector<std::string> names;
-  for (const std::string_view word : text::split_ws(list)) {
+  text::for_each_word(list, [&](std::string_view word) {
     const std::string upper = text::to_upper(word);
-    if (upper == "BY" || upper == "REFERENCE" || upper == "CONTENT" || upper == "VALUE") continue;
+    if (upper == "BY" || upper == "REFERENCE" || upper == "CONTENT" || upper == "VALUE") return;
     names.push_back(to_camel_case(word));
-  }
+  });
   return names;
 }
 

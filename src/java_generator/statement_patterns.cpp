@@ -99,6 +99,7 @@ StatementPattern::StatementPattern(std::string_view shape, Scope scope)
 namespace {
 PatternMatch pieces_of(const RegexMatch& m) {
   PatternMatch out;
+  out.pieces.reserve(m.group_count() - 1);
   for (std::size_t g = 1; g < m.group_count(); ++g) out.pieces.push_back(text::trim(m.group(g)));
   return out;
 }

@@ -20,7 +20,7 @@ std::vector<std::string> line_per_receiver(std::string_view receivers, std::stri
                                            std::string_view raw_text,
                                            const std::function<std::string(std::string_view word)>& make) {
   std::vector<std::string> lines;
-  for (std::string_view word : text::split_ws(receivers)) lines.push_back(make(word));
+  text::for_each_word(receivers, [&](std::string_view word) { lines.push_back(make(word)); });
   if (lines.empty()) lines.push_back(todo_line(indent, raw_text));
   return lines;
 }
