@@ -26,9 +26,10 @@ using std::chrono::steady_clock;
 
 const std::string RULE_LINE(60, '=');
 
-// Files ready or in hand per worker ahead of the writing: enough to keep every
-// worker busy while one slow file is written, few enough to bound memory.
-constexpr std::size_t WINDOW_PER_WORKER = 2;
+// Files ready or in hand per worker ahead of the console: enough to keep every
+// worker busy while one large program is converted, few enough to bound memory (a
+// ready file holds its console lines and class names; its texts are written out).
+constexpr std::size_t WINDOW_PER_WORKER = 8;
 
 bool lies_within(const fs::path& path, const fs::path& root) {
   const fs::path relative = path.lexically_relative(root);
@@ -132,6 +133,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
   OrderedCommits commits;
+  FolderLinks folder_links;
   const TransformOptions transform = transform_options(options);
   std::size_t success_count = 0;
   std::size_t error_count = 0;
@@ -144,7 +146,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
         PreparedFile prepared = prepare_file(*pipeline, files[i], options.vendor, report.has_value());
-        place_file(prepared, commits, i);
+        place_file(prepared, folder_links, commits, i);
         return prepared;
       },
       [&](std::size_t i, PreparedFile&& prepared) {

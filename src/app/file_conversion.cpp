@@ -43,23 +43,22 @@ PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, 
         prepared.todo_lines.push_back(count_todo_lines(cls.text));
       }
     }
-    prepared.staged = stage_class_files(prepared.rendered, prepared.folder);
-    // Written out: a program's texts run to megabytes, and files wait here for their turn.
-    for (RenderedClass& cls : prepared.rendered.classes) std::string().swap(cls.text);
   } catch (...) {
     prepared.failure = std::current_exception();
   }
   return prepared;
 }
 
-void place_file(PreparedFile& prepared, OrderedCommits& commits, std::size_t index) {
+void place_file(PreparedFile& prepared, FolderLinks& links, OrderedCommits& commits, std::size_t index) {
   if (prepared.failure) return;
+  StagedClassFiles staged = stage_class_files(prepared.rendered, prepared.folder, &links);
+  // Written out: a program's texts run to megabytes, and files wait for their turn.
+  for (RenderedClass& cls : prepared.rendered.classes) std::string().swap(cls.text);
   try {
-    commits.commit(index, prepared.staged, &prepared.written);
+    commits.commit(index, staged, &prepared.written);
   } catch (...) {
     prepared.write_failure = std::current_exception();
   }
-  prepared.staged = {};  // whatever was not placed goes now
 }
 
 FileOutcome finish_file(PreparedFile& prepared, const SourceFile& file, std::ostream& out, std::ostream& err) {

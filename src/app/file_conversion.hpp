@@ -1,9 +1,9 @@
 // One file's trip through the per-file pipeline, in three calls. `prepare_file`
-// (parse, dialect, transform, output folder, render, and writing the class files
-// under temporary names) shows nothing to anyone, and `place_file` puts the class
-// files in place through an OrderedCommits, so both can run on worker threads;
-// `finish_file` prints the file's console block, on one thread in discovery order.
-// Together they behave exactly like converting the files one after the other.
+// (parse, dialect, transform, output folder, render) has no effect outside the
+// worker that runs it, and `place_file` writes the class files and puts them in
+// place through an OrderedCommits, so both can run on worker threads; `finish_file`
+// prints the file's console block, on one thread in discovery order. Together they
+// behave exactly like converting the files one after the other.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +28,7 @@ struct PreparedFile {
   std::exception_ptr failure;      // a failure before anything was written
   std::string_view failed_step;    // "parse", "transform" or "generate"
   std::filesystem::path folder;    // the program's output folder
-  RenderedProject rendered;        // the classes' kinds and names; their texts are dropped once staged
-  StagedClassFiles staged;
+  RenderedProject rendered;        // the classes; their texts are dropped once written
   std::exception_ptr write_failure;              // why placing the classes stopped short
   std::vector<std::filesystem::path> written;  // real paths of the class files placed, in order
 
@@ -47,8 +46,9 @@ struct PreparedFile {
 PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect,
                           bool gather_facts);
 
-// Puts the classes of prepared file number `index` (in discovery order) in place.
-void place_file(PreparedFile& prepared, OrderedCommits& commits, std::size_t index);
+// Writes the classes of prepared file number `index` (in discovery order) and puts
+// them in place; `links` is shared by the run's writes.
+void place_file(PreparedFile& prepared, FolderLinks& links, OrderedCommits& commits, std::size_t index);
 
 struct FileOutcome {
   bool converted = false;

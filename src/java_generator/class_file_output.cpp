@@ -1,5 +1,6 @@
 #include "java_generator/class_file_output.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,9 +9,11 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -62,13 +65,15 @@ fs::path descend(fs::path folder, const fs::path& relative, const fs::path& root
       continue;
     }
     fs::path next = folder / step;
-    if (create_missing && fs::symlink_status(next).type() == fs::file_type::not_found) {
+    std::error_code status_error;
+    fs::file_type type = fs::symlink_status(next, status_error).type();
+    if (create_missing && type == fs::file_type::not_found) {
       fs::create_directory(next);
+      type = fs::symlink_status(next, status_error).type();
     }
     // `folder` is resolved and inside the root, so a real folder in it (not a
     // link) is resolved as it stands: no walk over the whole path again.
-    std::error_code status_error;
-    if (fs::symlink_status(next, status_error).type() == fs::file_type::directory && !status_error) {
+    if (type == fs::file_type::directory && !status_error) {
       folder = std::move(next);
       continue;
     }
@@ -80,6 +85,22 @@ fs::path descend(fs::path folder, const fs::path& relative, const fs::path& root
     folder = std::move(next);
   }
   return folder;
+}
+
+// The names of the links directly in `folder`, or nothing when it cannot be read.
+std::optional<std::unordered_set<std::string>> link_names_in(const fs::path& folder) {
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return std::nullopt;
+  std::unordered_set<std::string> links;
+  while (const dirent* entry = ::readdir(listing.get())) {
+    bool link = entry->d_type == DT_LNK;
+    if (entry->d_type == DT_UNKNOWN) {
+      std::error_code ec;
+      link = fs::is_symlink(fs::symlink_status(folder / entry->d_name, ec));
+    }
+    if (link) links.emplace(entry->d_name);
+  }
+  return links;
 }
 
 // Seeding costs a system call and filling a 2.5 KB state, more than the write it
@@ -105,7 +126,16 @@ std::filesystem::path contained_class_path(const fs::path& output_folder, std::s
   return ClassPathResolver(output_folder).class_path(package_name, class_name);
 }
 
-ClassPathResolver::ClassPathResolver(fs::path output_folder) : output_folder_(std::move(output_folder)) {}
+std::optional<bool> FolderLinks::is_link(const fs::path& folder, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  auto listing = listings_.find(folder);
+  if (listing == listings_.end()) listing = listings_.emplace(folder, link_names_in(folder)).first;
+  if (!listing->second) return std::nullopt;
+  return listing->second->contains(name);
+}
+
+ClassPathResolver::ClassPathResolver(fs::path output_folder, FolderLinks* links)
+    : output_folder_(std::move(output_folder)), links_(links ? links : &own_links_) {}
 
 fs::path ClassPathResolver::class_path(std::string_view package_name, std::string_view class_name) {
   reject_nul("Package name", package_name);
@@ -120,7 +150,7 @@ fs::path ClassPathResolver::class_path(std::string_view package_name, std::strin
   const fs::path& root = root_;
 
   auto known = std::find_if(package_folders_.begin(), package_folders_.end(),
-                            [&](const auto& entry) { return entry.first == package_name; });
+                            [&](const PackageFolder& entry) { return entry.package == package_name; });
   if (known == package_folders_.end()) {
     fs::path resolved = root;
     std::size_t start = 0;
@@ -132,18 +162,18 @@ fs::path ClassPathResolver::class_path(std::string_view package_name, std::strin
       }
       start = dot + 1;
     }
-    package_folders_.emplace_back(std::string(package_name), std::move(resolved));
+    package_folders_.push_back({std::string(package_name), std::move(resolved)});
     known = std::prev(package_folders_.end());
   }
-  fs::path folder = known->second;
-
   const fs::path relative(file_name);
   const fs::path leaf = relative.filename();
   if (relative.has_root_path() || leaf.empty() || leaf == "." || leaf == "..") refuse(what, root);
-  folder = descend(folder, relative.parent_path(), root, false, what);
+  const fs::path folder = descend(known->folder, relative.parent_path(), root, false, what);
 
   fs::path target = folder / leaf;
-  if (fs::is_symlink(fs::symlink_status(target))) {
+  const std::optional<bool> listed = links_->is_link(folder, leaf.native());
+  const bool is_link = listed ? *listed : fs::is_symlink(fs::symlink_status(target));
+  if (is_link) {
     target = fs::weakly_canonical(target);
     if (!lies_within(target, root)) refuse(what, root);
   }
@@ -265,9 +295,12 @@ std::size_t remove_stale_temporaries(const fs::path& folder) {
   std::size_t removed = 0;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // The name first: the folder holds thousands of class files, and a file's type
+    // may cost a look-up.
+    if (!is_stale_temporary_name(it->path().filename().native())) continue;
     std::error_code type_ec;
     const fs::file_status status = it->symlink_status(type_ec);
-    if (type_ec || !fs::is_regular_file(status) || !is_stale_temporary_name(it->path().filename().string())) continue;
+    if (type_ec || !fs::is_regular_file(status)) continue;
     std::error_code remove_ec;
     if (fs::remove(it->path(), remove_ec)) ++removed;
   }

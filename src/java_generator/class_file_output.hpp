@@ -5,9 +5,13 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -21,19 +25,45 @@ namespace cobridge {
 std::filesystem::path contained_class_path(const std::filesystem::path& output_folder,
                                            std::string_view package_name, std::string_view class_name);
 
+// The links directly inside folders, each folder listed once and the listing kept:
+// a run never creates links itself, so what it writes leaves a listing true. One
+// listing per folder replaces a look-up of every class file; in a fresh tree nearly
+// all of them are missing, and looking up a missing name holds the folder's lock,
+// which workers writing into the same folder then wait for. Safe to share between
+// threads.
+class FolderLinks {
+ public:
+  // Whether `name` directly in `folder` is a link; nothing when the folder cannot
+  // be listed.
+  std::optional<bool> is_link(const std::filesystem::path& folder, const std::string& name);
+
+ private:
+  using Listing = std::optional<std::unordered_set<std::string>>;
+  std::mutex mutex_;
+  std::map<std::filesystem::path, Listing> listings_;
+};
+
 // contained_class_path for the classes of one program: the output folder and each
 // package's folder are created, resolved and checked on first use and then kept,
-// so the further classes of a package cost one look-up (of the file itself)
-// instead of a walk over every folder of the path. Make one per program write.
+// so the further classes of a package cost no walk over the folders of the path.
+// `links` may be shared by the resolvers of a whole run (by default each resolver
+// lists folders for itself). Make one per program write.
 class ClassPathResolver {
  public:
-  explicit ClassPathResolver(std::filesystem::path output_folder);
+  explicit ClassPathResolver(std::filesystem::path output_folder, FolderLinks* links = nullptr);
   std::filesystem::path class_path(std::string_view package_name, std::string_view class_name);
 
  private:
+  struct PackageFolder {
+    std::string package;
+    std::filesystem::path folder;  // resolved
+  };
+
   std::filesystem::path output_folder_;
   std::filesystem::path root_;  // the resolved output folder; empty until first used
-  std::vector<std::pair<std::string, std::filesystem::path>> package_folders_;
+  std::vector<PackageFolder> package_folders_;
+  FolderLinks own_links_;
+  FolderLinks* links_;
 };
 
 // A file written under a temporary name beside its target, which it replaces

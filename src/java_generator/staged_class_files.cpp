@@ -2,11 +2,12 @@
 
 namespace cobridge {
 
-StagedClassFiles stage_class_files(const RenderedProject& rendered, const std::filesystem::path& output_folder) {
+StagedClassFiles stage_class_files(const RenderedProject& rendered, const std::filesystem::path& output_folder,
+                                   FolderLinks* links) {
   StagedClassFiles staged;
   try {
     create_folders(output_folder);
-    ClassPathResolver paths(output_folder);
+    ClassPathResolver paths(output_folder, links);
     staged.files.reserve(rendered.classes.size());
     for (const RenderedClass& cls : rendered.classes) {
       staged.files.push_back(stage_file(paths.class_path(cls.package_name, cls.name), cls.text));

@@ -24,9 +24,11 @@ struct StagedClassFiles {
 };
 
 // Creates the output folder and the package folders, checks that every class file
-// stays inside the output folder, and writes each class to its temporary. Never
-// throws: a failure ends the staging and is kept for the commit.
-StagedClassFiles stage_class_files(const RenderedProject& rendered, const std::filesystem::path& output_folder);
+// stays inside the output folder, and writes each class to its temporary. `links`
+// may be shared by the whole run (see ClassPathResolver). Never throws: a failure
+// ends the staging and is kept for the commit.
+StagedClassFiles stage_class_files(const RenderedProject& rendered, const std::filesystem::path& output_folder,
+                                   FolderLinks* links = nullptr);
 
 // Puts the staged files in place in order, adding each real path to `written`,
 // then raises the staging failure, if any. `place` puts one file in place (by
