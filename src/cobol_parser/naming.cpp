@@ -47,12 +47,25 @@ constexpr std::string_view BIG_DECIMAL = "java.math.BigDecimal";
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// Equality with an upper-case ASCII word, ignoring the case of ASCII letters.
+bool equals_upper_ascii(std::string_view s, std::string_view upper_word) {
+  if (s.size() != upper_word.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper_word[i]) return false;
+  }
+  return true;
+}
+
 std::string usage_to_java_type(std::string_view usage) {
   if (contains(usage, "COMP-1")) return "float";
   if (contains(usage, "COMP-2")) return "double";
-  const std::string upper = text::to_upper(usage);
+  // Upper-casing other text may turn a character into ASCII letters (the long s
+  // into S), so only ASCII text is compared without mapping it first.
+  const bool ascii = text::is_ascii(usage);
+  const std::string upper = ascii ? std::string() : text::to_upper(usage);
   for (const UsageType& entry : USAGE_TYPES) {
-    if (upper == entry.usage) return std::string(entry.java_type);
+    if (ascii ? equals_upper_ascii(usage, entry.usage) : upper == entry.usage) return std::string(entry.java_type);
   }
   if (contains(usage, "COMP") || contains(usage, "BINARY")) return "int";
   return "String";
@@ -96,30 +109,63 @@ std::vector<Run> picture_runs(std::string_view picture) {
   return runs;
 }
 
+// What the runs of a picture add up to, fed one run at a time: leading sign
+// runs are skipped, and any character other than a digit position or a decimal
+// point makes the item a String (an all-N picture included).
+struct PictureTally {
+  bool leading = true;
+  bool decimal = false;
+  bool text = false;
+  std::uint64_t digits = 0;
+
+  void add(const Run& run) {
+    if (text) return;
+    if (leading && (run.ch == U'S' || run.ch == U'-' || run.ch == U'+')) return;
+    leading = false;
+    if (run.ch == U'V' || run.ch == U'.') {
+      decimal = true;
+    } else if (run.ch == U'9' || run.ch == U'Z' || run.ch == U'0') {
+      digits += run.count;
+    } else {
+      text = true;
+    }
+  }
+};
+
+// picture_runs fed straight into the tally for an ASCII picture: the same
+// upper-casing, blank removal and repeat counts, without building the runs.
+void tally_ascii_picture(std::string_view picture, PictureTally& tally) {
+  // Blanks go before counts are read, so "9 (4)" reads as "9(4)".
+  std::string compact;
+  if (picture.find(' ') != std::string_view::npos) {
+    compact.assign(picture);
+    std::erase(compact, ' ');
+    picture = compact;
+  }
+  std::size_t pos = 0;
+  while (pos < picture.size() && !tally.text) {
+    char ch = picture[pos++];
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    std::uint64_t count = 1;
+    if (text::is_word_char(static_cast<unsigned char>(ch))) parse_repeat(picture, pos, count);
+    if (count > 0) tally.add({static_cast<char32_t>(static_cast<unsigned char>(ch)), count});
+  }
+}
+
 }  // namespace
 
 std::string pic_to_java_type(std::string_view picture, std::string_view usage) {
   if (picture.empty()) return usage_to_java_type(usage);
 
-  const std::vector<Run> runs = picture_runs(picture);
-  if (!runs.empty() && std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.ch == U'N'; })) {
-    return "String";
+  PictureTally tally;
+  if (text::is_ascii(picture)) {
+    tally_ascii_picture(picture, tally);
+  } else {
+    for (const Run& run : picture_runs(picture)) tally.add(run);
   }
-  auto first = runs.begin();
-  while (first != runs.end() && (first->ch == U'S' || first->ch == U'-' || first->ch == U'+')) ++first;
-
-  bool decimal = false;
-  std::uint64_t digits = 0;
-  for (auto it = first; it != runs.end(); ++it) {
-    if (it->ch == U'V' || it->ch == U'.') {
-      decimal = true;
-    } else if (it->ch == U'9' || it->ch == U'Z' || it->ch == U'0') {
-      digits += it->count;
-    } else {
-      return "String";
-    }
-  }
-  if (digits == 0) return "String";
+  if (tally.text || tally.digits == 0) return "String";
+  const bool decimal = tally.decimal;
+  const std::uint64_t digits = tally.digits;
   if (decimal || contains(usage, "COMP-3") || contains(usage, "PACKED")) return std::string(BIG_DECIMAL);
   if (digits <= 9) return "int";
   if (digits <= 18) return "long";
@@ -128,27 +174,46 @@ std::string pic_to_java_type(std::string_view picture, std::string_view usage) {
 
 namespace {
 
+// Each ASCII character as the first of a word (upper-cased) and as a later one
+// (lower-cased).
+struct AsciiCaseTables {
+  char first[128];
+  char later[128];
+};
+
+constexpr AsciiCaseTables ASCII_CASE = [] {
+  AsciiCaseTables t{};
+  for (int c = 0; c < 128; ++c) {
+    t.first[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    t.later[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return t;
+}();
+
 // The common all-ASCII name in one pass, with the same result as the general
 // path below: "-" and "_" separate words; a word's first character is
-// upper-cased and the others lower-cased. False when a character is not ASCII.
-bool ascii_pascal_case(std::string_view cobol_name, std::string& out) {
+// upper-cased and the others lower-cased, and with `camel` the very first
+// character is lower-cased instead. False when a character is not ASCII.
+bool ascii_pascal_case(std::string_view cobol_name, std::string& out, bool camel = false) {
   out.resize(cobol_name.size());
-  std::size_t length = 0;
+  // Written through a plain pointer: stores through the string's own accessor
+  // make the compiler reload its data pointer after every character.
+  char* const begin = out.data();
+  char* dst = begin;
+  const char* first_table = camel ? ASCII_CASE.later : ASCII_CASE.first;
   bool word_start = true;
-  for (const char c : cobol_name) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  for (const char ch : cobol_name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x80) return false;
     if (c == '-' || c == '_') {
       word_start = true;
       continue;
     }
-    const bool upper = c >= 'A' && c <= 'Z';
-    const bool lower = c >= 'a' && c <= 'z';
-    out[length++] = word_start && lower    ? static_cast<char>(c - 'a' + 'A')
-                    : !word_start && upper ? static_cast<char>(c - 'A' + 'a')
-                                           : c;
+    *dst++ = word_start ? first_table[c] : ASCII_CASE.later[c];
     word_start = false;
+    first_table = ASCII_CASE.first;
   }
-  out.resize(length);
+  out.resize(static_cast<std::size_t>(dst - begin));
   return true;
 }
 
@@ -172,10 +237,7 @@ std::string to_pascal_case(std::string_view cobol_name) {
 
 std::string to_camel_case(std::string_view cobol_name) {
   std::string ascii;
-  if (ascii_pascal_case(cobol_name, ascii)) {
-    if (!ascii.empty() && ascii[0] >= 'A' && ascii[0] <= 'Z') ascii[0] = static_cast<char>(ascii[0] - 'A' + 'a');
-    return ascii;
-  }
+  if (ascii_pascal_case(cobol_name, ascii, true)) return ascii;
   return text::lower_first(to_pascal_case(cobol_name));
 }
 

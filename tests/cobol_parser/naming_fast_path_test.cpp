@@ -1,5 +1,5 @@
-// All-ASCII names take a one-pass route through the naming rules; it must agree
-// with the rule spelled out with the general text helpers.
+// All-ASCII names and pictures take one-pass routes through the naming and type
+// rules; they must agree with the general paths.
 #include <random>
 #include <string>
 
@@ -38,6 +38,36 @@ TEST(NamingFastPath, AsciiNamesFollowTheGeneralRule) {
   }
   EXPECT_EQ(to_camel_case("WS-CUSTOMER-NAME"), "wsCustomerName");
   EXPECT_EQ(to_pascal_case("--9A_b-"), "9aB");
+}
+
+// An upper-case letter that is no picture symbol plays the same part whether it
+// is ASCII or not, and a run repeated zero times counts for nothing: swapping X
+// for \u00c4 and adding "\u00c4(0)" sends a picture down the general path with the
+// same expected type.
+TEST(NamingFastPath, AsciiPicturesFollowTheGeneralPath) {
+  const std::string alphabet = "9999XxSsVv.ZzN0P-+(()) $,B123";
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(1, 9);
+  const char* usages[] = {"", "COMP-3", "PACKED-DECIMAL", "comp"};
+  for (int round = 0; round < 5000; ++round) {
+    std::string ascii;
+    std::string general;
+    for (int i = length(rng); i > 0; --i) {
+      const char c = alphabet[pick(rng)];
+      ascii += c;
+      general += c == 'X' ? std::string("\u00c4") : std::string(1, c);
+    }
+    general += "\u00c4(0)";
+    const char* usage = usages[round % 4];
+    ASSERT_EQ(pic_to_java_type(ascii, usage), pic_to_java_type(general, usage)) << ascii << " / " << usage;
+  }
+}
+
+TEST(NamingFastPath, UsageWordsMatchIgnoringCaseOnlyForAscii) {
+  EXPECT_EQ(pic_to_java_type("", "binary-short"), "short");
+  EXPECT_EQ(pic_to_java_type("", "BINARY-\u017fHORT"), "short");  // the long s upper-cases to S
+  EXPECT_EQ(pic_to_java_type("", "BINARY-SHORTX"), "int");
 }
 
 }  // namespace
