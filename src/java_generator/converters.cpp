@@ -244,7 +244,7 @@ std::string JavaCodeGenerator::_convert_operand(std::string_view cobol_operand) 
   if (is_simple_name(operand)) return to_camel_case(operand);
   static const StatementPattern qualified("{run} _ OF _ {run}");
   if (may_hold_two_words(operand)) {
-    if (auto m = qualified.match(operand)) return to_camel_case(m->pieces[1]) + "." + to_camel_case(m->pieces[0]);
+    if (auto m = qualified.match(operand)) return to_camel_case((*m)[1]) + "." + to_camel_case((*m)[0]);
   }
   if (auto sub = match_subscript(operand)) {
     return to_camel_case(sub->name) + ".get(" + _convert_operand(sub->index) + " - 1)";

@@ -24,6 +24,8 @@
 // two unbounded repeats can trade characters.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,9 +36,18 @@
 
 namespace cobridge {
 
-struct PatternMatch {
-  std::vector<std::string_view> pieces;  // trimmed captures, in token order
-  std::string_view operator[](std::size_t i) const { return pieces[i]; }
+// The trimmed captures of a match, in token order. Shapes capture few pieces, so
+// they are held in place and a match costs no allocation.
+class PatternMatch {
+ public:
+  static constexpr std::size_t kMaxPieces = 8;
+  std::string_view operator[](std::size_t i) const { return pieces_[i]; }
+  std::size_t size() const { return count_; }
+  void push_back(std::string_view piece) { pieces_[count_++] = piece; }
+
+ private:
+  std::array<std::string_view, kMaxPieces> pieces_{};
+  std::size_t count_ = 0;
 };
 
 class StatementPattern {
@@ -53,7 +64,35 @@ class StatementPattern {
   // The regular expression the shape compiles to (for tests and diagnostics).
   static std::string compile(std::string_view shape, Scope scope);
 
+  // The two ways match() takes. On ASCII text a shape anchored at the start is
+  // matched by walking its steps, which gives what the regular expression gives
+  // at a fraction of the cost; other texts and shapes go to the expression.
+  bool _walks(std::string_view text) const;
+  std::optional<PatternMatch> _match_by_steps(std::string_view text) const;  // when _walks(text)
+  std::optional<PatternMatch> _match_by_regex(std::string_view text) const;
+
+  // One step of a shape, in the order of the regular expression it compiles to.
+  struct Step {
+    enum class Kind {
+      kBlank,           // one white-space character
+      kBlanks,          // one or more, all that follow
+      kOptionalBlanks,  // zero or more, all that follow
+      kWord,            // one of `words`; captured when the token offered a choice
+      kRun,             // captured non-white-space run; `possessive`: all of it
+      kRest,            // captured, everything to the end
+      kShort,           // captured shortest text, white space and one of `words`,
+                        // and with `blank_after` one white-space character more
+    };
+    Kind kind = Kind::kWord;
+    std::vector<std::string> words;
+    bool choice = false;
+    bool possessive = false;
+    bool blank_after = false;
+  };
+
  private:
+  std::vector<Step> steps_;
+  bool by_steps_ = false;  // anchored at the start and written in ASCII
   Regex regex_;
 };
 
