@@ -133,7 +133,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
   OrderedCommits commits;
-  FolderLinks folder_links;
+  FolderEntries folder_entries;
   const TransformOptions transform = transform_options(options);
   std::size_t success_count = 0;
   std::size_t error_count = 0;
@@ -146,7 +146,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
         PreparedFile prepared = prepare_file(*pipeline, files[i], options.vendor, report.has_value());
-        place_file(prepared, folder_links, commits, i);
+        place_file(prepared, folder_entries, commits, i);
         return prepared;
       },
       [&](std::size_t i, PreparedFile&& prepared) {

@@ -49,16 +49,16 @@ PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, 
   return prepared;
 }
 
-void place_file(PreparedFile& prepared, FolderLinks& links, OrderedCommits& commits, std::size_t index) {
+void place_file(PreparedFile& prepared, FolderEntries& entries, OrderedCommits& commits, std::size_t index) {
   if (prepared.failure) return;
-  StagedClassFiles staged = stage_class_files(prepared.rendered, prepared.folder, &links);
-  // Written out: a program's texts run to megabytes, and files wait for their turn.
-  for (RenderedClass& cls : prepared.rendered.classes) std::string().swap(cls.text);
   try {
-    commits.commit(index, staged, &prepared.written);
+    write_class_files(prepared.rendered, prepared.folder, &prepared.written, &entries,
+                      [&](const ClassTarget& target, std::string_view text) { commits.place(index, target, text); });
   } catch (...) {
     prepared.write_failure = std::current_exception();
   }
+  // Written out: a program's texts run to megabytes, and files wait for their turn.
+  for (RenderedClass& cls : prepared.rendered.classes) std::string().swap(cls.text);
 }
 
 FileOutcome finish_file(PreparedFile& prepared, const SourceFile& file, std::ostream& out, std::ostream& err) {

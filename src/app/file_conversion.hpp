@@ -1,7 +1,7 @@
 // One file's trip through the per-file pipeline, in three calls. `prepare_file`
 // (parse, dialect, transform, output folder, render) has no effect outside the
-// worker that runs it, and `place_file` writes the class files and puts them in
-// place through an OrderedCommits, so both can run on worker threads; `finish_file`
+// worker that runs it, and `place_file` writes the class files through an
+// OrderedCommits, so both can run on worker threads; `finish_file`
 // prints the file's console block, on one thread in discovery order. Together they
 // behave exactly like converting the files one after the other.
 #pragma once
@@ -17,7 +17,7 @@
 #include "app/conversion_pipeline.hpp"
 #include "app/ordered_commits.hpp"
 #include "app/program_facts.hpp"
-#include "java_generator/staged_class_files.hpp"
+#include "java_generator/class_file_writing.hpp"
 
 namespace cobridge {
 
@@ -46,9 +46,9 @@ struct PreparedFile {
 PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect,
                           bool gather_facts);
 
-// Writes the classes of prepared file number `index` (in discovery order) and puts
-// them in place; `links` is shared by the run's writes.
-void place_file(PreparedFile& prepared, FolderLinks& links, OrderedCommits& commits, std::size_t index);
+// Writes the classes of prepared file number `index` (in discovery order);
+// `entries` is shared by the run's writes.
+void place_file(PreparedFile& prepared, FolderEntries& entries, OrderedCommits& commits, std::size_t index);
 
 struct FileOutcome {
   bool converted = false;

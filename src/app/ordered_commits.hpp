@@ -1,8 +1,8 @@
-// Class files put in place by the workers of a parallel batch, as soon as each
-// program is staged, with the result of putting them in place program by program
-// in discovery order: when two programs write the same class path, the one later
-// in discovery order wins, whichever of them gets there first. A file that an
-// earlier program would write over a later one's is dropped instead.
+// Class files put in place by the workers of a parallel batch as soon as each
+// program is rendered, with the result of writing them program by program in
+// discovery order: when two programs write the same class path, the one later in
+// discovery order wins, whichever of them gets there first. A file that an earlier
+// program would write over a later one's is dropped instead.
 #pragma once
 
 #include <array>
@@ -10,18 +10,19 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "java_generator/staged_class_files.hpp"
+#include "java_generator/class_file_output.hpp"
 
 namespace cobridge {
 
 class OrderedCommits {
  public:
-  // Commits program `index`'s staged files (see commit_class_files); safe to call
-  // from several threads for different programs.
-  void commit(std::size_t index, StagedClassFiles& staged, std::vector<std::filesystem::path>* written);
+  // Puts a class file of program `index` in place (see write_file_if_changed);
+  // safe to call from several threads for different programs.
+  void place(std::size_t index, const ClassTarget& target, std::string_view text);
 
   // Forgets the paths program `index` wrote, once no program before it is left to
   // commit: keeps the bookkeeping to the programs in flight, whatever the size of
@@ -30,7 +31,7 @@ class OrderedCommits {
 
  private:
   // Paths are spread over several locks so that the workers rarely wait for each
-  // other; a rename runs under its path's lock.
+  // other; a file is written under its path's lock.
   static constexpr std::size_t STRIPES = 64;
   struct Stripe {
     std::mutex mutex;

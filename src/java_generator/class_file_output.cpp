@@ -2,9 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -87,20 +91,29 @@ fs::path descend(fs::path folder, const fs::path& relative, const fs::path& root
   return folder;
 }
 
-// The names of the links directly in `folder`, or nothing when it cannot be read.
-std::optional<std::unordered_set<std::string>> link_names_in(const fs::path& folder) {
-  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-  if (!listing) return std::nullopt;
-  std::unordered_set<std::string> links;
-  while (const dirent* entry = ::readdir(listing.get())) {
-    bool link = entry->d_type == DT_LNK;
-    if (entry->d_type == DT_UNKNOWN) {
-      std::error_code ec;
-      link = fs::is_symlink(fs::symlink_status(folder / entry->d_name, ec));
-    }
-    if (link) links.emplace(entry->d_name);
+// Whether `target` holds exactly `text`.
+bool holds_exactly(const fs::path& target, std::string_view text) {
+  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) != text.size()) {
+    return false;
   }
-  return links;
+  std::array<char, 1 << 16> buffer;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const ssize_t got = ::read(fd, buffer.data(), std::min(buffer.size(), text.size() - offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0 || text.compare(offset, static_cast<std::size_t>(got), buffer.data(), static_cast<std::size_t>(got)) != 0) {
+      return false;
+    }
+    offset += static_cast<std::size_t>(got);
+  }
+  char extra = 0;
+  return ::read(fd, &extra, 1) == 0;
 }
 
 // Seeding costs a system call and filling a 2.5 KB state, more than the write it
@@ -126,18 +139,43 @@ std::filesystem::path contained_class_path(const fs::path& output_folder, std::s
   return ClassPathResolver(output_folder).class_path(package_name, class_name);
 }
 
-std::optional<bool> FolderLinks::is_link(const fs::path& folder, const std::string& name) {
-  std::lock_guard lock(mutex_);
-  auto listing = listings_.find(folder);
-  if (listing == listings_.end()) listing = listings_.emplace(folder, link_names_in(folder)).first;
-  if (!listing->second) return std::nullopt;
-  return listing->second->contains(name);
+FolderEntries::Listing FolderEntries::list(const fs::path& folder) {
+  Listing listing;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return listing;
+  listing.listed = true;
+  const std::hash<std::string_view> hash;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    bool link = entry->d_type == DT_LNK;
+    if (entry->d_type == DT_UNKNOWN) {
+      std::error_code ec;
+      link = fs::is_symlink(fs::symlink_status(folder / entry->d_name, ec));
+    }
+    if (link) {
+      listing.links.emplace(entry->d_name);
+    } else {
+      listing.name_hashes.push_back(hash(entry->d_name));
+    }
+  }
+  std::sort(listing.name_hashes.begin(), listing.name_hashes.end());
+  return listing;
 }
 
-ClassPathResolver::ClassPathResolver(fs::path output_folder, FolderLinks* links)
-    : output_folder_(std::move(output_folder)), links_(links ? links : &own_links_) {}
+FolderEntries::Entry FolderEntries::entry(const fs::path& folder, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  auto listing = listings_.find(folder);
+  if (listing == listings_.end()) listing = listings_.emplace(folder, list(folder)).first;
+  const Listing& found = listing->second;
+  if (!found.listed) return Entry::UNLISTED;
+  if (found.links.contains(name)) return Entry::LINK;
+  const std::size_t hash = std::hash<std::string_view>{}(name);
+  return std::binary_search(found.name_hashes.begin(), found.name_hashes.end(), hash) ? Entry::FILE : Entry::ABSENT;
+}
 
-fs::path ClassPathResolver::class_path(std::string_view package_name, std::string_view class_name) {
+ClassPathResolver::ClassPathResolver(fs::path output_folder, FolderEntries* entries)
+    : output_folder_(std::move(output_folder)), entries_(entries ? entries : &own_entries_) {}
+
+ClassTarget ClassPathResolver::resolve(std::string_view package_name, std::string_view class_name) {
   reject_nul("Package name", package_name);
   reject_nul("Class name", class_name);
   const std::string file_name = std::string(class_name) + ".java";
@@ -170,12 +208,16 @@ fs::path ClassPathResolver::class_path(std::string_view package_name, std::strin
   if (relative.has_root_path() || leaf.empty() || leaf == "." || leaf == "..") refuse(what, root);
   const fs::path folder = descend(known->folder, relative.parent_path(), root, false, what);
 
-  fs::path target = folder / leaf;
-  const std::optional<bool> listed = links_->is_link(folder, leaf.native());
-  const bool is_link = listed ? *listed : fs::is_symlink(fs::symlink_status(target));
+  ClassTarget target{folder / leaf, true};
+  const FolderEntries::Entry entry = entries_->entry(folder, leaf.native());
+  const bool is_link = entry == FolderEntries::Entry::UNLISTED ? fs::is_symlink(fs::symlink_status(target.path))
+                                                               : entry == FolderEntries::Entry::LINK;
   if (is_link) {
-    target = fs::weakly_canonical(target);
-    if (!lies_within(target, root)) refuse(what, root);
+    target.path = fs::weakly_canonical(target.path);
+    if (!lies_within(target.path, root)) refuse(what, root);
+  } else {
+    // Absent when listed, so the only file there can be one this run wrote since.
+    target.may_exist = entry != FolderEntries::Entry::ABSENT;
   }
   return target;
 }
@@ -267,6 +309,16 @@ StagedFile stage_file(const fs::path& target, std::string_view text) {
 }
 
 void write_file_atomically(const fs::path& target, std::string_view text) { stage_file(target, text).commit(); }
+
+bool write_file_if_changed(const fs::path& target, std::string_view text, bool may_exist) {
+  if constexpr (NATIVE_LINE_END == "\n") {
+    if (may_exist && holds_exactly(target, text)) return false;
+  } else {
+    if (may_exist && holds_exactly(target, to_native_line_ends(text))) return false;
+  }
+  write_file_atomically(target, text);
+  return true;
+}
 
 void create_folders(const fs::path& folder) {
   // Nearly always the folder is there already: one look-up instead of one per level.

@@ -25,33 +25,50 @@ namespace cobridge {
 std::filesystem::path contained_class_path(const std::filesystem::path& output_folder,
                                            std::string_view package_name, std::string_view class_name);
 
-// The links directly inside folders, each folder listed once and the listing kept:
-// a run never creates links itself, so what it writes leaves a listing true. One
-// listing per folder replaces a look-up of every class file; in a fresh tree nearly
-// all of them are missing, and looking up a missing name holds the folder's lock,
-// which workers writing into the same folder then wait for. Safe to share between
-// threads.
-class FolderLinks {
+// What the entries directly inside folders were when each folder was first asked
+// about: a folder is listed once and the listing kept. A run never creates links
+// itself, so what it writes leaves the links of a listing true; files it creates
+// after the listing are not in it. One listing per folder replaces a look-up of
+// every class file: in a fresh tree nearly all of them are missing, and looking up
+// a missing name holds the folder's lock, which workers writing into the same
+// folder then wait for. Safe to share between threads.
+class FolderEntries {
  public:
-  // Whether `name` directly in `folder` is a link; nothing when the folder cannot
-  // be listed.
-  std::optional<bool> is_link(const std::filesystem::path& folder, const std::string& name);
+  enum class Entry { UNLISTED, ABSENT, FILE, LINK };
+  // UNLISTED when the folder cannot be listed. Other entries than links are kept
+  // as hashes of their names, so FILE may (very rarely) stand for an absent name.
+  Entry entry(const std::filesystem::path& folder, const std::string& name);
 
  private:
-  using Listing = std::optional<std::unordered_set<std::string>>;
+  struct Listing {
+    bool listed = false;
+    std::unordered_set<std::string> links;
+    std::vector<std::size_t> name_hashes;  // sorted
+  };
+  static Listing list(const std::filesystem::path& folder);
+
   std::mutex mutex_;
   std::map<std::filesystem::path, Listing> listings_;
+};
+
+// Where a class file goes: its real path, and whether a file may already be there.
+struct ClassTarget {
+  std::filesystem::path path;
+  bool may_exist = true;
 };
 
 // contained_class_path for the classes of one program: the output folder and each
 // package's folder are created, resolved and checked on first use and then kept,
 // so the further classes of a package cost no walk over the folders of the path.
-// `links` may be shared by the resolvers of a whole run (by default each resolver
-// lists folders for itself). Make one per program write.
+// `entries` may be shared by the resolvers of a whole run (by default each
+// resolver lists folders for itself). Make one per program write.
 class ClassPathResolver {
  public:
-  explicit ClassPathResolver(std::filesystem::path output_folder, FolderLinks* links = nullptr);
-  std::filesystem::path class_path(std::string_view package_name, std::string_view class_name);
+  explicit ClassPathResolver(std::filesystem::path output_folder, FolderEntries* entries = nullptr);
+  std::filesystem::path class_path(std::string_view package_name, std::string_view class_name) {
+    return resolve(package_name, class_name).path;
+  }
+  ClassTarget resolve(std::string_view package_name, std::string_view class_name);
 
  private:
   struct PackageFolder {
@@ -62,8 +79,8 @@ class ClassPathResolver {
   std::filesystem::path output_folder_;
   std::filesystem::path root_;  // the resolved output folder; empty until first used
   std::vector<PackageFolder> package_folders_;
-  FolderLinks own_links_;
-  FolderLinks* links_;
+  FolderEntries own_entries_;
+  FolderEntries* entries_;
 };
 
 // A file written under a temporary name beside its target, which it replaces
@@ -103,6 +120,11 @@ class StagedFile {
 // Writes `text` (lines joined by "\n") as UTF-8 with the host's line ends,
 // replacing `target` completely or not at all through a StagedFile.
 void write_file_atomically(const std::filesystem::path& target, std::string_view text);
+// write_file_atomically unless `target` already holds exactly what would be
+// written: a re-run leaves unchanged class files alone (their times too, which
+// keeps incremental Java builds incremental) and replaces only the others.
+// `may_exist` false skips the comparison. Returns whether the file was written.
+bool write_file_if_changed(const std::filesystem::path& target, std::string_view text, bool may_exist = true);
 // The same, leaving the rename to the caller: the returned file is finished.
 StagedFile stage_file(const std::filesystem::path& target, std::string_view text);
 

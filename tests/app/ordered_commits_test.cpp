@@ -1,5 +1,7 @@
 // Workers put class files in place in whatever order they finish; the files must
-// end up as if every program had been committed in discovery order.
+// end up as if every program had been written in discovery order.
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -15,56 +17,48 @@ using testing::read_text;
 using testing::TempTree;
 namespace fs = std::filesystem;
 
-StagedClassFiles staged(const fs::path& target, const std::string& text) {
-  StagedClassFiles files;
-  files.files.push_back(stage_file(target, text));
-  return files;
-}
-
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   return names;
 }
 
-TEST(OrderedCommits, TheLaterProgramWinsWhicheverCommitsFirst) {
+TEST(OrderedCommits, TheLaterProgramWinsWhicheverWritesFirst) {
   TempTree tree;
-  const fs::path target = tree.path("Main.java");
+  const ClassTarget target{tree.path("Main.java"), false};
   OrderedCommits commits;
-  StagedClassFiles later = staged(target, "class Later {}");
-  StagedClassFiles earlier = staged(target, "class Earlier {}");
-  StagedClassFiles first = staged(target, "class First {}");
-
-  std::vector<fs::path> written_first, written_later, written_earlier;
-  commits.commit(0, first, &written_first);
-  EXPECT_EQ(read_text(target), "class First {}");
-  commits.commit(5, later, &written_later);
-  commits.commit(3, earlier, &written_earlier);
-
-  EXPECT_EQ(read_text(target), "class Later {}");
-  // The earlier program still wrote its file, as far as its outcome goes.
-  EXPECT_EQ(written_earlier, std::vector<fs::path>{target});
+  commits.place(0, target, "class First {}");
+  EXPECT_EQ(read_text(target.path), "class First {}");
+  commits.place(5, target, "class Later {}");
+  commits.place(3, target, "class Earlier {}");
+  EXPECT_EQ(read_text(target.path), "class Later {}");
   EXPECT_EQ(names_in(tree.path()), std::vector<std::string>{"Main.java"});  // no temporary left
 
   // Once every program before it is done, a program's paths are forgotten: a
-  // program after it commits as usual.
-  commits.release(0, written_first);
-  commits.release(3, written_earlier);
-  commits.release(5, written_later);
-  StagedClassFiles next = staged(target, "class Next {}");
-  commits.commit(6, next, nullptr);
-  EXPECT_EQ(read_text(target), "class Next {}");
+  // program after it writes as usual.
+  for (std::size_t index : {0, 3, 5}) commits.release(index, {target.path});
+  commits.place(6, target, "class Next {}");
+  EXPECT_EQ(read_text(target.path), "class Next {}");
 }
 
-TEST(OrderedCommits, AStagingFailureIsRaisedAfterTheFilesBeforeIt) {
+// A re-run leaves files that would not change alone, times included, and replaces
+// the others whole.
+TEST(OrderedCommits, UnchangedFilesAreLeftAlone) {
   TempTree tree;
+  const fs::path same = tree.write("Same.java", "class Same {}");
+  const fs::path other = tree.write("Other.java", "class Other {}");
+  const fs::path longer = tree.write("Longer.java", "class L {}");
+  const auto old_time = fs::last_write_time(same) - std::chrono::hours(1);
+  for (const fs::path& file : {same, other, longer}) fs::last_write_time(file, old_time);
+
   OrderedCommits commits;
-  StagedClassFiles files = staged(tree.path("A.java"), "class A {}");
-  files.failure = std::make_exception_ptr(std::runtime_error("Cannot write B.java"));
-  std::vector<fs::path> written;
-  EXPECT_THROW(commits.commit(0, files, &written), std::runtime_error);
-  EXPECT_EQ(written, std::vector<fs::path>{tree.path("A.java")});
-  EXPECT_EQ(read_text(tree.path("A.java")), "class A {}");
+  commits.place(0, {same, true}, "class Same {}");
+  commits.place(0, {other, true}, "class Othe2 {}");
+  commits.place(0, {longer, true}, "class L {} ");
+  EXPECT_EQ(fs::last_write_time(same), old_time);
+  EXPECT_EQ(read_text(other), "class Othe2 {}");
+  EXPECT_NE(fs::last_write_time(other), old_time);
+  EXPECT_EQ(read_text(longer), "class L {} ");
 }
 
 }  // namespace
