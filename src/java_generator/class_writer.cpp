@@ -149,15 +149,6 @@ std::string render_class_text(const JavaCodeGenerator& generator, const JavaClas
   return text;
 }
 
-// A step's lines as a list, for the callers that inspect them.
-template <typename Write>
-Lines collect(Write&& write) {
-  Lines lines;
-  ListSink sink(lines);
-  write(sink);
-  return lines;
-}
-
 }  // namespace
 
 std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
@@ -179,7 +170,7 @@ std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
 }
 
 Lines JavaCodeGenerator::_generate_enum(const JavaClass& cls) const {
-  return collect([&](LineSink& out) { _write_enum(out, cls); });
+  return collect_lines([&](LineSink& out) { _write_enum(out, cls); });
 }
 
 void JavaCodeGenerator::_write_enum(LineSink& out, const JavaClass& cls) const {
@@ -221,7 +212,7 @@ void write_constructor(LineSink& out, const JavaClass& cls) {
 }  // namespace
 
 Lines JavaCodeGenerator::_generate_data_class(const JavaClass& cls) const {
-  return collect([&](LineSink& out) { _write_data_class(out, cls); });
+  return collect_lines([&](LineSink& out) { _write_data_class(out, cls); });
 }
 
 void JavaCodeGenerator::_write_data_class(LineSink& out, const JavaClass& cls) const {
@@ -252,7 +243,7 @@ void JavaCodeGenerator::_write_data_class(LineSink& out, const JavaClass& cls) c
 }
 
 Lines JavaCodeGenerator::_generate_regular_class(const JavaClass& cls) const {
-  return collect([&](LineSink& out) { _write_regular_class(out, cls); });
+  return collect_lines([&](LineSink& out) { _write_regular_class(out, cls); });
 }
 
 void JavaCodeGenerator::_write_regular_class(LineSink& out, const JavaClass& cls) const {
@@ -319,7 +310,7 @@ void append_accessor_name(std::string& out, std::string_view verb, std::string_v
 }  // namespace
 
 Lines JavaCodeGenerator::_generate_field(const JavaField& field, int depth) const {
-  return collect([&](LineSink& out) { _write_field(out, field, depth); });
+  return collect_lines([&](LineSink& out) { _write_field(out, field, depth); });
 }
 
 void JavaCodeGenerator::_write_field(LineSink& out, const JavaField& field, int depth) const {
@@ -353,7 +344,7 @@ void JavaCodeGenerator::_write_field(LineSink& out, const JavaField& field, int 
 }
 
 Lines JavaCodeGenerator::_generate_getter(const JavaField& field, int depth) const {
-  return collect([&](LineSink& out) { _write_getter(out, field, depth); });
+  return collect_lines([&](LineSink& out) { _write_getter(out, field, depth); });
 }
 
 void JavaCodeGenerator::_write_getter(LineSink& out, const JavaField& field, int depth) const {
@@ -371,7 +362,7 @@ void JavaCodeGenerator::_write_getter(LineSink& out, const JavaField& field, int
 }
 
 Lines JavaCodeGenerator::_generate_setter(const JavaField& field, int depth) const {
-  return collect([&](LineSink& out) { _write_setter(out, field, depth); });
+  return collect_lines([&](LineSink& out) { _write_setter(out, field, depth); });
 }
 
 void JavaCodeGenerator::_write_setter(LineSink& out, const JavaField& field, int depth) const {
@@ -391,7 +382,7 @@ void JavaCodeGenerator::_write_setter(LineSink& out, const JavaField& field, int
 }
 
 Lines JavaCodeGenerator::_generate_toString(const JavaClass& cls, int depth) const {
-  return collect([&](LineSink& out) { _write_toString(out, cls, depth); });
+  return collect_lines([&](LineSink& out) { _write_toString(out, cls, depth); });
 }
 
 void JavaCodeGenerator::_write_toString(LineSink& out, const JavaClass& cls, int depth) const {
@@ -415,7 +406,7 @@ void JavaCodeGenerator::_write_toString(LineSink& out, const JavaClass& cls, int
 }
 
 Lines JavaCodeGenerator::_generate_method(const JavaMethod& method, int depth) const {
-  return collect([&](LineSink& out) { _write_method(out, method, depth); });
+  return collect_lines([&](LineSink& out) { _write_method(out, method, depth); });
 }
 
 void JavaCodeGenerator::_write_method(LineSink& out, const JavaMethod& method, int depth) const {
@@ -449,7 +440,7 @@ void JavaCodeGenerator::_write_method(LineSink& out, const JavaMethod& method, i
 }
 
 Lines JavaCodeGenerator::_generate_statements(std::span<const Statement> statements, int depth) const {
-  return collect([&](LineSink& out) { _write_statements(out, statements, depth); });
+  return collect_lines([&](LineSink& out) { _write_statements(out, statements, depth); });
 }
 
 void JavaCodeGenerator::_write_statements(LineSink& out, std::span<const Statement> statements, int depth) const {

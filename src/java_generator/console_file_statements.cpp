@@ -4,6 +4,7 @@
 #include "cobol_parser/naming.hpp"
 #include "cobol_parser/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/translator_lines.hpp"
 
@@ -15,15 +16,23 @@ std::string handler_of(std::string_view cobol_name) { return to_camel_case(cobol
 }  // namespace
 
 Lines JavaCodeGenerator::_gen_display(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_display(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_display(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern display("DISPLAY _ {rest}");
   const auto m = display.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  std::string expr;
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  std::string& line = out.open_line();
+  line += indent;
+  line += "System.out.println(";
+  // A piece that converts to nothing adds no separator either.
+  const std::size_t start = line.size();
   for (const std::string& piece : _split_display_args((*m)[0])) {
-    if (!expr.empty()) expr += " + ";
-    expr += _convert_operand(piece);
+    if (line.size() != start) line += " + ";
+    line += _convert_operand(piece);
   }
-  return {java_line(indent, {"System.out.println(", expr, ");"})};
+  line += ");";
 }
 
 Lines JavaCodeGenerator::_gen_accept(const Statement& stmt, std::string_view indent) const {
@@ -38,8 +47,13 @@ Lines JavaCodeGenerator::_gen_open(const Statement& stmt, std::string_view inden
   const auto m = open.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   const std::string mode = text::to_upper((*m)[0]);
-  return line_per_receiver((*m)[1], indent, stmt.raw_text, [&](std::string_view file) {
-    return java_line(indent, {handler_of(file), ".open(\"", mode, "\");"});
+  return collect_lines([&](LineSink& out) {
+    write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
+      line += handler_of(file);
+      line += ".open(\"";
+      line += mode;
+      line += "\");";
+    });
   });
 }
 
@@ -47,8 +61,11 @@ Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view inde
   static const StatementPattern close("CLOSE _ {rest}");
   const auto m = close.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
-  return line_per_receiver((*m)[0], indent, stmt.raw_text, [&](std::string_view file) {
-    return java_line(indent, {handler_of(file), ".close();"});
+  return collect_lines([&](LineSink& out) {
+    write_line_per_receiver(out, (*m)[0], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
+      line += handler_of(file);
+      line += ".close();";
+    });
   });
 }
 

@@ -16,17 +16,11 @@ bool is_other(std::string_view when_value) { return text::to_upper(when_value) =
 }  // namespace
 
 Lines JavaCodeGenerator::_gen_if(const Statement& stmt, int depth) const {
-  Lines lines;
-  ListSink sink(lines);
-  _write_if(sink, stmt, depth);
-  return lines;
+  return collect_lines([&](LineSink& out) { _write_if(out, stmt, depth); });
 }
 
 Lines JavaCodeGenerator::_gen_evaluate(const Statement& stmt, int depth) const {
-  Lines lines;
-  ListSink sink(lines);
-  _write_evaluate(sink, stmt, depth);
-  return lines;
+  return collect_lines([&](LineSink& out) { _write_evaluate(out, stmt, depth); });
 }
 
 // The frames of this mutual recursion hold no lines: every line goes straight
@@ -80,36 +74,45 @@ void JavaCodeGenerator::_write_evaluate(LineSink& out, const Statement& stmt, in
 }
 
 Lines JavaCodeGenerator::_gen_perform(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_perform(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_perform(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern varying(
       "PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}");
   static const StatementPattern until("PERFORM _ {run} _ UNTIL _ {rest}");
   static const StatementPattern times("PERFORM _ {run} _ {run} _ TIMES");
   static const StatementPattern thru("PERFORM _ {run} _ THRU _ {run}");
   static const StatementPattern simple("PERFORM _ {run}");
-  const std::string unit(indent_unit());
-  auto call = [&](std::string_view target) { return java_line(indent, {unit, to_camel_case(target), "();"}); };
+  const std::string_view unit = indent_unit();
+  // A loop around one call of its paragraph.
+  auto loop_body = [&](std::string_view target) {
+    out.line({indent, unit, to_camel_case(target), "();"});
+    out.line({indent, "}"});
+  };
   const std::string& raw = stmt.raw_text;
   if (auto m = varying.match(raw)) {
     const std::string variable = to_camel_case((*m)[1]);
-    return {java_line(indent, {"for (", variable, " = ", _convert_operand((*m)[2]), "; !(", _convert_condition((*m)[4]),
-                               "); ", variable, " += ", _convert_operand((*m)[3]), ") {"}),
-            call((*m)[0]), java_line(indent, {"}"})};
+    out.line({indent, "for (", variable, " = ", _convert_operand((*m)[2]), "; !(", _convert_condition((*m)[4]), "); ",
+              variable, " += ", _convert_operand((*m)[3]), ") {"});
+    return loop_body((*m)[0]);
   }
   if (auto m = until.match(raw)) {
-    return {java_line(indent, {"while (!(", _convert_condition((*m)[1]), ")) {"}), call((*m)[0]),
-            java_line(indent, {"}"})};
+    out.line({indent, "while (!(", _convert_condition((*m)[1]), ")) {"});
+    return loop_body((*m)[0]);
   }
   if (auto m = times.match(raw)) {
-    return {java_line(indent, {"for (int i = 0; i < ", _convert_operand((*m)[1]), "; i++) {"}), call((*m)[0]),
-            java_line(indent, {"}"})};
+    out.line({indent, "for (int i = 0; i < ", _convert_operand((*m)[1]), "; i++) {"});
+    return loop_body((*m)[0]);
   }
   if (auto m = thru.match(raw)) {
-    return {java_line(indent, {"// PERFORM ", (*m)[0], " THRU ", (*m)[1]}),
-            java_line(indent, {to_camel_case((*m)[0]), "();"}), java_line(indent, {"// ... through ..."}),
-            java_line(indent, {to_camel_case((*m)[1]), "();"})};
+    out.line({indent, "// PERFORM ", (*m)[0], " THRU ", (*m)[1]});
+    out.line({indent, to_camel_case((*m)[0]), "();"});
+    out.line({indent, "// ... through ..."});
+    return out.line({indent, to_camel_case((*m)[1]), "();"});
   }
-  if (auto m = simple.match(raw)) return {java_line(indent, {to_camel_case((*m)[0]), "();"})};
-  return {todo_line(indent, raw)};
+  if (auto m = simple.match(raw)) return out.line({indent, to_camel_case((*m)[0]), "();"});
+  write_todo_line(out, indent, raw);
 }
 
 }  // namespace cobridge

@@ -5,6 +5,7 @@
 #include "cobol_parser/naming.hpp"
 #include "cobol_parser/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
+#include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/translator_lines.hpp"
 
@@ -13,19 +14,25 @@ namespace {
 
 // ADD and SUBTRACT share their shapes: "a PREP b GIVING c" assigns b OP a to c,
 // and "a PREP targets" applies OP= a to each target.
-Lines add_or_subtract(const JavaCodeGenerator& gen, const Statement& stmt, std::string_view indent,
-                      const StatementPattern& giving, const StatementPattern& onto, std::string_view op) {
+void write_add_or_subtract(LineSink& out, const JavaCodeGenerator& gen, const Statement& stmt,
+                           std::string_view indent, const StatementPattern& giving, const StatementPattern& onto,
+                           std::string_view op) {
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
-    return {java_line(indent, {to_camel_case((*m)[2]), " = ", gen._convert_operand((*m)[1]), " ", op, " ",
-                               gen._convert_operand((*m)[0]), ";"})};
+    return out.line({indent, to_camel_case((*m)[2]), " = ", gen._convert_operand((*m)[1]), " ", op, " ",
+                     gen._convert_operand((*m)[0]), ";"});
   }
   if (auto m = onto.match(stmt.raw_text)) {
     const std::string amount = gen._convert_operand((*m)[0]);
-    return line_per_receiver((*m)[1], indent, stmt.raw_text, [&](std::string_view target) {
-      return java_line(indent, {to_camel_case(target), " ", op, "= ", amount, ";"});
+    return write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view target) {
+      line += to_camel_case(target);
+      line += ' ';
+      line += op;
+      line += "= ";
+      line += amount;
+      line += ';';
     });
   }
-  return {todo_line(indent, stmt.raw_text)};
+  write_todo_line(out, indent, stmt.raw_text);
 }
 
 bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
@@ -33,41 +40,64 @@ bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
 }  // namespace
 
 Lines JavaCodeGenerator::_gen_move(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_move(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_move(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern move("MOVE _ {short} _ TO _ {rest}");
   const auto m = move.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
   const std::string source = _convert_operand((*m)[0]);
-  return line_per_receiver((*m)[1], indent, stmt.raw_text, [&](std::string_view target) {
-    return java_line(indent, {to_camel_case(target), " = ", source, ";"});
+  write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view target) {
+    line += to_camel_case(target);
+    line += " = ";
+    line += source;
+    line += ';';
   });
 }
 
 Lines JavaCodeGenerator::_gen_add(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_add(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_add(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern giving("ADD _ {short} _ TO _ {short} _ GIVING _ {rest}");
   static const StatementPattern onto("ADD _ {short} _ TO _ {rest}");
-  return add_or_subtract(*this, stmt, indent, giving, onto, "+");
+  write_add_or_subtract(out, *this, stmt, indent, giving, onto, "+");
 }
 
 Lines JavaCodeGenerator::_gen_subtract(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_subtract(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_subtract(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern giving("SUBTRACT _ {short} _ FROM _ {short} _ GIVING _ {rest}");
   static const StatementPattern from("SUBTRACT _ {short} _ FROM _ {rest}");
-  return add_or_subtract(*this, stmt, indent, giving, from, "-");
+  write_add_or_subtract(out, *this, stmt, indent, giving, from, "-");
 }
 
 Lines JavaCodeGenerator::_gen_multiply(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_multiply(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_multiply(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern giving("MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}");
   static const StatementPattern by("MULTIPLY _ {short} _ BY _ {rest}");
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
-    return {java_line(
-        indent, {to_camel_case((*m)[2]), " = ", _convert_operand((*m)[0]), " * ", _convert_operand((*m)[1]), ";"})};
+    return out.line(
+        {indent, to_camel_case((*m)[2]), " = ", _convert_operand((*m)[0]), " * ", _convert_operand((*m)[1]), ";"});
   }
   if (auto m = by.match(stmt.raw_text); m && !(*m)[1].empty()) {
-    return {java_line(indent, {to_camel_case((*m)[1]), " *= ", _convert_operand((*m)[0]), ";"})};
+    return out.line({indent, to_camel_case((*m)[1]), " *= ", _convert_operand((*m)[0]), ";"});
   }
-  return {todo_line(indent, stmt.raw_text)};
+  write_todo_line(out, indent, stmt.raw_text);
 }
 
 Lines JavaCodeGenerator::_gen_divide(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_divide(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_divide(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern remainder(
       "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}");
   static const StatementPattern giving("DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}");
@@ -80,24 +110,28 @@ Lines JavaCodeGenerator::_gen_divide(const Statement& stmt, std::string_view ind
   };
   if (auto m = remainder.match(stmt.raw_text); m && !(*m)[4].empty()) {
     const auto [dividend, divisor] = operands(*m);
-    return {java_line(indent, {to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"}),
-            java_line(indent, {to_camel_case((*m)[4]), " = ", dividend, " % ", divisor, ";"})};
+    out.line({indent, to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"});
+    return out.line({indent, to_camel_case((*m)[4]), " = ", dividend, " % ", divisor, ";"});
   }
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[3].empty()) {
     const auto [dividend, divisor] = operands(*m);
-    return {java_line(indent, {to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"})};
+    return out.line({indent, to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"});
   }
   if (auto m = into.match(stmt.raw_text); m && !(*m)[1].empty()) {
-    return {java_line(indent, {to_camel_case((*m)[1]), " /= ", _convert_operand((*m)[0]), ";"})};
+    return out.line({indent, to_camel_case((*m)[1]), " /= ", _convert_operand((*m)[0]), ";"});
   }
-  return {todo_line(indent, stmt.raw_text)};
+  write_todo_line(out, indent, stmt.raw_text);
 }
 
 Lines JavaCodeGenerator::_gen_compute(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_compute(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_compute(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern compute("COMPUTE _ {run} ~ = ~ {rest}");
   const auto m = compute.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  return {java_line(indent, {to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"})};
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  out.line({indent, to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"});
 }
 
 Lines JavaCodeGenerator::_gen_initialize(const Statement& stmt, std::string_view indent) const {
@@ -126,20 +160,24 @@ Lines JavaCodeGenerator::_gen_string_stmt(const Statement& stmt, std::string_vie
 }
 
 Lines JavaCodeGenerator::_gen_set(const Statement& stmt, std::string_view indent) const {
+  return collect_lines([&](LineSink& out) { _write_set(out, stmt, indent); });
+}
+
+void JavaCodeGenerator::_write_set(LineSink& out, const Statement& stmt, std::string_view indent) const {
   static const StatementPattern to_truth("SET _ {run} _ TO _ TRUE|FALSE");
   static const StatementPattern up_down("SET _ {run} _ UP|DOWN _ BY _ {run}");
   static const StatementPattern to_value("SET _ {run} _ TO _ {rest}");
   if (auto m = to_truth.match(stmt.raw_text)) {
-    return {java_line(indent, {to_camel_case((*m)[0]), " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"})};
+    return out.line({indent, to_camel_case((*m)[0]), " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"});
   }
   if (auto m = up_down.match(stmt.raw_text)) {
     const std::string_view op = text::iequals((*m)[1], "UP") ? " += " : " -= ";
-    return {java_line(indent, {to_camel_case((*m)[0]), op, _convert_operand((*m)[2]), ";"})};
+    return out.line({indent, to_camel_case((*m)[0]), op, _convert_operand((*m)[2]), ";"});
   }
   if (auto m = to_value.match(stmt.raw_text)) {
-    return {java_line(indent, {to_camel_case((*m)[0]), " = ", _convert_operand((*m)[1]), ";"})};
+    return out.line({indent, to_camel_case((*m)[0]), " = ", _convert_operand((*m)[1]), ";"});
   }
-  return {todo_line(indent, stmt.raw_text)};
+  write_todo_line(out, indent, stmt.raw_text);
 }
 
 }  // namespace cobridge

@@ -1,8 +1,10 @@
 // JavaCodeGenerator renders a JavaProject as Java source files and translates
 // each procedure statement into Java lines while rendering method bodies.
 //
-// Every renderer and translator returns a list of lines; a line carries its own
-// indentation and no line end. The steps are public so that tests can drive them.
+// Renderers and translators write lines into a sink (the class text as it grows);
+// the forms that return a list of lines collect from the same writers. A line
+// carries its own indentation and no line end. The steps are public so that
+// tests can drive them.
 #pragma once
 
 #include <exception>
@@ -94,6 +96,14 @@ class JavaCodeGenerator {
   Lines _gen_initialize(const Statement& stmt, std::string_view indent) const;
   Lines _gen_string_stmt(const Statement& stmt, std::string_view indent) const;
   Lines _gen_set(const Statement& stmt, std::string_view indent) const;
+  // The busiest translators above, writing into a sink.
+  void _write_move(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  void _write_add(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  void _write_subtract(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  void _write_multiply(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  void _write_divide(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  void _write_compute(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  void _write_set(LineSink& out, const Statement& stmt, std::string_view indent) const;
 
   // Control flow.
   Lines _gen_if(const Statement& stmt, int depth) const;
@@ -101,6 +111,7 @@ class JavaCodeGenerator {
   Lines _gen_perform(const Statement& stmt, std::string_view indent) const;
   void _write_if(LineSink& out, const Statement& stmt, int depth) const;
   void _write_evaluate(LineSink& out, const Statement& stmt, int depth) const;
+  void _write_perform(LineSink& out, const Statement& stmt, std::string_view indent) const;
 
   // Operands, conditions and expressions.
   std::string _convert_operand(std::string_view cobol_operand) const;
@@ -116,6 +127,7 @@ class JavaCodeGenerator {
   Lines _gen_close(const Statement& stmt, std::string_view indent) const;
   Lines _gen_read(const Statement& stmt, std::string_view indent) const;
   Lines _gen_write(const Statement& stmt, std::string_view indent) const;
+  void _write_display(LineSink& out, const Statement& stmt, std::string_view indent) const;
 
   // Interoperation statements.
   Lines _gen_call(const Statement& stmt, std::string_view indent) const;

@@ -70,6 +70,16 @@ class PrefixSink final : public LineSink {
   std::string_view prefix_;
 };
 
+// What `write(sink)` writes, as a list of lines: for the steps that hand their
+// lines back to a caller that inspects them.
+template <typename Write>
+std::vector<std::string> collect_lines(Write&& write) {
+  std::vector<std::string> lines;
+  ListSink sink(lines);
+  write(static_cast<LineSink&>(sink));
+  return lines;
+}
+
 // The blanks that lead a line at a nesting depth (four per level). Usual depths
 // view one shared run of blanks; deeper ones hold their own.
 class Indent {

@@ -8,23 +8,34 @@
 namespace cobridge {
 namespace {
 
+using Writer = void (JavaCodeGenerator::*)(LineSink&, const Statement&, std::string_view) const;
 using Translator = Lines (JavaCodeGenerator::*)(const Statement&, std::string_view) const;
+
+struct WriterRoute {
+  StatementType type;
+  Writer write;
+};
 
 struct Route {
   StatementType type;
   Translator translate;
 };
 
-// Kinds whose translator takes the indent string.
+// The commonest kinds write their lines straight into the sink.
+constexpr WriterRoute WRITER_ROUTES[] = {
+    {StatementType::MOVE, &JavaCodeGenerator::_write_move},
+    {StatementType::PERFORM, &JavaCodeGenerator::_write_perform},
+    {StatementType::ADD, &JavaCodeGenerator::_write_add},
+    {StatementType::SUBTRACT, &JavaCodeGenerator::_write_subtract},
+    {StatementType::MULTIPLY, &JavaCodeGenerator::_write_multiply},
+    {StatementType::DIVIDE, &JavaCodeGenerator::_write_divide},
+    {StatementType::COMPUTE, &JavaCodeGenerator::_write_compute},
+    {StatementType::DISPLAY, &JavaCodeGenerator::_write_display},
+    {StatementType::SET, &JavaCodeGenerator::_write_set},
+};
+
+// The other kinds whose translator takes the indent string.
 constexpr Route ROUTES[] = {
-    {StatementType::MOVE, &JavaCodeGenerator::_gen_move},
-    {StatementType::ADD, &JavaCodeGenerator::_gen_add},
-    {StatementType::SUBTRACT, &JavaCodeGenerator::_gen_subtract},
-    {StatementType::MULTIPLY, &JavaCodeGenerator::_gen_multiply},
-    {StatementType::DIVIDE, &JavaCodeGenerator::_gen_divide},
-    {StatementType::COMPUTE, &JavaCodeGenerator::_gen_compute},
-    {StatementType::PERFORM, &JavaCodeGenerator::_gen_perform},
-    {StatementType::DISPLAY, &JavaCodeGenerator::_gen_display},
     {StatementType::ACCEPT, &JavaCodeGenerator::_gen_accept},
     {StatementType::CALL, &JavaCodeGenerator::_gen_call},
     {StatementType::OPEN, &JavaCodeGenerator::_gen_open},
@@ -33,7 +44,6 @@ constexpr Route ROUTES[] = {
     {StatementType::WRITE, &JavaCodeGenerator::_gen_write},
     {StatementType::INITIALIZE, &JavaCodeGenerator::_gen_initialize},
     {StatementType::STRING, &JavaCodeGenerator::_gen_string_stmt},
-    {StatementType::SET, &JavaCodeGenerator::_gen_set},
     {StatementType::EXEC_SQL, &JavaCodeGenerator::_gen_exec},
     {StatementType::EXEC_CICS, &JavaCodeGenerator::_gen_exec},
     {StatementType::EXEC_DLI, &JavaCodeGenerator::_gen_exec},
@@ -46,6 +56,13 @@ constexpr Route ROUTES[] = {
     {StatementType::ENTER, &JavaCodeGenerator::_gen_enter},
 };
 
+Writer writer_for(StatementType type) {
+  for (const WriterRoute& r : WRITER_ROUTES) {
+    if (r.type == type) return r.write;
+  }
+  return nullptr;
+}
+
 Translator translator_for(StatementType type) {
   for (const Route& r : ROUTES) {
     if (r.type == type) return r.translate;
@@ -56,14 +73,12 @@ Translator translator_for(StatementType type) {
 }  // namespace
 
 Lines JavaCodeGenerator::_generate_statement(const Statement& stmt, int depth) const {
-  Lines lines;
-  ListSink sink(lines);
-  _write_statement(sink, stmt, depth);
-  return lines;
+  return collect_lines([&](LineSink& out) { _write_statement(out, stmt, depth); });
 }
 
 void JavaCodeGenerator::_write_statement(LineSink& out, const Statement& stmt, int depth) const {
   const Indent indent(depth);
+  if (Writer write = writer_for(stmt.type)) return (this->*write)(out, stmt, indent);
   if (Translator translate = translator_for(stmt.type)) {
     out.lines((this->*translate)(stmt, indent));
     return;

@@ -1,11 +1,13 @@
 // Line shapes shared by the statement translators.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cobol_parser/unicode_text.hpp"
+#include "java_generator/line_sink.hpp"
 
 namespace cobridge {
 
@@ -14,13 +16,24 @@ std::string java_line(std::string_view indent, std::initializer_list<std::string
 
 // "{indent}// TODO: {text}": how a shape that no pattern fits reaches the Java.
 std::string todo_line(std::string_view indent, std::string_view text);
+void write_todo_line(LineSink& out, std::string_view indent, std::string_view text);
 
-// One line per white-space separated word of `receivers`, in order, each made by
-// `make`; every word counts, COBOL phrase words included. When there is no word
-// at all (the text ended right after its keyword), the statement's TODO line
-// instead, so that it is never dropped without a trace.
-std::vector<std::string> line_per_receiver(std::string_view receivers, std::string_view indent,
-                                           std::string_view raw_text,
-                                           const std::function<std::string(std::string_view word)>& make);
+// One line per white-space separated word of `receivers`, in order: the indent,
+// then what `append(line, word)` appends; every word counts, COBOL phrase words
+// included. When there is no word at all (the text ended right after its
+// keyword), the statement's TODO line instead, so that it is never dropped
+// without a trace.
+template <typename Append>
+void write_line_per_receiver(LineSink& out, std::string_view receivers, std::string_view indent,
+                             std::string_view raw_text, Append&& append) {
+  bool any = false;
+  text::for_each_word(receivers, [&](std::string_view word) {
+    any = true;
+    std::string& line = out.open_line();
+    line += indent;
+    append(line, word);
+  });
+  if (!any) write_todo_line(out, indent, raw_text);
+}
 
 }  // namespace cobridge
