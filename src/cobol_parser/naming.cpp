@@ -242,10 +242,19 @@ std::string to_camel_case(std::string_view cobol_name) {
 }
 
 bool is_cobol_verb(std::string_view upper_word) {
-  return std::find(COBOL_VERBS.begin(), COBOL_VERBS.end(), upper_word) != COBOL_VERBS.end();
+  // The verbs are in alphabetical order: only those with the word's first letter
+  // are compared in full.
+  if (upper_word.empty()) return false;
+  for (std::string_view verb : COBOL_VERBS) {
+    if (verb[0] < upper_word[0]) continue;
+    if (verb[0] > upper_word[0]) return false;
+    if (verb == upper_word) return true;
+  }
+  return false;
 }
 
 bool is_block_terminator(std::string_view upper_word) {
+  if (!upper_word.starts_with("END-")) return false;
   return std::find(BLOCK_TERMINATORS.begin(), BLOCK_TERMINATORS.end(), upper_word) != BLOCK_TERMINATORS.end();
 }
 

@@ -170,6 +170,39 @@ bool is_ascii_starter(std::string_view upper) {
   return is_section_header(upper) || is_paragraph_line(upper);
 }
 
+// text::for_each_word with ASCII bytes told apart inline; other characters are
+// decoded and tested as there.
+template <typename OnWord>
+void for_each_statement_word(std::string_view s, OnWord&& on_word) {
+  // Length of the white-space character at `pos`, 0 when there is none.
+  const auto space_length = [&s](std::size_t pos) -> std::size_t {
+    const auto b = static_cast<unsigned char>(s[pos]);
+    if (b < 0x80) return is_ascii_space(static_cast<char>(b)) ? 1 : 0;
+    std::size_t next = pos;
+    return text::is_space(text::next_code_point(s, next)) ? next - pos : 0;
+  };
+  const std::size_t size = s.size();
+  std::size_t pos = 0;
+  while (pos < size) {
+    if (const std::size_t blank = space_length(pos)) {
+      pos += blank;
+      continue;
+    }
+    const std::size_t start = pos;
+    while (pos < size) {
+      const auto b = static_cast<unsigned char>(s[pos]);
+      if (b < 0x80) {
+        if (is_ascii_space(static_cast<char>(b))) break;
+        ++pos;
+        continue;
+      }
+      if (space_length(pos) != 0) break;
+      text::next_code_point(s, pos);
+    }
+    on_word(s.substr(start, pos - start));
+  }
+}
+
 // The words of a statement, in a list built at its final size: the words are
 // found first, most statements having few enough to be noted on the stack.
 std::vector<std::string> statement_tokens(std::string_view text) {
@@ -177,7 +210,7 @@ std::vector<std::string> statement_tokens(std::string_view text) {
   std::array<std::string_view, kNoted> noted;
   std::vector<std::string_view> more;
   std::size_t count = 0;
-  text::for_each_word(text, [&](std::string_view word) {
+  for_each_statement_word(text, [&](std::string_view word) {
     if (count < kNoted) {
       noted[count] = word;
     } else {
@@ -191,6 +224,38 @@ std::vector<std::string> statement_tokens(std::string_view text) {
   for (std::string_view word : more) tokens.emplace_back(word);
   return tokens;
 }
+
+// A word upper-cased for comparison with the keyword tables. Short ASCII words
+// are mapped on the stack; an ASCII word longer than any keyword stays as it is,
+// since it equals none either way; other words take the full case mapping, which
+// can turn a character into ASCII letters (the long s into S).
+class UpperWord {
+ public:
+  explicit UpperWord(std::string_view word) {
+    if (!text::is_ascii(word)) {
+      mapped_ = text::to_upper(word);
+      view_ = mapped_;
+    } else if (word.size() > kShort) {
+      view_ = word;
+    } else {
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        short_[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      }
+      view_ = std::string_view(short_.data(), word.size());
+    }
+  }
+  UpperWord(const UpperWord&) = delete;
+  UpperWord& operator=(const UpperWord&) = delete;
+
+  std::string_view view() const { return view_; }
+
+ private:
+  static constexpr std::size_t kShort = 16;  // the longest keyword has 12 characters
+  std::array<char, kShort> short_{};
+  std::string mapped_;
+  std::string_view view_;
+};
 
 // Appends the trimmed text as a segment unless it is blank, and clears it.
 void emit(std::vector<std::string>& segments, std::string& pending) {
@@ -412,8 +477,10 @@ std::optional<Statement> CobolParser::_classify_statement(std::string_view segme
   const std::string_view text = no_trailing_periods(text::trim(segment));
   if (text.empty()) return std::nullopt;
   std::vector<std::string> tokens = statement_tokens(text);
-  const std::string first = text::to_upper(tokens[0]);
-  const std::string second = tokens.size() > 1 ? text::to_upper(tokens[1]) : std::string();
+  UpperWord first_word(tokens[0]);
+  UpperWord second_word(tokens.size() > 1 ? std::string_view(tokens[1]) : std::string_view());
+  const std::string_view first = first_word.view();
+  const std::string_view second = second_word.view();
 
   StatementType type = StatementType::UNKNOWN;
   bool decided = false;
@@ -437,7 +504,10 @@ std::optional<Statement> CobolParser::_classify_statement(std::string_view segme
       return std::nullopt;
     } else {
       for (const KeywordType& rule : KEYWORD_TYPES) {
-        if (first == rule.word) type = rule.type;
+        if (first == rule.word) {
+          type = rule.type;
+          break;
+        }
       }
     }
   }

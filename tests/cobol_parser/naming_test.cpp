@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "cobol_parser/naming.hpp"
 #include "cobol_parser/program_model.hpp"
@@ -107,6 +108,12 @@ TEST(Naming, PascalAndCamelCase) {
 }
 
 TEST(Naming, WordTablesAndVerbStart) {
+  EXPECT_TRUE(std::is_sorted(COBOL_VERBS.begin(), COBOL_VERBS.end()));  // the verb search relies on it
+  for (std::string_view verb : COBOL_VERBS) EXPECT_TRUE(is_cobol_verb(verb)) << verb;
+  for (std::string_view end : BLOCK_TERMINATORS) EXPECT_TRUE(is_block_terminator(end)) << end;
+  EXPECT_FALSE(is_cobol_verb(""));
+  EXPECT_FALSE(is_cobol_verb("ZAP"));
+  EXPECT_FALSE(is_cobol_verb("ACCEPTS"));
   EXPECT_TRUE(is_cobol_verb("XML"));
   EXPECT_TRUE(is_cobol_verb("GO"));
   EXPECT_FALSE(is_cobol_verb("move"));  // tables hold upper-case words only

@@ -5,6 +5,7 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/model_text.hpp"
+#include "cobol_parser/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
@@ -94,6 +95,40 @@ TEST(ClassifyStatement, TypesAndTexts) {
   for (const char* nothing : {"", " ... ", "END-IF.", "else", "WHEN OTHER", "END-PERFORM"}) {
     EXPECT_FALSE(parser._classify_statement(nothing)) << nothing;
   }
+}
+
+// Statement words and keywords come from an ASCII fast path; texts with other
+// characters (spaces, letters, broken bytes) must split as text::split_ws does and
+// be upper-cased with the full mapping.
+TEST(ProcedureDivision, StatementWordsAndKeywordsBeyondAscii) {
+  CobolParser parser;
+  for (const char* text : {"MOVE\u00a0A\u2003TO\u3000B", "DISPLAY \u00c4\u00d6 \u0085X", "CALL 'P\xff' \xe3\x80",
+                           "  ADD 1\tTO\u2028N  ", "STRING \u00e9\u00e8 DELIMITED BY SIZE INTO Z"}) {
+    std::optional<Statement> s = parser._classify_statement(text);
+    ASSERT_TRUE(s) << text;
+    std::vector<std::string> words;
+    for (std::string_view w : text::split_ws(s->raw_text)) words.emplace_back(w);
+    EXPECT_EQ(s->tokens, words) << text;
+  }
+  struct Case {
+    const char* segment;
+    StatementType type;
+  };
+  const Case cases[] = {
+      {"stop run", StatementType::STOP_RUN},
+      {"\u017ftop run", StatementType::STOP_RUN},  // the long s upper-cases to S
+      {"go\u3000to P1", StatementType::GO_TO},
+      {"exec\u00a0sql SELECT END-EXEC", StatementType::EXEC_SQL},
+      {"Perform X", StatementType::PERFORM},
+      {"PERFORMANCE-COUNTER-WITH-A-LONG-NAME = 1", StatementType::UNKNOWN},
+      {"MOVE\u00c4 A TO B", StatementType::UNKNOWN},
+  };
+  for (const Case& c : cases) {
+    std::optional<Statement> s = parser._classify_statement(c.segment);
+    ASSERT_TRUE(s) << c.segment;
+    EXPECT_EQ(s->type, c.type) << c.segment;
+  }
+  EXPECT_FALSE(parser._classify_statement("end-\u017ftring"));  // a terminator after upper-casing
 }
 
 TEST(ProcedureDivision, ParagraphsSectionsAndBlocks) {
