@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,36 @@ TEST(ClassPathResolver, KeepsWhatItResolvedAndNothingItRefused) {
   }
   EXPECT_TRUE(fs::is_directory(base / "two/com/migrated/model"));
   EXPECT_TRUE(fs::is_empty(base / "outside"));
+  fs::remove_all(base);
+}
+
+// A run lists each folder once: a class file that was a link when listed is
+// followed (and refused when it leads outside), and one absent then needs no
+// comparison with what is there.
+TEST(ClassPathResolver, SharedListingsTellLinksAndAbsentFiles) {
+  std::string pattern = (fs::temp_directory_path() / "cobridge-entries-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path base = fs::canonical(pattern);
+  fs::create_directories(base / "out/p");
+  fs::create_directories(base / "elsewhere");
+  std::ofstream(base / "out/p/Old.java") << "class Old {}";
+  std::ofstream(base / "out/p/Real.java") << "class Real {}";
+  std::ofstream(base / "elsewhere/X.java") << "class X {}";
+  fs::create_symlink(base / "out/p/Real.java", base / "out/p/Inside.java");
+  fs::create_symlink(base / "elsewhere/X.java", base / "out/p/Outside.java");
+
+  FolderEntries entries;
+  ClassPathResolver first(base / "out", &entries);
+  EXPECT_TRUE(first.resolve("p", "Old").may_exist);
+  EXPECT_FALSE(first.resolve("p", "New").may_exist);
+  EXPECT_EQ(first.resolve("p", "Inside").path, base / "out/p/Real.java");
+  EXPECT_THROW(first.resolve("p", "Outside"), std::runtime_error);
+
+  // A second program of the run shares the listing made before "New" was written.
+  std::ofstream(base / "out/p/New.java") << "class New {}";
+  ClassPathResolver second(base / "out", &entries);
+  EXPECT_FALSE(second.resolve("p", "New").may_exist);
+  EXPECT_TRUE(ClassPathResolver(base / "out").resolve("p", "New").may_exist);
   fs::remove_all(base);
 }
 
