@@ -153,19 +153,29 @@ bool word_at(std::string_view text, std::size_t pos, std::string_view word) {
   return true;
 }
 
+// ASCII text without the white space at either end, as text::trim gives it.
+std::string_view trim_ascii(std::string_view s) {
+  std::size_t begin = 0;
+  std::size_t end = s.size();
+  while (begin < end && is_blank(s[begin])) ++begin;
+  while (end > begin && is_blank(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
+}
+
 // The steps walked over ASCII text in the order the expression tries them:
 // possessive pieces and the atomic shortest text never give back, a plain run
 // and the rest give back one character at a time, and a choice of words tries
-// them in order. Each step records its captures before the later ones run, so
-// the captures of the path that succeeds are the ones left.
+// them in order. Only those three recurse; the other steps advance in a loop.
+// Each step records its captures before the later ones run, so the captures of
+// the path that succeeds are the ones left.
 class StepWalk {
  public:
   StepWalk(const std::vector<Step>& steps, std::string_view text) : steps_(steps), text_(text) {}
 
   std::optional<PatternMatch> run() {
-    if (!from(0, 0)) return std::nullopt;
+    if (!from(0, 0, 0)) return std::nullopt;
     PatternMatch m;
-    for (std::size_t i = 0; i < count_; ++i) m.push_back(text::trim(captures_[i]));
+    for (std::size_t i = 0; i < count_; ++i) m.push_back(trim_ascii(captures_[i]));
     return m;
   }
 
@@ -181,63 +191,85 @@ class StepWalk {
   }
 
   // Matches steps [index, end) at `pos`; `slot` is the next capture's number.
-  bool from(std::size_t index, std::size_t pos, std::size_t slot = 0) {
-    if (index == steps_.size()) return true;
-    const Step& step = steps_[index];
+  bool from(std::size_t index, std::size_t pos, std::size_t slot) {
     const std::size_t size = text_.size();
-    switch (step.kind) {
-      case Kind::kBlank:
-        return pos < size && is_blank(text_[pos]) && from(index + 1, pos + 1, slot);
-      case Kind::kBlanks: {
-        const std::size_t end = blanks_from(pos);
-        return end > pos && from(index + 1, end, slot);
-      }
-      case Kind::kOptionalBlanks:
-        return from(index + 1, blanks_from(pos), slot);
-      case Kind::kWord:
-        for (const std::string& word : step.words) {
-          if (!word_at(text_, pos, word)) continue;
-          if (step.choice) capture(slot, pos, pos + word.size());
-          if (from(index + 1, pos + word.size(), slot + (step.choice ? 1 : 0))) return true;
+    for (; index < steps_.size(); ++index) {
+      const Step& step = steps_[index];
+      switch (step.kind) {
+        case Kind::kBlank:
+          if (pos >= size || !is_blank(text_[pos])) return false;
+          ++pos;
+          break;
+        case Kind::kBlanks: {
+          const std::size_t end = blanks_from(pos);
+          if (end == pos) return false;
+          pos = end;
+          break;
         }
-        return false;
-      case Kind::kRun: {
-        std::size_t end = pos;
-        while (end < size && !is_blank(text_[end])) ++end;
-        if (end == pos) return false;
-        if (step.possessive) {
-          capture(slot, pos, end);
-          return from(index + 1, end, slot + 1);
-        }
-        for (; end > pos; --end) {
-          capture(slot, pos, end);
-          if (from(index + 1, end, slot + 1)) return true;
-        }
-        return false;
-      }
-      case Kind::kRest:
-        for (std::size_t end = size + 1; end-- > pos;) {
-          capture(slot, pos, end);
-          if (from(index + 1, end, slot + 1)) return true;
-        }
-        return false;
-      case Kind::kShort:
-        // The first white-space character that a listed word and, when asked
-        // for, one more white-space character follow; never a later one.
-        for (std::size_t at = pos; at < size; ++at) {
-          if (!is_blank(text_[at])) continue;
-          for (const std::string& word : step.words) {
-            std::size_t end = at + 1;
-            if (!word_at(text_, end, word)) continue;
-            end += word.size();
-            if (step.blank_after && !(end < size && is_blank(text_[end]))) continue;
-            if (step.blank_after) ++end;
-            capture(slot, pos, at);
-            if (step.choice) capture(slot + 1, at + 1, at + 1 + word.size());
-            return from(index + 1, end, slot + (step.choice ? 2 : 1));
+        case Kind::kOptionalBlanks:
+          pos = blanks_from(pos);
+          break;
+        case Kind::kWord:
+          if (!step.choice) {
+            if (!word_at(text_, pos, step.words.front())) return false;
+            pos += step.words.front().size();
+            break;
           }
+          for (const std::string& word : step.words) {
+            if (!word_at(text_, pos, word)) continue;
+            capture(slot, pos, pos + word.size());
+            if (from(index + 1, pos + word.size(), slot + 1)) return true;
+          }
+          return false;
+        case Kind::kRun: {
+          std::size_t end = pos;
+          while (end < size && !is_blank(text_[end])) ++end;
+          if (end == pos) return false;
+          if (step.possessive) {
+            capture(slot++, pos, end);
+            pos = end;
+            break;
+          }
+          for (; end > pos; --end) {
+            capture(slot, pos, end);
+            if (from(index + 1, end, slot + 1)) return true;
+          }
+          return false;
         }
-        return false;
+        case Kind::kRest:
+          for (std::size_t end = size + 1; end-- > pos;) {
+            capture(slot, pos, end);
+            if (index + 1 == steps_.size() || from(index + 1, end, slot + 1)) return true;
+          }
+          return false;
+        case Kind::kShort:
+          if (!shortest(step, pos, slot)) return false;
+          break;
+      }
+    }
+    return true;
+  }
+
+  // The first white-space character that a listed word and, when asked for, one
+  // more white-space character follow; never a later one. Advances `pos` past
+  // them and `slot` past the captures.
+  bool shortest(const Step& step, std::size_t& pos, std::size_t& slot) {
+    const std::size_t size = text_.size();
+    for (std::size_t at = pos; at < size; ++at) {
+      if (!is_blank(text_[at])) continue;
+      for (const std::string& word : step.words) {
+        std::size_t end = at + 1;
+        if (!word_at(text_, end, word)) continue;
+        end += word.size();
+        if (step.blank_after) {
+          if (end >= size || !is_blank(text_[end])) continue;
+          ++end;
+        }
+        capture(slot++, pos, at);
+        if (step.choice) capture(slot++, at + 1, at + 1 + word.size());
+        pos = end;
+        return true;
+      }
     }
     return false;
   }
