@@ -68,22 +68,229 @@ std::string fold_case(std::string_view s) {
   return out;
 }
 
-// The first capture of `pattern` in `text`, trailing periods removed; nullopt when absent.
-std::optional<std::string> clause_word(const Regex& pattern, std::string_view text) {
-  auto m = pattern.search(text);
-  if (!m) return std::nullopt;
-  return std::string(no_trailing_periods(m->group(1)));
+// The number written by a matched run of decimal digits (of any script).
+std::int64_t saturating_number(std::string_view digits) {
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  return static_cast<std::int64_t>(
+      read_decimal(digits, pos, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), count));
 }
+
+// ---- Clause scans on ASCII text -------------------------------------------
+//
+// Nearly every entry is ASCII. There the clause patterns below are decided by
+// hand on the upper-cased entry, with the same leftmost-match results: white
+// space is ASCII white space, a word character an ASCII letter, digit or "_".
+// Other entries go to the patterns, which alone know how caseless matching and
+// Unicode white space treat their characters.
+
+bool is_blank_byte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool is_word_byte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool is_digit_byte(char c) { return c >= '0' && c <= '9'; }
+
+template <typename Test>
+std::size_t skip_while(std::string_view s, std::size_t pos, Test test) {
+  while (pos < s.size() && test(s[pos])) ++pos;
+  return pos;
+}
+
+std::size_t skip_blanks(std::string_view s, std::size_t pos) { return skip_while(s, pos, is_blank_byte); }
+
+std::size_t skip_non_blanks(std::string_view s, std::size_t pos) {
+  return skip_while(s, pos, [](char c) { return !is_blank_byte(c); });
+}
+
+// One clause shape: KEYWORD(?:TAIL)?\s+(?:WORD\s+)? with WORD one of `words`,
+// followed (when `value` is not kNone) by a captured \S+ or \d+.
+struct ClauseShape {
+  enum Value { kNone, kWord, kDigits };
+  std::string_view keyword;
+  std::string_view tail;
+  std::array<std::string_view, 2> words;
+  Value value;
+};
+
+struct Span {
+  std::size_t start;
+  std::size_t end;
+  std::size_t match_start;  // where the whole match begins
+};
+
+// The leftmost match of `shape` in ASCII upper-cased text: the captured span, or
+// for kNone the empty span at the end of the match.
+std::optional<Span> match_clause(std::string_view upper, const ClauseShape& shape) {
+  for (std::size_t at = upper.find(shape.keyword); at != std::string_view::npos;
+       at = upper.find(shape.keyword, at + 1)) {
+    std::size_t pos = at + shape.keyword.size();
+    // Without the tail the next character (its first) is no white space, so
+    // taking the tail whenever it is there decides as the pattern does.
+    if (!shape.tail.empty() && upper.substr(pos).starts_with(shape.tail)) pos += shape.tail.size();
+    const std::size_t after_keyword = skip_blanks(upper, pos);
+    if (after_keyword == pos) continue;
+    std::size_t value = after_keyword;
+    for (std::string_view word : shape.words) {
+      if (word.empty() || !upper.substr(after_keyword).starts_with(word)) continue;
+      const std::size_t word_end = after_keyword + word.size();
+      const std::size_t after_word = skip_blanks(upper, word_end);
+      // The optional word is taken only where what follows still matches.
+      const bool value_follows = shape.value == ClauseShape::kNone ||
+                                 (after_word < upper.size() &&
+                                  (shape.value == ClauseShape::kWord || is_digit_byte(upper[after_word])));
+      if (after_word > word_end && value_follows) value = after_word;
+      break;
+    }
+    switch (shape.value) {
+      case ClauseShape::kNone:
+        return Span{value, value, at};
+      case ClauseShape::kWord:
+        if (value == upper.size()) continue;
+        return Span{value, skip_non_blanks(upper, value), at};
+      case ClauseShape::kDigits: {
+        const std::size_t end = skip_while(upper, value, is_digit_byte);
+        if (end == value) continue;
+        return Span{value, end, at};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+constexpr ClauseShape PICTURE_SHAPE{"PIC", "TURE", {"IS", ""}, ClauseShape::kWord};
+constexpr ClauseShape USAGE_SHAPE{"USAGE", "", {"IS", ""}, ClauseShape::kWord};
+constexpr ClauseShape VALUE_SHAPE{"VALUE", "", {"IS", ""}, ClauseShape::kNone};
+constexpr ClauseShape CONDITION_VALUES_SHAPE{"VALUE", "S", {"ARE", "IS"}, ClauseShape::kNone};
+constexpr ClauseShape OCCURS_SHAPE{"OCCURS", "", {"", ""}, ClauseShape::kDigits};
+constexpr ClauseShape REDEFINES_SHAPE{"REDEFINES", "", {"", ""}, ClauseShape::kWord};
+
+// \b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b on ASCII upper-cased text.
+std::optional<Span> match_usage_word(std::string_view upper) {
+  static constexpr std::string_view WORDS[] = {"COMP", "BINARY", "PACKED-DECIMAL"};
+  const auto ends_word = [&upper](std::size_t end) { return end == upper.size() || !is_word_byte(upper[end]); };
+  for (std::size_t at = 0; at < upper.size(); ++at) {
+    if (at > 0 && is_word_byte(upper[at - 1])) continue;
+    const std::string_view rest = upper.substr(at);
+    for (std::string_view word : WORDS) {
+      if (!rest.starts_with(word)) continue;
+      const std::size_t end = at + word.size();
+      if (word == "COMP" && end + 1 < upper.size() && upper[end] == '-' && is_digit_byte(upper[end + 1]) &&
+          ends_word(end + 2)) {
+        return Span{at, end + 2, at};
+      }
+      if (ends_word(end)) return Span{at, end, at};
+    }
+  }
+  return std::nullopt;
+}
+
+// The clauses of one entry, read by hand when ASCII and by the patterns otherwise.
+class ClauseReader {
+ public:
+  explicit ClauseReader(std::string_view clauses) : clauses_(clauses), ascii_(text::is_ascii(clauses)) {
+    if (ascii_) text::to_upper_into(clauses, upper_);
+  }
+
+  std::string picture() const {
+    static const Regex pattern(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
+    return word(PICTURE_SHAPE, pattern);
+  }
+
+  std::string usage() const {
+    static const Regex pattern(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b)",
+                               Regex::kIgnoreCase);
+    if (!ascii_) {
+      auto m = pattern.search(clauses_);
+      if (!m) return {};
+      return std::string(no_trailing_periods(m->matched(1) ? m->group(1) : m->group(2)));
+    }
+    const std::optional<Span> clause = match_clause(upper_, USAGE_SHAPE);
+    std::optional<Span> word = match_usage_word(upper_);
+    // The leftmost match wins; both cannot start at one place.
+    if (clause && (!word || clause->match_start < word->match_start)) word = clause;
+    if (!word) return {};
+    return std::string(no_trailing_periods(clauses_.substr(word->start, word->end - word->start)));
+  }
+
+  // Where the VALUE text begins.
+  std::optional<std::size_t> value_start() const {
+    static const Regex pattern(R"(VALUE\s+(?:IS\s+)?)", Regex::kIgnoreCase);
+    if (!ascii_) {
+      auto m = pattern.search(clauses_);
+      if (!m) return std::nullopt;
+      return m->end(0);
+    }
+    const std::optional<Span> m = match_clause(upper_, VALUE_SHAPE);
+    if (!m) return std::nullopt;
+    return m->start;
+  }
+
+  // True when PIC, USAGE or OCCURS (any case) begins at `pos`.
+  bool next_clause_at(std::size_t pos) const {
+    static const Regex pattern(R"(PIC|USAGE|OCCURS)", Regex::kIgnoreCase | Regex::kAnchored);
+    if (!ascii_) return pattern.search(clauses_, pos).has_value();
+    const std::string_view rest = std::string_view(upper_).substr(pos);
+    return rest.starts_with("PIC") || rest.starts_with("USAGE") || rest.starts_with("OCCURS");
+  }
+
+  // The text after the VALUE(S) phrase of a condition; nullopt without one.
+  std::optional<std::string_view> condition_values_text() const {
+    static const Regex pattern(R"(VALUES?\s+(?:(?:ARE|IS)\s+)?)", Regex::kIgnoreCase);
+    if (!ascii_) {
+      auto m = pattern.search(clauses_);
+      if (!m) return std::nullopt;
+      return m->suffix();
+    }
+    const std::optional<Span> m = match_clause(upper_, CONDITION_VALUES_SHAPE);
+    if (!m) return std::nullopt;
+    return clauses_.substr(m->start);
+  }
+
+  std::int64_t occurs() const {
+    static const Regex pattern(R"(OCCURS\s+(\d+))", Regex::kIgnoreCase);
+    if (!ascii_) {
+      auto m = pattern.search(clauses_);
+      return m ? saturating_number(m->group(1)) : 0;
+    }
+    const std::optional<Span> m = match_clause(upper_, OCCURS_SHAPE);
+    return m ? saturating_number(clauses_.substr(m->start, m->end - m->start)) : 0;
+  }
+
+  std::string redefines() const {
+    static const Regex pattern(R"(REDEFINES\s+(\S+))", Regex::kIgnoreCase);
+    return word(REDEFINES_SHAPE, pattern);
+  }
+
+  std::string_view clauses() const { return clauses_; }
+
+ private:
+  // The captured word without trailing periods; empty when the clause is absent.
+  std::string word(const ClauseShape& shape, const Regex& pattern) const {
+    if (!ascii_) {
+      auto m = pattern.search(clauses_);
+      if (!m) return {};
+      return std::string(no_trailing_periods(m->group(1)));
+    }
+    const std::optional<Span> m = match_clause(upper_, shape);
+    if (!m) return {};
+    return std::string(no_trailing_periods(clauses_.substr(m->start, m->end - m->start)));
+  }
+
+  std::string_view clauses_;
+  bool ascii_;
+  std::string upper_;
+};
 
 // The VALUE text ends at the first white-space run followed by PIC, USAGE or
 // OCCURS, or at the end of the clauses. Scanned by hand so that long blank runs
 // cost linear time.
-std::optional<std::string> value_clause(std::string_view clauses) {
-  static const Regex prefix(R"(VALUE\s+(?:IS\s+)?)", Regex::kIgnoreCase);
-  static const Regex next_clause(R"(PIC|USAGE|OCCURS)", Regex::kIgnoreCase | Regex::kAnchored);
-  auto m = prefix.search(clauses);
-  if (!m) return std::nullopt;
-  const std::size_t start = m->end(0);
+std::optional<std::string> value_clause(const ClauseReader& reader) {
+  const std::optional<std::size_t> found = reader.value_start();
+  if (!found) return std::nullopt;
+  const std::string_view clauses = reader.clauses();
+  const std::size_t start = *found;
   std::size_t end = clauses.size();
   std::size_t pos = start;
   while (pos < clauses.size()) {
@@ -99,7 +306,7 @@ std::optional<std::string> value_clause(std::string_view clauses) {
       if (!text::is_space(text::next_code_point(clauses, after))) break;
       run_end = after;
     }
-    if (run_end < clauses.size() && next_clause.search(clauses, run_end)) {
+    if (run_end < clauses.size() && reader.next_clause_at(run_end)) {
       end = run_start;
       break;
     }
@@ -110,23 +317,14 @@ std::optional<std::string> value_clause(std::string_view clauses) {
   return std::string(strip_quotes(value));
 }
 
-std::vector<std::string> condition_values(std::string_view clauses) {
-  static const Regex values(R"(VALUES?\s+(?:(?:ARE|IS)\s+)?)", Regex::kIgnoreCase);
+std::vector<std::string> condition_values(const ClauseReader& reader) {
   std::vector<std::string> result;
-  auto m = values.search(clauses);
-  if (!m) return result;
-  for (std::string_view piece : text::split_ws(no_trailing_periods(m->suffix()))) {
+  const std::optional<std::string_view> rest = reader.condition_values_text();
+  if (!rest) return result;
+  for (std::string_view piece : text::split_ws(no_trailing_periods(*rest))) {
     result.emplace_back(strip_quotes(text::trim(piece)));
   }
   return result;
-}
-
-// The number written by a matched run of decimal digits (of any script).
-std::int64_t saturating_number(std::string_view digits) {
-  std::size_t pos = 0;
-  std::size_t count = 0;
-  return static_cast<std::int64_t>(
-      read_decimal(digits, pos, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), count));
 }
 
 // Appends a level-88 entry below the entry it qualifies: the end of the chain of
@@ -138,58 +336,63 @@ void attach_condition(DataItem item, std::vector<DataItem>& target) {
   current->children.push_back(std::move(item));
 }
 
-// Tells which clause keywords an entry cannot hold, so that their searches are
-// skipped. Only ASCII text is told: caseless matching lets a few other
-// characters stand for ASCII letters (the long s for S, the Kelvin sign for K).
-class ClauseWords {
- public:
-  explicit ClauseWords(std::string_view clauses) : ascii_(text::is_ascii(clauses)) {
-    if (ascii_) text::to_upper_into(clauses, upper_);
-  }
-  // False only when the upper-case keyword surely does not occur, in any case.
-  bool may_hold(std::string_view keyword) const { return !ascii_ || contains(upper_, keyword); }
-
- private:
-  bool ascii_;
-  std::string upper_;
+// The level number and name that begin an entry: (\d{1,2})\s+(\S+), anchored.
+struct EntryHead {
+  std::string_view level;
+  std::string_view name;
+  std::size_t end;  // where the clauses begin
 };
+
+std::optional<EntryHead> read_head(std::string_view text) {
+  static const Regex head(R"((\d{1,2})\s+(\S+))", Regex::kAnchored);
+  if (!text::is_ascii(text)) {
+    auto m = head.search(text);
+    if (!m) return std::nullopt;
+    return EntryHead{m->group(1), m->group(2), m->end(0)};
+  }
+  const std::size_t digits = skip_while(text, 0, is_digit_byte);
+  // A third digit leaves no white space after the first one or two.
+  if (digits == 0 || digits > 2) return std::nullopt;
+  const std::size_t name = skip_blanks(text, digits);
+  if (name == digits || name == text.size()) return std::nullopt;
+  const std::size_t end = skip_non_blanks(text, name);
+  return EntryHead{text.substr(0, digits), text.substr(name, end - name), end};
+}
+
+bool is_filler_name(std::string_view name) {
+  if (text::is_ascii(name)) {
+    constexpr std::string_view kFiller = "FILLER";
+    if (name.size() != kFiller.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const char c = name[i];
+      if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != kFiller[i]) return false;
+    }
+    return true;
+  }
+  return text::to_upper(name) == "FILLER";
+}
 
 // Reads one entry into an item; nullopt when it does not begin with a level
 // number. Level-88 entries carry only their condition values.
 std::optional<DataItem> read_entry(std::string_view entry) {
-  static const Regex head(R"((\d{1,2})\s+(\S+))", Regex::kAnchored);
-  static const Regex picture(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
-  static const Regex usage(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b)",
-                           Regex::kIgnoreCase);
-  static const Regex occurs(R"(OCCURS\s+(\d+))", Regex::kIgnoreCase);
-  static const Regex redefines(R"(REDEFINES\s+(\S+))", Regex::kIgnoreCase);
-
   const std::string_view text = no_trailing_periods(entry);
-  auto m = head.search(text);
-  if (!m) return std::nullopt;
-  const std::string_view clauses = no_trailing_periods(m->suffix());
+  const std::optional<EntryHead> head = read_head(text);
+  if (!head) return std::nullopt;
+  const ClauseReader clauses(no_trailing_periods(text.substr(head->end)));
   DataItem item;
-  item.level = static_cast<int>(saturating_number(m->group(1)));
-  item.name = std::string(no_trailing_periods(m->group(2)));
-  item.is_filler = text::to_upper(item.name) == "FILLER";
-  const ClauseWords words(clauses);
+  item.level = static_cast<int>(saturating_number(head->level));
+  item.name = std::string(no_trailing_periods(head->name));
+  item.is_filler = is_filler_name(item.name);
   if (item.level == 88) {
     item.is_88_level = true;
-    if (words.may_hold("VALUE")) item.condition_values = condition_values(clauses);
+    item.condition_values = condition_values(clauses);
     return item;
   }
-  if (words.may_hold("PIC")) item.picture = clause_word(picture, clauses).value_or("");
-  if (words.may_hold("USAGE") || words.may_hold("COMP") || words.may_hold("BINARY") ||
-      words.may_hold("PACKED-DECIMAL")) {
-    if (auto u = usage.search(clauses)) {
-      item.usage = std::string(no_trailing_periods(u->matched(1) ? u->group(1) : u->group(2)));
-    }
-  }
-  if (words.may_hold("VALUE")) item.value = value_clause(clauses);
-  if (words.may_hold("OCCURS")) {
-    if (auto o = occurs.search(clauses)) item.occurs = saturating_number(o->group(1));
-  }
-  if (words.may_hold("REDEFINES")) item.redefines = clause_word(redefines, clauses).value_or("");
+  item.picture = clauses.picture();
+  item.usage = clauses.usage();
+  item.value = value_clause(clauses);
+  item.occurs = clauses.occurs();
+  item.redefines = clauses.redefines();
   return item;
 }
 

@@ -164,6 +164,62 @@ TEST(ParseDataStatement, ConditionValues) {
   }
 }
 
+// ASCII entries are read by hand scans, others by the clause patterns. An entry
+// with an ideographic space in place of each blank goes the second way and must
+// read the same, once the space is turned back into a blank.
+TEST(ParseDataStatement, AsciiEntriesReadAsThePatternsReadThem) {
+  const char* levels[] = {"01", "5", "05", "88", "77", "123", "7", "x"};
+  const char* names[] = {"A", "WS-X", "FILLER", "filler", "PIC", "VALUE.", "IS"};
+  const char* words[] = {"PIC", "PICTURE", "pic", "Picture", "IS", "is", "X(3)", "9(4)V99", "S9.", "VALUE",
+                         "VALUES", "value", "ARE", "'A", "B'", "ZERO", "USAGE", "usage", "COMP", "COMP-3",
+                         "COMP-X", "comp-5", "COMP-33", "BINARY", "BINARY-LONG", "PACKED-DECIMAL", "COMPUTATIONAL",
+                         "OCCURS", "occurs", "3", "10", "REDEFINES", "B", "DEPENDING", "THRU", "PICX", "XCOMP",
+                         "_COMP", "COMP_1", "-COMP", "IS.", ".", "ISLAND", "VALUEIS", "OCCURS3", "PICTURES"};
+  const char* blanks[] = {" ", "  ", "\t", " \t "};
+  std::mt19937 rng(7);
+  const auto pick = [&rng](auto& list) {
+    return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(rng)];
+  };
+  const auto widen = [](std::string s) {
+    std::string out;
+    for (char c : s) out += c == ' ' ? std::string("\u3000") : std::string(1, c);
+    return out;
+  };
+  const auto narrow = [](std::string s) {
+    for (std::size_t at; (at = s.find("\u3000")) != std::string::npos;) s.replace(at, 3, " ");
+    return s;
+  };
+  CobolParser parser;
+  for (int round = 0; round < 4000; ++round) {
+    std::string entry = std::string(pick(levels)) + pick(blanks) + pick(names);
+    for (int n = std::uniform_int_distribution<int>(0, 7)(rng); n > 0; --n) {
+      entry += pick(blanks);
+      entry += pick(words);
+    }
+    if (round % 3 == 0) entry += ".";
+    // A level-88 entry needs an item to qualify.
+    std::vector<DataItem> ascii_items;
+    std::vector<DataItem> general_items;
+    parser._parse_data_statement("01 R.", ascii_items);
+    parser._parse_data_statement("01 R.", general_items);
+    parser._parse_data_statement(entry, ascii_items);
+    parser._parse_data_statement(widen(entry), general_items);
+    ASSERT_EQ(ascii_items.size(), general_items.size()) << entry;
+    ASSERT_EQ(ascii_items.back().children.size(), general_items.back().children.size()) << entry;
+    const DataItem& a = ascii_items.back().children.empty() ? ascii_items.back() : ascii_items.back().children[0];
+    const DataItem& g = general_items.back().children.empty() ? general_items.back() : general_items.back().children[0];
+    EXPECT_EQ(a.level, g.level) << entry;
+    EXPECT_EQ(a.name, g.name) << entry;
+    EXPECT_EQ(a.is_filler, g.is_filler) << entry;
+    EXPECT_EQ(a.picture, g.picture) << entry;
+    EXPECT_EQ(a.usage, g.usage) << entry;
+    EXPECT_EQ(a.value, g.value ? std::optional<std::string>(narrow(*g.value)) : std::nullopt) << entry;
+    EXPECT_EQ(a.occurs, g.occurs) << entry;
+    EXPECT_EQ(a.redefines, g.redefines) << entry;
+    EXPECT_EQ(a.condition_values, g.condition_values) << entry;
+  }
+}
+
 TEST(PlaceDataItem, TreesByLevelNumber) {
   struct Case {
     std::vector<std::string> entries;
