@@ -174,44 +174,53 @@ std::string pic_to_java_type(std::string_view picture, std::string_view usage) {
 
 namespace {
 
-// Each ASCII character as the first of a word (upper-cased) and as a later one
-// (lower-cased).
+// Where a character falls in an ASCII name, and each ASCII character as written
+// there: upper-cased at the start of a word, lower-cased elsewhere and, in camel
+// case, at the very start. The states are chosen so that a separator moves any
+// state to a start with one OR.
+enum NameState : unsigned { kInWord = 0, kWordStart = 1, kNameStart = 3 };
+
 struct AsciiCaseTables {
-  char first[128];
-  char later[128];
+  char by_state[4][128];
+  bool separator[128];
 };
 
-constexpr AsciiCaseTables ASCII_CASE = [] {
+constexpr AsciiCaseTables ascii_case_tables(bool camel) {
   AsciiCaseTables t{};
   for (int c = 0; c < 128; ++c) {
-    t.first[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    t.later[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const char upper = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    t.by_state[kInWord][c] = lower;
+    t.by_state[kWordStart][c] = upper;
+    t.by_state[kNameStart][c] = camel ? lower : upper;
+    t.separator[c] = c == '-' || c == '_';
   }
   return t;
-}();
+}
+
+constexpr AsciiCaseTables PASCAL_TABLES = ascii_case_tables(false);
+constexpr AsciiCaseTables CAMEL_TABLES = ascii_case_tables(true);
 
 // The common all-ASCII name in one pass, with the same result as the general
 // path below: "-" and "_" separate words; a word's first character is
 // upper-cased and the others lower-cased, and with `camel` the very first
 // character is lower-cased instead. False when a character is not ASCII.
 bool ascii_pascal_case(std::string_view cobol_name, std::string& out, bool camel = false) {
+  const AsciiCaseTables& tables = camel ? CAMEL_TABLES : PASCAL_TABLES;
   out.resize(cobol_name.size());
   // Written through a plain pointer: stores through the string's own accessor
-  // make the compiler reload its data pointer after every character.
+  // make the compiler reload its data pointer after every character. Every
+  // character is stored; a separator's store is overwritten by the next one.
   char* const begin = out.data();
   char* dst = begin;
-  const char* first_table = camel ? ASCII_CASE.later : ASCII_CASE.first;
-  bool word_start = true;
+  unsigned state = kNameStart;
   for (const char ch : cobol_name) {
     const auto c = static_cast<unsigned char>(ch);
     if (c >= 0x80) return false;
-    if (c == '-' || c == '_') {
-      word_start = true;
-      continue;
-    }
-    *dst++ = word_start ? first_table[c] : ASCII_CASE.later[c];
-    word_start = false;
-    first_table = ASCII_CASE.first;
+    const bool separator = tables.separator[c];
+    *dst = tables.by_state[state][c];
+    dst += separator ? 0 : 1;
+    state = separator ? (state | kWordStart) : kInWord;
   }
   out.resize(static_cast<std::size_t>(dst - begin));
   return true;
