@@ -6,6 +6,7 @@
 
 #include "cobol_parser/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
+#include "java_generator/class_file_writing.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/line_sink.hpp"
 #include "java_generator/render_limits.hpp"
@@ -79,11 +80,12 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
 
 void JavaCodeGenerator::generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const {
   create_folders(output_folder);
-  // As _write_class for each class, with the folders resolved once for the project.
+  // As _write_class for each class, with the folders resolved once for the project;
+  // one class text at a time is in memory.
   ClassPathResolver paths(output_folder);
   for_each_class(project, [&](ClassKind, const JavaClass& cls) {
-    const std::filesystem::path target = paths.class_path(cls.package_name, cls.name);
-    write_file_atomically(target, generate_class(cls));
+    const ClassTarget target = paths.resolve(cls.package_name, cls.name);
+    write_file_if_changed(target.path, generate_class(cls), target.may_exist);
   });
 }
 
@@ -102,20 +104,13 @@ RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) co
 
 void JavaCodeGenerator::write_rendered(const RenderedProject& rendered, const std::filesystem::path& output_folder,
                                        std::vector<std::filesystem::path>* written) {
-  create_folders(output_folder);
-  ClassPathResolver paths(output_folder);
-  for (const RenderedClass& cls : rendered.classes) {
-    const std::filesystem::path target = paths.class_path(cls.package_name, cls.name);
-    write_file_atomically(target, cls.text);
-    if (written) written->push_back(target);
-  }
-  if (rendered.failure) std::rethrow_exception(rendered.failure);
+  write_class_files(rendered, output_folder, written);
 }
 
 std::filesystem::path JavaCodeGenerator::_write_class(const JavaClass& cls,
                                                       const std::filesystem::path& output_folder) const {
   const std::filesystem::path target = contained_class_path(output_folder, cls.package_name, cls.name);
-  write_file_atomically(target, generate_class(cls));
+  write_file_if_changed(target, generate_class(cls));
   return target;
 }
 

@@ -52,7 +52,7 @@ class JavaCodeGenerator {
   static constexpr std::string_view indent_unit() { return "    "; }
   static std::string indent_for(int depth);
 
-  // Class file writer.
+  // Class file writer. A class file that already holds exactly the text is left alone.
   void generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const;
   std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder) const;
   // generate_project in two steps: render every class (no file system access), then
