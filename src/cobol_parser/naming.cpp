@@ -11,13 +11,33 @@
 
 namespace cobridge {
 
-const std::array<std::string_view, 39> COBOL_VERBS = {
+namespace {
+
+// In alphabetical order, which the verb look-up relies on.
+constexpr std::array<std::string_view, 39> VERB_LIST = {
     "ACCEPT", "ADD",     "CALL",     "CLOSE",   "COMPUTE", "CONTINUE", "DELETE",   "DISPLAY",
     "DIVIDE", "ENTER",   "EVALUATE", "EXEC",    "EXIT",    "GO",       "GOBACK",   "IF",
     "INITIALIZE", "INSPECT", "INVOKE", "JSON",  "MERGE",   "MOVE",     "MULTIPLY", "OPEN",
     "PERFORM", "READ",   "RELEASE",  "RETURN",  "REWRITE", "SEARCH",   "SET",      "SORT",
     "START",  "STOP",    "STRING",   "SUBTRACT", "UNSTRING", "WRITE",  "XML",
 };
+
+// VERB_LIST[VERBS_FROM[l], VERBS_FROM[l + 1]) are the verbs with first letter 'A' + l.
+constexpr std::array<std::size_t, 27> VERBS_FROM = [] {
+  std::array<std::size_t, 27> from{};
+  std::size_t verb = 0;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    from[letter] = verb;
+    while (verb < VERB_LIST.size() && static_cast<std::size_t>(VERB_LIST[verb][0] - 'A') == letter) ++verb;
+  }
+  from[26] = verb;
+  return from;
+}();
+static_assert(VERBS_FROM[26] == VERB_LIST.size(), "verbs are upper case and in alphabetical order");
+
+}  // namespace
+
+const std::array<std::string_view, 39> COBOL_VERBS = VERB_LIST;
 
 const std::array<std::string_view, 16> BLOCK_TERMINATORS = {
     "END-IF",      "END-CALL",    "END-READ",    "END-START",    "END-WRITE",    "END-DELETE",
@@ -251,13 +271,11 @@ std::string to_camel_case(std::string_view cobol_name) {
 }
 
 bool is_cobol_verb(std::string_view upper_word) {
-  // The verbs are in alphabetical order: only those with the word's first letter
-  // are compared in full.
-  if (upper_word.empty()) return false;
-  for (std::string_view verb : COBOL_VERBS) {
-    if (verb[0] < upper_word[0]) continue;
-    if (verb[0] > upper_word[0]) return false;
-    if (verb == upper_word) return true;
+  // Only the verbs with the word's first letter are compared.
+  if (upper_word.empty() || upper_word[0] < 'A' || upper_word[0] > 'Z') return false;
+  const auto letter = static_cast<std::size_t>(upper_word[0] - 'A');
+  for (std::size_t verb = VERBS_FROM[letter]; verb < VERBS_FROM[letter + 1]; ++verb) {
+    if (VERB_LIST[verb] == upper_word) return true;
   }
   return false;
 }
