@@ -146,6 +146,16 @@ for jobs in "${configurations[@]}"; do
   if [ -z "$single_rate" ]; then single_rate=$this_rate; single_wall=$wall; else parallel_rate=$this_rate; fi
 done
 
+# A re-run over the output of the first configuration, as when a team tunes its conversion: class
+# files whose text is unchanged are left alone.
+if [ -n "${configurations[0]}" ]; then
+  measure rerun - "$cobridge" -i "$tree" -o "$work/out-j1" -j 1
+  rerun_rate=$(rate "$total" "$wall")
+  row "cobridge -j 1, re-run" "$wall" "$cpu" "$rerun_rate" "$(ratio "$rerun_rate" "$cobc_rate")" "$peak" \
+    "over its own earlier output"
+  if [ "$peak" -gt "$max_peak" ]; then max_peak=$peak; fi
+fi
+
 if [ -n "$parallel_rate" ]; then
   if diff -rq "$work/out-j1" "$work/out-j$cores" >/dev/null && cmp -s "$work/j1.out" "$work/j$cores.out" \
      && cmp -s "$work/j1.err" "$work/j$cores.err"; then
