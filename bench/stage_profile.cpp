@@ -5,9 +5,12 @@
 // Each file goes through the same calls as a one-thread batch with the default
 // options and dialect "auto": read and decode, normalise and parse, detect (the
 // batch reads the file a second time for it; that read is counted under read and
-// decode), transform, render and write. Writing goes to DIR, or to a temporary
-// folder that is removed afterwards. With R runs the fastest time of each stage is
-// kept. Prints one line per stage with its seconds, its share and its line rate.
+// decode), transform, render and write. Writing goes to DIR/run-N, a fresh folder
+// for each run N, or to a temporary folder that is removed afterwards. Every run
+// writes into empty folders, as a first conversion does, and nothing is deleted
+// between runs: a file system slows down creating files right after deleting many.
+// With R runs the fastest time of each stage is kept. Prints one line per stage
+// with its seconds, its share and its line rate.
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,7 +78,7 @@ fs::path output_folder(const fs::path& root, const SourceFile& file) {
 // with the clock read between them.
 void profile_file(const SourceFile& file, const fs::path& out_root, const std::string& encoding,
                   CobolParser& parser, const OopTransformer& transformer, const JavaCodeGenerator& generator,
-                  StageTimes& times, Totals& totals) {
+                  FolderEntries& entries, StageTimes& times, Totals& totals) {
   const std::string path = file.path.string();
   Clock::time_point clock = Clock::now();
   std::string text = read_source_text(path, encoding);
@@ -107,9 +110,10 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
 
   const fs::path folder = output_folder(out_root, file);
   create_folders(folder);
-  ClassPathResolver paths(folder);
+  ClassPathResolver paths(folder, &entries);
   for (const auto& [cls, class_text] : rendered) {
-    write_file_atomically(paths.class_path(cls->package_name, cls->name), class_text);
+    const ClassTarget target = paths.resolve(cls->package_name, cls->name);
+    write_file_if_changed(target.path, class_text, target.may_exist);
   }
   lap(clock, times[WRITE]);
 }
@@ -177,10 +181,12 @@ int run(int argc, char** argv) {
   for (int r = 0; r < runs; ++r) {
     StageTimes times{};
     totals = {};
+    FolderEntries entries;
+    const fs::path run_out = out / ("run-" + std::to_string(r + 1));
     for (const SourceFile& file : files) {
       ++totals.files;
       try {
-        profile_file(file, out, encoding, parser, transformer, generator, times, totals);
+        profile_file(file, run_out, encoding, parser, transformer, generator, entries, times, totals);
       } catch (const std::exception& e) {
         ++totals.failures;
         std::cerr << "stage_profile: " << file.path.string() << ": " << e.what() << "\n";

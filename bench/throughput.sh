@@ -58,15 +58,21 @@ generate() {
   fi
 }
 
-# measure NAME OUT COMMAND...: runs COMMAND $runs times (OUT, when not "-", is emptied before each
-# run) and sets the globals wall (best seconds), cpu (user+system seconds of that run), peak (largest
-# resident set in KB) and status (exit status of the last run). Output goes to $work/NAME.out/.err.
+# measure NAME OUT COMMAND...: runs COMMAND $runs times and sets the globals wall (best seconds), cpu
+# (user+system seconds of that run), peak (largest resident set in KB) and status (exit status of the
+# last run). Output goes to $work/NAME.out/.err. OUT, when not "-", is made empty before each run by
+# moving what is there aside (into old/ beside it, removed at exit) rather than deleting it: a file
+# system creates files more slowly right after many were deleted, which would slow every later run.
+old=0
 measure() {
   local name=$1 out=$2; shift 2
   wall='' cpu='' peak=0 status=0
   local r start end seconds
   for ((r = 0; r < runs; r++)); do
-    [ "$out" = - ] || rm -rf "$out"
+    if [ "$out" != - ] && [ -e "$out" ]; then
+      mkdir -p "$(dirname "$out")/old"
+      mv "$out" "$(dirname "$out")/old/$((old += 1))"
+    fi
     start=$(date +%s%N)
     status=0
     /usr/bin/time -f '%M %U %S' -o "$work/$name.time" "$@" >"$work/$name.out" 2>"$work/$name.err" || status=$?
@@ -190,6 +196,25 @@ if [ "$scaling" -eq 1 ]; then
     'BEGIN { printf "%.2f", (little > 0 ? (big / little) * (10 * m / n) : 0) }')
   printf '  %-42s %10s  %s\n' "10x the lines take <= 11x the time" "${growth}x" \
     "$(verdict "$growth" 11 '<=') ($small_lines lines: $wall s, $total lines: $single_wall s)"
+
+  # The same check with the output in memory (tmpfs), when there is room: it separates cobridge's own
+  # cost from the disk file system's, whose cost per new file grows with the number of files in a
+  # folder and on the disk.
+  shm=/dev/shm
+  need_kb=$((lines / 2))  # generously 500 bytes of Java per line
+  if [ -n "${configurations[0]}" ] && [ -d "$shm" ] && [ -w "$shm" ] \
+     && [ "$(df -Pk "$shm" | awk 'NR == 2 { print $4 }')" -gt "$need_kb" ]; then
+    memory=$(mktemp -d "$shm/cobridge-throughput.XXXXXX")
+    trap 'rm -rf "$work" "$memory"' EXIT
+    measure small-memory "$memory/out" "$cobridge" -i "$work/small" -o "$memory/out" -j 1
+    small_memory_wall=$wall
+    measure big-memory "$memory/out" "$cobridge" -i "$tree" -o "$memory/out" -j 1
+    rm -rf "$memory"
+    growth=$(awk -v big="$wall" -v little="$small_memory_wall" -v n="$total" -v m="$small_lines" \
+      'BEGIN { printf "%.2f", (little > 0 ? (big / little) * (10 * m / n) : 0) }')
+    printf '  %-42s %10s  %s\n' "  the same, output in memory (tmpfs)" "${growth}x" \
+      "$(verdict "$growth" 11 '<=') ($small_lines lines: $small_memory_wall s, $total lines: $wall s)"
+  fi
 fi
 
 # ---- Per-stage times of cobridge -------------------------------------------------------------
