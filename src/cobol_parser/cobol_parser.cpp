@@ -72,44 +72,81 @@ bool is_dropped_indicator(char32_t indicator) {
   return indicator == U'*' || indicator == U'/' || indicator == U'D' || indicator == U'd';
 }
 
-std::vector<std::string> preprocess_fixed(const std::vector<std::string>& raw_lines) {
+// The raw lines of a source, cut from its text one at a time as they are read.
+struct TextLines {
+  std::string_view text;
+  LineBreaks breaks;
+};
+
+template <typename Visit>
+void for_each_raw_line(const std::vector<std::string>& raw_lines, Visit&& visit) {
+  for (const std::string& raw : raw_lines) visit(std::string_view(raw));
+}
+
+template <typename Visit>
+void for_each_raw_line(const TextLines& raw_lines, Visit&& visit) {
+  LineCursor cursor(raw_lines.text, raw_lines.breaks);
+  std::string_view line;
+  bool ended = false;
+  while (cursor.next(line, ended)) visit(line);
+}
+
+// Room for the logical lines. A text is not counted through first: one line per
+// 32 bytes covers most sources, and the vector grows for the rest.
+std::size_t expected_lines(const std::vector<std::string>& raw_lines) { return raw_lines.size(); }
+std::size_t expected_lines(const TextLines& raw_lines) { return raw_lines.text.size() / 32 + 1; }
+
+template <typename RawLines>
+std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
   std::vector<std::string> logical;
-  logical.reserve(raw_lines.size());
-  for (const std::string& raw : raw_lines) {
+  logical.reserve(expected_lines(raw_lines));
+  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
     std::string_view line = without_line_ends(raw);
     FixedLine cut = cut_fixed_line(line);
     std::string_view content = line;
     if (cut.has_indicator) {
-      if (is_dropped_indicator(cut.indicator)) continue;
+      if (is_dropped_indicator(cut.indicator)) return;
       if (cut.indicator == U'-') {
         // Continuation: joined to the previous logical line with one blank, even
         // when the continued text is blank.
-        if (logical.empty()) continue;
+        if (logical.empty()) return;
         std::string& last = logical.back();
         last.resize(text::trim_right(last).size());
         last.push_back(' ');
         last.append(text::trim(cut.code));
-        continue;
+        return;
       }
       content = cut.indicator_to_end;
     }
     content = text::trim(content);
     if (!content.empty()) logical.emplace_back(content);
-  }
+  });
   return logical;
 }
 
-std::vector<std::string> preprocess_free(const std::vector<std::string>& raw_lines) {
+template <typename RawLines>
+std::vector<std::string> preprocess_free(const RawLines& raw_lines) {
   std::vector<std::string> logical;
-  for (const std::string& raw : raw_lines) {
+  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
     std::string_view content = text::trim(without_line_ends(raw));
-    if (content.empty() || content.starts_with("*>")) continue;
+    if (content.empty() || content.starts_with("*>")) return;
     logical.emplace_back(content);
-  }
+  });
   return logical;
 }
 
 bool shorter_than_three_characters(std::string_view line) { return text::first_chars(line, 2).size() == line.size(); }
+
+// Fixed format, read again as free format when that gives nothing of three or
+// more characters.
+template <typename RawLines>
+std::vector<std::string> preprocess(const RawLines& raw_lines) {
+  std::vector<std::string> logical = preprocess_fixed(raw_lines);
+  bool only_short = std::all_of(logical.begin(), logical.end(),
+                                [](const std::string& line) { return shorter_than_three_characters(line); });
+  if (logical.empty() || only_short) return preprocess_free(raw_lines);
+  return logical;
+}
 
 // The first word of `s` (a run of non-white-space characters after leading white space).
 std::string_view first_word_view(std::string_view s) {
@@ -190,13 +227,12 @@ void fill_file_definition(std::string_view entry, FileDefinition& file) {
 CobolParser::CobolParser(std::string encoding) : encoding_(std::move(encoding)) {}
 
 CobolProgram CobolParser::parse_file(const std::string& path) {
-  std::vector<std::string> lines;
+  std::vector<std::string> logical;
   {
-    std::string text = read_source_text(path, encoding_);
-    lines = split_source_lines(text);
+    const std::string text = read_source_text(path, encoding_);
+    logical = _preprocess_text(text, LineBreaks::kFile);
   }
-  std::vector<std::string> logical = _expand_copybooks(_preprocess(lines));
-  lines = {};
+  logical = _expand_copybooks(std::move(logical));
   CobolProgram program;
   program.source_file = path;
   _parse_program(logical, program);
@@ -204,18 +240,18 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
 }
 
 CobolProgram CobolParser::parse_string(std::string_view source) {
-  std::vector<std::string> logical = _expand_copybooks(_preprocess(split_lines(source, LineBreaks::kAll)));
+  std::vector<std::string> logical = _expand_copybooks(_preprocess_text(source, LineBreaks::kAll));
   CobolProgram program;
   _parse_program(logical, program);
   return program;
 }
 
 std::vector<std::string> CobolParser::_preprocess(const std::vector<std::string>& raw_lines) const {
-  std::vector<std::string> logical = preprocess_fixed(raw_lines);
-  bool only_short = std::all_of(logical.begin(), logical.end(),
-                                [](const std::string& line) { return shorter_than_three_characters(line); });
-  if (logical.empty() || only_short) return preprocess_free(raw_lines);
-  return logical;
+  return preprocess(raw_lines);
+}
+
+std::vector<std::string> CobolParser::_preprocess_text(std::string_view text, LineBreaks breaks) const {
+  return preprocess(TextLines{text, breaks});
 }
 
 std::vector<std::string> CobolParser::_expand_copybooks(std::vector<std::string> logical_lines) {

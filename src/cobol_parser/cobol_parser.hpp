@@ -16,6 +16,7 @@
 
 #include "cobol_parser/copybook_expander.hpp"
 #include "cobol_parser/program_model.hpp"
+#include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {
 
@@ -44,6 +45,9 @@ class CobolParser {
 
   // Source normalisation and division scanner.
   std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines) const;
+  // The same logical lines straight from the text, split at `breaks` as
+  // split_lines does, without a copy of each raw line.
+  std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks) const;
   std::vector<std::string> _expand_copybooks(std::vector<std::string> logical_lines);
   void _parse_program(const std::vector<std::string>& lines, CobolProgram& program);
   void _parse_identification(std::string_view line, CobolProgram& program) const;

@@ -144,61 +144,20 @@ std::string decode_owned(UConverter* converter, std::string bytes, const std::st
   return bytes;
 }
 
-// Finds the CR and LF bytes of a text in order with memchr. The next LF is
-// remembered until the scan passes it, so a text of lone CRs (or of LFs only)
-// still costs one look at each byte.
-class FileBreakFinder {
- public:
-  explicit FileBreakFinder(std::string_view text) : text_(text), next_lf_(find('\n', 0, text.size())) {}
-
-  // Offset of the first CR or LF at or after `pos`; the text's size when none follows.
-  std::size_t next(std::size_t pos) {
-    if (next_lf_ < pos) next_lf_ = find('\n', pos, text_.size());
-    return find('\r', pos, next_lf_);
-  }
-
- private:
-  std::size_t find(char c, std::size_t from, std::size_t to) const {
-    const void* hit = std::memchr(text_.data() + from, c, to - from);
-    return hit == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data());
-  }
-
-  std::string_view text_;
-  std::size_t next_lf_;
-};
+// Offset of the first `c` in text[from, to); `to` when there is none.
+std::size_t find_byte(std::string_view text, char c, std::size_t from, std::size_t to) {
+  const void* hit = std::memchr(text.data() + from, c, to - from);
+  return hit == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+}
 
 // Calls on_line(piece, ended) for each line, `ended` telling whether a line break
 // followed it.
 template <typename OnLine>
 void for_each_line(std::string_view text, LineBreaks breaks, OnLine&& on_line) {
-  std::size_t start = 0;
-  std::size_t pos = 0;
-  if (breaks == LineBreaks::kFile) {
-    FileBreakFinder finder(text);
-    while ((pos = finder.next(start)) < text.size()) {
-      on_line(text.substr(start, pos - start), true);
-      start = pos + break_length(text, pos, breaks);
-    }
-    if (start < text.size()) on_line(text.substr(start), false);
-    return;
-  }
-  while (pos < text.size()) {
-    const auto c = static_cast<unsigned char>(text[pos]);
-    // No break of a file starts above CR, and nearly every byte is above it.
-    if ((breaks == LineBreaks::kFile && c > '\r') || !may_start_break(c, breaks)) {
-      ++pos;
-      continue;
-    }
-    const std::size_t length = break_length(text, pos, breaks);
-    if (length == 0) {
-      ++pos;
-      continue;
-    }
-    on_line(text.substr(start, pos - start), true);
-    pos += length;
-    start = pos;
-  }
-  if (start < text.size()) on_line(text.substr(start), false);
+  LineCursor cursor(text, breaks);
+  std::string_view line;
+  bool ended = false;
+  while (cursor.next(line, ended)) on_line(line, ended);
 }
 
 // Enough room for the lines of a text with LF or CR LF ends.
@@ -207,6 +166,38 @@ std::size_t expected_lines(std::string_view text) {
 }
 
 }  // namespace
+
+LineCursor::LineCursor(std::string_view text, LineBreaks breaks) : text_(text), breaks_(breaks) {
+  if (breaks == LineBreaks::kFile) {
+    next_lf_ = find_byte(text, '\n', 0, text.size());
+    next_cr_ = find_byte(text, '\r', 0, text.size());
+  }
+}
+
+bool LineCursor::next(std::string_view& line, bool& ended) {
+  if (start_ >= text_.size()) return false;
+  const std::size_t pos = breaks_ == LineBreaks::kFile ? find_file_break() : find_any_break(start_);
+  line = text_.substr(start_, pos - start_);
+  ended = pos < text_.size();
+  start_ = ended ? pos + break_length(text_, pos, breaks_) : text_.size();
+  return true;
+}
+
+// Each search starts past the hit of the one before, so no byte is searched twice.
+std::size_t LineCursor::find_file_break() {
+  if (next_lf_ < start_) next_lf_ = find_byte(text_, '\n', start_, text_.size());
+  if (next_cr_ < start_) next_cr_ = find_byte(text_, '\r', start_, text_.size());
+  return std::min(next_lf_, next_cr_);
+}
+
+std::size_t LineCursor::find_any_break(std::size_t from) const {
+  for (std::size_t pos = from; pos < text_.size(); ++pos) {
+    if (may_start_break(static_cast<unsigned char>(text_[pos]), breaks_) && break_length(text_, pos, breaks_) > 0) {
+      return pos;
+    }
+  }
+  return text_.size();
+}
 
 std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
   std::vector<std::string> lines;

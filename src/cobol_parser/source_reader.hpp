@@ -21,6 +21,30 @@ enum class LineBreaks {
 // with a line break gives no empty last piece ("a\n" is one line, "" is none).
 std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks);
 
+// The pieces split_lines cuts, one at a time and without copies: the pieces are
+// views into the text, which must outlive the cursor.
+class LineCursor {
+ public:
+  LineCursor(std::string_view text, LineBreaks breaks);
+
+  // Moves to the next piece; false when there is none. `ended` tells whether a
+  // line break followed the piece.
+  bool next(std::string_view& line, bool& ended);
+
+ private:
+  std::size_t find_file_break();
+  std::size_t find_any_break(std::size_t from) const;
+
+  std::string_view text_;
+  LineBreaks breaks_;
+  std::size_t start_ = 0;
+  // The next LF and the next CR at or after start_ (the text's size when none
+  // follows), kept between pieces so that each byte is looked at once and a text
+  // without CRs costs one search per line.
+  std::size_t next_lf_ = 0;
+  std::size_t next_cr_ = 0;
+};
+
 // Decodes bytes with the named encoding (any name ICU knows). Undecodable bytes
 // become U+FFFD; a byte-order mark is kept. Throws std::runtime_error naming the
 // encoding when it is unknown.

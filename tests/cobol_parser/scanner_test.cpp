@@ -67,6 +67,29 @@ TEST(Preprocess, FallsBackToFreeFormatOnlyWhenFixedGivesNothingUseful) {
   }
 }
 
+// Normalising the text directly gives what normalising its split lines gives,
+// with either set of line breaks.
+TEST(Preprocess, TextGivesTheLogicalLinesOfItsSplitLines) {
+  const std::string cases[] = {
+      "",
+      "\r\n\r\n",
+      "000100 IDENTIFICATION DIVISION.\r\n000200*COMMENT\r\n000300 PROGRAM-ID. X.\r\n",
+      "       MOVE A TO B\r      -    'C'.\r\r       STOP RUN.",
+      "      -    LOST\n       DISPLAY 'HELLO   \n      -    'WORLD'.\n      D    DISPLAY 'DBG'.",
+      "       MOVE A TO B." + std::string(60, ' ') + "SEQ00010\n\n\n",
+      "\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e MOVE X.\r\n000100\u3000MOVE A.\u3000\r",
+      "      * ONE\r\n      * TWO\r",                // free-format fall-back
+      "*>\nAB\n  X  \n   \n*> note",               // only short lines
+      "       MOVE\vA\fTO\x1c" "B.\n       STOP\u0085RUN.\u2028      * X\u2029  END.",
+  };
+  CobolParser parser;
+  for (const std::string& text : cases) {
+    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::kFile), parser._preprocess(split_source_lines(text))) << text;
+    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::kAll), parser._preprocess(split_lines(text, LineBreaks::kAll)))
+        << text;
+  }
+}
+
 struct IdentificationCase {
   Lines lines;
   std::string program_id;
