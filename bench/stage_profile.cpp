@@ -68,6 +68,15 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
   }
 }
 
+std::size_t count_lines(std::string_view text) {
+  LineCursor cursor(text, LineBreaks::kFile);
+  std::string_view line;
+  bool ended = false;
+  std::size_t count = 0;
+  while (cursor.next(line, ended)) ++count;
+  return count;
+}
+
 fs::path output_folder(const fs::path& root, const SourceFile& file) {
   if (file.relative_folder.empty() || file.relative_folder == ".") return root;
   return root / file.relative_folder;
@@ -84,11 +93,10 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
   std::string text = read_source_text(path, encoding);
   lap(clock, times[READ]);
 
-  std::vector<std::string> raw_lines = split_source_lines(text);
-  totals.lines += raw_lines.size();
+  totals.lines += count_lines(text);
+  clock = Clock::now();  // counting is no stage of the batch
+  std::vector<std::string> logical = parser._preprocess_text(text, LineBreaks::kFile);
   text = {};
-  std::vector<std::string> logical = parser._preprocess(raw_lines);
-  raw_lines = {};
   CobolProgram program;
   program.source_file = path;
   parser._parse_program(logical, program);
@@ -97,7 +105,7 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
 
   std::string again = read_source_text(path, encoding);
   lap(clock, times[READ]);
-  program.vendor_type = std::string(vendor_code(detect_vendor(split_source_lines_with_ends(again))));
+  program.vendor_type = std::string(vendor_code(detect_vendor(again)));
   again = {};
   lap(clock, times[DETECT]);
 

@@ -23,7 +23,7 @@ ConversionPipeline::ConversionPipeline(std::string encoding, const TransformOpti
 CobolProgram ConversionPipeline::parse(const SourceFile& file) { return parser_.parse_file(file.path.string()); }
 
 VendorType ConversionPipeline::detect_dialect(const SourceFile& file) const {
-  return detect_vendor(read_source_lines_with_ends(file.path.string(), encoding_));
+  return detect_vendor(read_source_text(file.path.string(), encoding_));
 }
 
 JavaProject ConversionPipeline::transform(const CobolProgram& program) const { return transformer_.transform(program); }

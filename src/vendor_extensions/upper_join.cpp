@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cobol_parser/source_reader.hpp"
 #include "cobol_parser/unicode_text.hpp"
 
 namespace cobridge {
@@ -65,6 +66,25 @@ std::string joined_upper(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     if (&line != &lines.front()) out.push_back('\n');
     append_upper(out, line);
+  }
+  return out;
+}
+
+std::string joined_upper_source(std::string_view text) {
+  // Every break inside the text becomes two line feeds (the line's own end and
+  // the joint), a break at the very end one. The text is not counted through
+  // first: one break per 16 bytes covers most sources, and the text grows for the rest.
+  std::string out;
+  out.reserve(text.size() + text.size() / 16 + 1);
+  LineCursor cursor(text, LineBreaks::kFile);
+  std::string_view line;
+  bool ended = false;
+  bool first = true;
+  while (cursor.next(line, ended)) {
+    if (!first) out.push_back('\n');
+    first = false;
+    append_upper(out, line);
+    if (ended) out.push_back('\n');
   }
   return out;
 }

@@ -18,4 +18,8 @@ void append_upper(std::string& out, std::string_view s);
 // text::to_upper of the lines joined with "\n".
 std::string joined_upper(const std::vector<std::string>& lines);
 
+// joined_upper(split_source_lines_with_ends(text)) without the vector of lines:
+// each line of the decoded source, its end (if any) written as "\n", joined with "\n".
+std::string joined_upper_source(std::string_view text);
+
 }  // namespace cobridge

@@ -231,6 +231,36 @@ bool confirmed(const Signal& signal, std::string_view s, std::size_t end) {
   return false;
 }
 
+// Scores the signal rules over a source's lines, upper-cased and joined with "\n".
+VendorType detect_in_joined_upper(const std::string& text) {
+  const SignalTable& table = signal_table();
+  std::vector<char> present(table.signals.size(), 0);
+  table.scanner.scan(text, [&](std::size_t keyword, std::size_t end) {
+    for (std::size_t signal : table.signals_of_keyword[keyword]) {
+      if (!present[signal] && confirmed(table.signals[signal], text, end)) present[signal] = 1;
+    }
+  });
+
+  std::array<int, VENDOR_TYPE_COUNT> scores{};
+  for (std::size_t r = 0; r < SIGNAL_RULES.size(); ++r) {
+    bool holds = true;
+    for (const auto& alternatives : table.rule_clauses[r]) {
+      bool any = false;
+      for (std::size_t signal : alternatives) any = any || present[signal];
+      holds = holds && any;
+    }
+    if (!holds) continue;
+    for (const Points& p : SIGNAL_RULES[r].points) scores[static_cast<std::size_t>(p.vendor)] += p.points;
+  }
+  // STANDARD scores nothing and comes first, so it wins when no rule held;
+  // otherwise the strict comparison keeps the earliest of equal scores.
+  std::size_t best = 0;
+  for (std::size_t v = 1; v < scores.size(); ++v) {
+    if (scores[v] > scores[best]) best = v;
+  }
+  return static_cast<VendorType>(best);
+}
+
 }  // namespace
 
 const std::map<VendorType, std::string_view> VENDOR_DISPLAY_NAMES = [] {
@@ -262,34 +292,9 @@ std::optional<std::string_view> vendor_display_name(VendorType vendor) {
 }
 
 VendorType detect_vendor(const std::vector<std::string>& source_lines) {
-  const std::string text = joined_upper(source_lines);
-
-  const SignalTable& table = signal_table();
-  std::vector<char> present(table.signals.size(), 0);
-  table.scanner.scan(text, [&](std::size_t keyword, std::size_t end) {
-    for (std::size_t signal : table.signals_of_keyword[keyword]) {
-      if (!present[signal] && confirmed(table.signals[signal], text, end)) present[signal] = 1;
-    }
-  });
-
-  std::array<int, VENDOR_TYPE_COUNT> scores{};
-  for (std::size_t r = 0; r < SIGNAL_RULES.size(); ++r) {
-    bool holds = true;
-    for (const auto& alternatives : table.rule_clauses[r]) {
-      bool any = false;
-      for (std::size_t signal : alternatives) any = any || present[signal];
-      holds = holds && any;
-    }
-    if (!holds) continue;
-    for (const Points& p : SIGNAL_RULES[r].points) scores[static_cast<std::size_t>(p.vendor)] += p.points;
-  }
-  // STANDARD scores nothing and comes first, so it wins when no rule held;
-  // otherwise the strict comparison keeps the earliest of equal scores.
-  std::size_t best = 0;
-  for (std::size_t v = 1; v < scores.size(); ++v) {
-    if (scores[v] > scores[best]) best = v;
-  }
-  return static_cast<VendorType>(best);
+  return detect_in_joined_upper(joined_upper(source_lines));
 }
+
+VendorType detect_vendor(std::string_view source_text) { return detect_in_joined_upper(joined_upper_source(source_text)); }
 
 }  // namespace cobridge

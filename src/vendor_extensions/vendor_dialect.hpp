@@ -32,5 +32,9 @@ std::optional<std::string_view> vendor_display_name(VendorType vendor);
 // Guesses the dialect of a source from its raw lines (line ends make no difference).
 // Never returns AUTO_DETECT.
 VendorType detect_vendor(const std::vector<std::string>& source_lines);
+// The same for the decoded text of a source file, split into lines as
+// split_source_lines_with_ends does: the result equals
+// detect_vendor(split_source_lines_with_ends(source_text)).
+VendorType detect_vendor(std::string_view source_text);
 
 }  // namespace cobridge

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cobol_parser/source_reader.hpp"
 #include "cobol_parser/unicode_text.hpp"
 
 namespace cobridge {
@@ -34,6 +35,30 @@ TEST(UpperJoinTest, MatchesUpperCasingTheJoinedText) {
   };
   for (const auto& lines : cases) {
     EXPECT_EQ(joined_upper(lines), reference(lines)) << (lines.empty() ? "" : lines.front());
+  }
+}
+
+// Decoded source texts give the same joined text as their lines with ends.
+TEST(UpperJoinTest, SourceTextJoinsLikeItsLinesWithEnds) {
+  const std::string cases[] = {
+      "",
+      "\n",
+      "\r",
+      "\r\n\r\n",
+      "a",
+      "a\n",
+      "exec\ncics\n",
+      "exec\r\ncics\r\nend-exec",
+      "a\rb\r\rc\r",
+      "a\r\rb\r\r\nc\n\rd",
+      "\n\nmid\n\n",
+      "form\ffeed\vtab\x1c" "sep",
+      "caf\xC3\xA9\r\n\xCE\xB1\xCE\xB2\rstra\xC3\x9F" "e\n\xEF\xAC\x81le",
+      "bad \xC3\nbyte \xFF\r\n\xE2\x82",
+      "nel\xC2\x85line sep\xE2\x80\xA8" "para sep\xE2\x80\xA9" "end\n",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_EQ(joined_upper_source(text), joined_upper(split_source_lines_with_ends(text))) << text;
   }
 }
 

@@ -5,10 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "cobol_parser/source_reader.hpp"
+
 namespace cobridge {
 namespace {
 
 using V = VendorType;
+using Lines = std::vector<std::string>;
 
 std::vector<std::string> lines_of(std::string_view text) {
   std::vector<std::string> lines;
@@ -34,8 +37,8 @@ TEST(VendorTypeTest, CodesAndDisplayNamesRoundTrip) {
 }
 
 TEST(DetectVendorTest, NothingToGoOnIsStandard) {
-  EXPECT_EQ(detect_vendor({}), V::STANDARD);
-  EXPECT_EQ(detect_vendor({""}), V::STANDARD);
+  EXPECT_EQ(detect_vendor(Lines{}), V::STANDARD);
+  EXPECT_EQ(detect_vendor(Lines{""}), V::STANDARD);
   EXPECT_EQ(detect("       IDENTIFICATION DIVISION.\n       PROGRAM-ID. HELLO.\n"
                    "       PROCEDURE DIVISION.\n           DISPLAY 'HI'.\n           STOP RUN.\n"),
             V::STANDARD);
@@ -199,12 +202,32 @@ TEST(DetectVendorTest, HighestScoreWinsAndTiesGoToEarlierVendor) {
 }
 
 TEST(DetectVendorTest, LineEndsAndJoiningDoNotMatter) {
-  EXPECT_EQ(detect_vendor({"EXEC\r\n", "CICS\r\n"}), V::STANDARD);
-  EXPECT_EQ(detect_vendor({"       EXEC CICS\r\n", "       END-EXEC.\r\n"}), V::IBM);
-  EXPECT_EQ(detect_vendor({"       CALL\r\n", "       'CBL_OC_X'\n"}), V::GNU_COBOL);
+  EXPECT_EQ(detect_vendor(Lines{"EXEC\r\n", "CICS\r\n"}), V::STANDARD);
+  EXPECT_EQ(detect_vendor(Lines{"       EXEC CICS\r\n", "       END-EXEC.\r\n"}), V::IBM);
+  EXPECT_EQ(detect_vendor(Lines{"       CALL\r\n", "       'CBL_OC_X'\n"}), V::GNU_COBOL);
   // Lines are joined with a line feed, so a word never spans two lines.
-  EXPECT_EQ(detect_vendor({"TAND", "EM"}), V::STANDARD);
-  EXPECT_EQ(detect_vendor({"GIVE", "PORT"}), V::UNISYS);
+  EXPECT_EQ(detect_vendor(Lines{"TAND", "EM"}), V::STANDARD);
+  EXPECT_EQ(detect_vendor(Lines{"GIVE", "PORT"}), V::UNISYS);
+}
+
+// The batch hands detection the decoded text; its lines must count as they do
+// when given one by one.
+TEST(DetectVendorTest, SourceTextAgreesWithItsLines) {
+  const DetectCase cases[] = {
+      {"", V::STANDARD},
+      {"       EXEC CICS\r\n       END-EXEC.\r\n", V::IBM},
+      {"       CALL\r       'CBL_OC_X'\r", V::GNU_COBOL},
+      {"GIVE\rPORT", V::UNISYS},
+      {"TAND\r\nEM\n", V::STANDARD},
+      {"\n\n       exec sql select 1 end-exec\n\n", V::IBM},
+      {"05 N\xC3\x84ME PIC N(5).\r\n", V::FUJITSU},
+      {"\xC3\xA9 screen section.\r\n>>source free", V::GNU_COBOL},
+  };
+  for (const DetectCase& c : cases) {
+    const V from_text = detect_vendor(std::string_view(c.text));
+    EXPECT_EQ(from_text, detect_vendor(split_source_lines_with_ends(c.text))) << c.text;
+    EXPECT_EQ(from_text, c.expected) << c.text;
+  }
 }
 
 TEST(DetectVendorTest, ExamplesAreDetectedAsIntended) {
