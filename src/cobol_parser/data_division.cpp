@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/data_entry.hpp"
 #include "cobol_parser/decimal_digits.hpp"
 #include "cobol_parser/pattern.hpp"
 #include "cobol_parser/unicode_text.hpp"
@@ -189,7 +190,8 @@ std::optional<Span> match_usage_word(std::string_view upper) {
 // The clauses of one entry, read by hand when ASCII and by the patterns otherwise.
 class ClauseReader {
  public:
-  explicit ClauseReader(std::string_view clauses) : clauses_(clauses), ascii_(text::is_ascii(clauses)) {
+  ClauseReader(std::string_view clauses, bool by_patterns)
+      : clauses_(clauses), ascii_(!by_patterns && text::is_ascii(clauses)) {
     if (ascii_) text::to_upper_into(clauses, upper_);
   }
 
@@ -343,9 +345,9 @@ struct EntryHead {
   std::size_t end;  // where the clauses begin
 };
 
-std::optional<EntryHead> read_head(std::string_view text) {
+std::optional<EntryHead> read_head(std::string_view text, bool by_patterns) {
   static const Regex head(R"((\d{1,2})\s+(\S+))", Regex::kAnchored);
-  if (!text::is_ascii(text)) {
+  if (by_patterns || !text::is_ascii(text)) {
     auto m = head.search(text);
     if (!m) return std::nullopt;
     return EntryHead{m->group(1), m->group(2), m->end(0)};
@@ -359,8 +361,8 @@ std::optional<EntryHead> read_head(std::string_view text) {
   return EntryHead{text.substr(0, digits), text.substr(name, end - name), end};
 }
 
-bool is_filler_name(std::string_view name) {
-  if (text::is_ascii(name)) {
+bool is_filler_name(std::string_view name, bool by_patterns) {
+  if (!by_patterns && text::is_ascii(name)) {
     constexpr std::string_view kFiller = "FILLER";
     if (name.size() != kFiller.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -372,17 +374,17 @@ bool is_filler_name(std::string_view name) {
   return text::to_upper(name) == "FILLER";
 }
 
-// Reads one entry into an item; nullopt when it does not begin with a level
-// number. Level-88 entries carry only their condition values.
-std::optional<DataItem> read_entry(std::string_view entry) {
+}  // namespace
+
+std::optional<DataItem> _read_data_entry(std::string_view entry, bool by_patterns) {
   const std::string_view text = no_trailing_periods(entry);
-  const std::optional<EntryHead> head = read_head(text);
+  const std::optional<EntryHead> head = read_head(text, by_patterns);
   if (!head) return std::nullopt;
-  const ClauseReader clauses(no_trailing_periods(text.substr(head->end)));
+  const ClauseReader clauses(no_trailing_periods(text.substr(head->end)), by_patterns);
   DataItem item;
   item.level = static_cast<int>(saturating_number(head->level));
   item.name = std::string(no_trailing_periods(head->name));
-  item.is_filler = is_filler_name(item.name);
+  item.is_filler = is_filler_name(item.name, by_patterns);
   if (item.level == 88) {
     item.is_88_level = true;
     item.condition_values = condition_values(clauses);
@@ -395,6 +397,10 @@ std::optional<DataItem> read_entry(std::string_view entry) {
   item.redefines = clauses.redefines();
   return item;
 }
+
+namespace {
+
+std::optional<DataItem> read_entry(std::string_view entry) { return _read_data_entry(entry, false); }
 
 bool is_top_level(const DataItem& item) { return item.level == 1 || item.level == 77; }
 
