@@ -77,12 +77,12 @@ bool equals_upper_ascii(std::string_view s, std::string_view upper_word) {
   return true;
 }
 
-std::string usage_to_java_type(std::string_view usage) {
+std::string usage_to_java_type(std::string_view usage, bool mapped) {
   if (contains(usage, "COMP-1")) return "float";
   if (contains(usage, "COMP-2")) return "double";
   // Upper-casing other text may turn a character into ASCII letters (the long s
   // into S), so only ASCII text is compared without mapping it first.
-  const bool ascii = text::is_ascii(usage);
+  const bool ascii = !mapped && text::is_ascii(usage);
   const std::string upper = ascii ? std::string() : text::to_upper(usage);
   for (const UsageType& entry : USAGE_TYPES) {
     if (ascii ? equals_upper_ascii(usage, entry.usage) : upper == entry.usage) return std::string(entry.java_type);
@@ -175,10 +175,14 @@ void tally_ascii_picture(std::string_view picture, PictureTally& tally) {
 }  // namespace
 
 std::string pic_to_java_type(std::string_view picture, std::string_view usage) {
-  if (picture.empty()) return usage_to_java_type(usage);
+  return _pic_to_java_type(picture, usage, false);
+}
+
+std::string _pic_to_java_type(std::string_view picture, std::string_view usage, bool by_runs) {
+  if (picture.empty()) return usage_to_java_type(usage, by_runs);
 
   PictureTally tally;
-  if (text::is_ascii(picture)) {
+  if (!by_runs && text::is_ascii(picture)) {
     tally_ascii_picture(picture, tally);
   } else {
     for (const Run& run : picture_runs(picture)) tally.add(run);
@@ -251,6 +255,10 @@ bool ascii_pascal_case(std::string_view cobol_name, std::string& out, bool camel
 std::string to_pascal_case(std::string_view cobol_name) {
   std::string ascii;
   if (ascii_pascal_case(cobol_name, ascii)) return ascii;
+  return _pascal_case_by_rule(cobol_name);
+}
+
+std::string _pascal_case_by_rule(std::string_view cobol_name) {
   std::string lower = text::to_lower(cobol_name);
   std::replace(lower.begin(), lower.end(), '_', '-');
   std::string result;
