@@ -18,7 +18,8 @@ fi
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line fuzz_statement_shapes fuzz_data_entries
+  fuzz_casing)
 
 if $build; then
   launcher=()
@@ -28,14 +29,18 @@ if $build; then
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCOBRIDGE_FUZZ=ON -DCOBRIDGE_BUILD_TESTS=OFF -DCOBRIDGE_BUILD_BENCH=OFF -DCOBRIDGE_BUILD_GUI=OFF \
     "${launcher[@]}" >/dev/null
-  cmake --build build-fuzz --target "${targets[@]}"
+  # Two compile jobs by default: the machine is shared.
+  cmake --build build-fuzz -j "${FUZZ_JOBS:-2}" --target "${targets[@]}"
   # Inputs that once failed are replayed first; the folders are empty until one is kept.
   if compgen -G 'fuzz/regressions/*/*' >/dev/null; then
     (cd build-fuzz && ctest --output-on-failure -R '_regressions$')
   fi
 fi
 
-[ -d build-fuzz/seeds ] || bash scripts/fuzz-seeds.sh build-fuzz/seeds >/dev/null
+# Seeded again when a target has no seeds yet (one added since the last seeding).
+for target in "${targets[@]}"; do
+  [ -d build-fuzz/seeds/"$target" ] || { bash scripts/fuzz-seeds.sh build-fuzz/seeds >/dev/null; break; }
+done
 for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   artifacts="build-fuzz/artifacts/$target/"
