@@ -16,43 +16,12 @@
 #include "cobol_parser/unicode_text.hpp"
 #include "fuzz_input.hpp"
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_shapes.hpp"
 
 namespace {
 
 using cobridge::PatternMatch;
 using cobridge::StatementPattern;
-
-constexpr std::array<std::string_view, 29> SHAPES_IN_USE = {
-    "MOVE _ {short} _ TO _ {rest}",
-    "ADD _ {short} _ TO _ {short} _ GIVING _ {rest}",
-    "ADD _ {short} _ TO _ {rest}",
-    "SUBTRACT _ {short} _ FROM _ {short} _ GIVING _ {rest}",
-    "SUBTRACT _ {short} _ FROM _ {rest}",
-    "MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}",
-    "MULTIPLY _ {short} _ BY _ {rest}",
-    "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}",
-    "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}",
-    "DIVIDE _ {short} _ INTO _ {rest}",
-    "COMPUTE _ {run} ~ = ~ {rest}",
-    "INITIALIZE _ {rest}",
-    "SET _ {run} _ TO _ TRUE|FALSE",
-    "SET _ {run} _ UP|DOWN _ BY _ {run}",
-    "SET _ {run} _ TO _ {rest}",
-    "IF _ {rest}",
-    "EVALUATE _ {rest}",
-    "PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}",
-    "PERFORM _ {run} _ UNTIL _ {rest}",
-    "PERFORM _ {run} _ {run} _ TIMES",
-    "PERFORM _ {run} _ THRU _ {run}",
-    "PERFORM _ {run}",
-    "DISPLAY _ {rest}",
-    "ACCEPT _ {run}",
-    "OPEN _ INPUT|OUTPUT|I-O|EXTEND _ {rest}",
-    "CLOSE _ {rest}",
-    "READ _ {run}",
-    "WRITE _ {run}",
-    "{run} _ OF _ {run}",
-};
 
 // Tokens a spelled shape is made of: every step kind, words with signs and
 // hyphens, choices whose words share a prefix, and an empty choice.
@@ -88,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((selector & 0x80) == 0) {
     static const auto patterns = [] {
       std::vector<std::unique_ptr<StatementPattern>> out;
-      for (std::string_view shape : SHAPES_IN_USE) out.push_back(std::make_unique<StatementPattern>(shape));
+      for (std::string_view shape : cobridge::ANCHORED_STATEMENT_SHAPES) {
+        out.push_back(std::make_unique<StatementPattern>(shape));
+      }
       return out;
     }();
     check(*patterns[selector % patterns.size()], cobridge::fuzz::decoded(data, size));

@@ -6,6 +6,7 @@
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
@@ -20,7 +21,7 @@ Lines JavaCodeGenerator::_gen_display(const Statement& stmt, std::string_view in
 }
 
 void JavaCodeGenerator::_write_display(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern display("DISPLAY _ {rest}");
+  static const StatementPattern display(DISPLAY_SHAPE);
   const auto m = display.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
   std::string& line = out.open_line();
@@ -36,14 +37,14 @@ void JavaCodeGenerator::_write_display(LineSink& out, const Statement& stmt, std
 }
 
 Lines JavaCodeGenerator::_gen_accept(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern accept("ACCEPT _ {run}");
+  static const StatementPattern accept(ACCEPT_SHAPE);
   const auto m = accept.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   return {java_line(indent, {to_camel_case((*m)[0]), " = scanner.nextLine();"})};
 }
 
 Lines JavaCodeGenerator::_gen_open(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern open("OPEN _ INPUT|OUTPUT|I-O|EXTEND _ {rest}");
+  static const StatementPattern open(OPEN_SHAPE);
   const auto m = open.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   const std::string mode = text::to_upper((*m)[0]);
@@ -58,7 +59,7 @@ Lines JavaCodeGenerator::_gen_open(const Statement& stmt, std::string_view inden
 }
 
 Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern close("CLOSE _ {rest}");
+  static const StatementPattern close(CLOSE_SHAPE);
   const auto m = close.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   return collect_lines([&](LineSink& out) {
@@ -70,7 +71,7 @@ Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view inde
 }
 
 Lines JavaCodeGenerator::_gen_read(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern read("READ _ {run}");
+  static const StatementPattern read(READ_SHAPE);
   static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::kAnywhere);
   const auto m = read.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
@@ -85,7 +86,7 @@ Lines JavaCodeGenerator::_gen_read(const Statement& stmt, std::string_view inden
 }
 
 Lines JavaCodeGenerator::_gen_write(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern write("WRITE _ {run}");
+  static const StatementPattern write(WRITE_SHAPE);
   const auto m = write.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   const std::string record = to_camel_case((*m)[0]);

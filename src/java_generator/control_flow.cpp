@@ -6,6 +6,7 @@
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
@@ -26,7 +27,7 @@ Lines JavaCodeGenerator::_gen_evaluate(const Statement& stmt, int depth) const {
 // The frames of this mutual recursion hold no lines: every line goes straight
 // to the sink, so each nesting level of the source costs little stack.
 void JavaCodeGenerator::_write_if(LineSink& out, const Statement& stmt, int depth) const {
-  static const StatementPattern if_shape("IF _ {rest}");
+  static const StatementPattern if_shape(IF_SHAPE);
   const Indent indent(depth);
   {
     const auto m = if_shape.match(stmt.raw_text);
@@ -41,7 +42,7 @@ void JavaCodeGenerator::_write_if(LineSink& out, const Statement& stmt, int dept
 }
 
 void JavaCodeGenerator::_write_evaluate(LineSink& out, const Statement& stmt, int depth) const {
-  static const StatementPattern evaluate("EVALUATE _ {rest}");
+  static const StatementPattern evaluate(EVALUATE_SHAPE);
   const Indent indent(depth);
   const auto m = evaluate.match(stmt.raw_text);
   const std::string_view subject = m ? (*m)[0] : std::string_view{};
@@ -78,12 +79,11 @@ Lines JavaCodeGenerator::_gen_perform(const Statement& stmt, std::string_view in
 }
 
 void JavaCodeGenerator::_write_perform(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern varying(
-      "PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}");
-  static const StatementPattern until("PERFORM _ {run} _ UNTIL _ {rest}");
-  static const StatementPattern times("PERFORM _ {run} _ {run} _ TIMES");
-  static const StatementPattern thru("PERFORM _ {run} _ THRU _ {run}");
-  static const StatementPattern simple("PERFORM _ {run}");
+  static const StatementPattern varying(PERFORM_VARYING_SHAPE);
+  static const StatementPattern until(PERFORM_UNTIL_SHAPE);
+  static const StatementPattern times(PERFORM_TIMES_SHAPE);
+  static const StatementPattern thru(PERFORM_THRU_SHAPE);
+  static const StatementPattern simple(PERFORM_SHAPE);
   const std::string_view unit = indent_unit();
   // A loop around one call of its paragraph.
   auto loop_body = [&](std::string_view target) {

@@ -10,6 +10,7 @@
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/name_passes.hpp"
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_shapes.hpp"
 
 namespace cobridge {
 namespace {
@@ -242,7 +243,7 @@ std::string JavaCodeGenerator::_convert_operand(std::string_view cobol_operand) 
   }
   if (is_number(operand)) return std::string(operand);
   if (is_simple_name(operand)) return to_camel_case(operand);
-  static const StatementPattern qualified("{run} _ OF _ {run}");
+  static const StatementPattern qualified(QUALIFIED_NAME_SHAPE);
   if (may_hold_two_words(operand)) {
     if (auto m = qualified.match(operand)) return to_camel_case((*m)[1]) + "." + to_camel_case((*m)[0]);
   }

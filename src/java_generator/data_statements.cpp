@@ -7,6 +7,7 @@
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
@@ -44,7 +45,7 @@ Lines JavaCodeGenerator::_gen_move(const Statement& stmt, std::string_view inden
 }
 
 void JavaCodeGenerator::_write_move(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern move("MOVE _ {short} _ TO _ {rest}");
+  static const StatementPattern move(MOVE_SHAPE);
   const auto m = move.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
   const std::string source = _convert_operand((*m)[0]);
@@ -61,8 +62,8 @@ Lines JavaCodeGenerator::_gen_add(const Statement& stmt, std::string_view indent
 }
 
 void JavaCodeGenerator::_write_add(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern giving("ADD _ {short} _ TO _ {short} _ GIVING _ {rest}");
-  static const StatementPattern onto("ADD _ {short} _ TO _ {rest}");
+  static const StatementPattern giving(ADD_GIVING_SHAPE);
+  static const StatementPattern onto(ADD_TO_SHAPE);
   write_add_or_subtract(out, *this, stmt, indent, giving, onto, "+");
 }
 
@@ -71,8 +72,8 @@ Lines JavaCodeGenerator::_gen_subtract(const Statement& stmt, std::string_view i
 }
 
 void JavaCodeGenerator::_write_subtract(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern giving("SUBTRACT _ {short} _ FROM _ {short} _ GIVING _ {rest}");
-  static const StatementPattern from("SUBTRACT _ {short} _ FROM _ {rest}");
+  static const StatementPattern giving(SUBTRACT_GIVING_SHAPE);
+  static const StatementPattern from(SUBTRACT_FROM_SHAPE);
   write_add_or_subtract(out, *this, stmt, indent, giving, from, "-");
 }
 
@@ -81,8 +82,8 @@ Lines JavaCodeGenerator::_gen_multiply(const Statement& stmt, std::string_view i
 }
 
 void JavaCodeGenerator::_write_multiply(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern giving("MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}");
-  static const StatementPattern by("MULTIPLY _ {short} _ BY _ {rest}");
+  static const StatementPattern giving(MULTIPLY_GIVING_SHAPE);
+  static const StatementPattern by(MULTIPLY_BY_SHAPE);
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
     return out.line(
         {indent, to_camel_case((*m)[2]), " = ", _convert_operand((*m)[0]), " * ", _convert_operand((*m)[1]), ";"});
@@ -98,10 +99,9 @@ Lines JavaCodeGenerator::_gen_divide(const Statement& stmt, std::string_view ind
 }
 
 void JavaCodeGenerator::_write_divide(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern remainder(
-      "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}");
-  static const StatementPattern giving("DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}");
-  static const StatementPattern into("DIVIDE _ {short} _ INTO _ {rest}");
+  static const StatementPattern remainder(DIVIDE_REMAINDER_SHAPE);
+  static const StatementPattern giving(DIVIDE_GIVING_SHAPE);
+  static const StatementPattern into(DIVIDE_INTO_SHAPE);
   // With INTO the second operand is the dividend.
   auto operands = [&](const PatternMatch& m) {
     std::string a = _convert_operand(m[0]);
@@ -128,14 +128,14 @@ Lines JavaCodeGenerator::_gen_compute(const Statement& stmt, std::string_view in
 }
 
 void JavaCodeGenerator::_write_compute(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern compute("COMPUTE _ {run} ~ = ~ {rest}");
+  static const StatementPattern compute(COMPUTE_SHAPE);
   const auto m = compute.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
   out.line({indent, to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"});
 }
 
 Lines JavaCodeGenerator::_gen_initialize(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern initialize("INITIALIZE _ {rest}");
+  static const StatementPattern initialize(INITIALIZE_SHAPE);
   const auto m = initialize.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   Lines lines;
@@ -164,9 +164,9 @@ Lines JavaCodeGenerator::_gen_set(const Statement& stmt, std::string_view indent
 }
 
 void JavaCodeGenerator::_write_set(LineSink& out, const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern to_truth("SET _ {run} _ TO _ TRUE|FALSE");
-  static const StatementPattern up_down("SET _ {run} _ UP|DOWN _ BY _ {run}");
-  static const StatementPattern to_value("SET _ {run} _ TO _ {rest}");
+  static const StatementPattern to_truth(SET_TRUTH_SHAPE);
+  static const StatementPattern up_down(SET_UP_DOWN_SHAPE);
+  static const StatementPattern to_value(SET_TO_SHAPE);
   if (auto m = to_truth.match(stmt.raw_text)) {
     return out.line({indent, to_camel_case((*m)[0]), " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"});
   }

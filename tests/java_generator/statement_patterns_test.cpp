@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_shapes.hpp"
 
 namespace cobridge {
 namespace {
@@ -16,42 +17,14 @@ namespace {
 // Every shape the translators use, and a few that exercise the rarer steps
 // (a keyword after a shortest text that no white space follows, a choice with
 // an empty word, a plain run before a sign).
-const std::vector<std::string> SHAPES = {
-    "MOVE _ {short} _ TO _ {rest}",
-    "ADD _ {short} _ TO _ {short} _ GIVING _ {rest}",
-    "ADD _ {short} _ TO _ {rest}",
-    "SUBTRACT _ {short} _ FROM _ {short} _ GIVING _ {rest}",
-    "SUBTRACT _ {short} _ FROM _ {rest}",
-    "MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}",
-    "MULTIPLY _ {short} _ BY _ {rest}",
-    "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}",
-    "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}",
-    "DIVIDE _ {short} _ INTO _ {rest}",
-    "COMPUTE _ {run} ~ = ~ {rest}",
-    "INITIALIZE _ {rest}",
-    "SET _ {run} _ TO _ TRUE|FALSE",
-    "SET _ {run} _ UP|DOWN _ BY _ {run}",
-    "SET _ {run} _ TO _ {rest}",
-    "IF _ {rest}",
-    "EVALUATE _ {rest}",
-    "PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}",
-    "PERFORM _ {run} _ UNTIL _ {rest}",
-    "PERFORM _ {run} _ {run} _ TIMES",
-    "PERFORM _ {run} _ THRU _ {run}",
-    "PERFORM _ {run}",
-    "DISPLAY _ {rest}",
-    "ACCEPT _ {run}",
-    "OPEN _ INPUT|OUTPUT|I-O|EXTEND _ {rest}",
-    "CLOSE _ {rest}",
-    "READ _ {run}",
-    "WRITE _ {run}",
-    "{run} _ OF _ {run}",
-    "MOVE _ {short} _ TO {rest}",
-    "MOVE _ {short} _ TO _ X",
-    "MOVE _ {short} _ TO ~ =",
-    "A|AB|ABC _ {run} = {run}",
-    "X| _ {rest}",
-};
+const std::vector<std::string> SHAPES = [] {
+  std::vector<std::string> shapes(ANCHORED_STATEMENT_SHAPES.begin(), ANCHORED_STATEMENT_SHAPES.end());
+  for (const char* rare : {"MOVE _ {short} _ TO {rest}", "MOVE _ {short} _ TO _ X", "MOVE _ {short} _ TO ~ =",
+                           "A|AB|ABC _ {run} = {run}", "X| _ {rest}"}) {
+    shapes.emplace_back(rare);
+  }
+  return shapes;
+}();
 
 // Hand-picked texts: odd spacing of every kind, case, keywords glued to words
 // or hidden inside them, missing parts, signs touching names, quotes.

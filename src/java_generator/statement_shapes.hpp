@@ -1,0 +1,55 @@
+// The statement shapes the translators match at the start of a statement, by
+// name, and all of them in one list: checks of the shape matcher go over exactly
+// the shapes in use. (The few shapes searched for anywhere in a text stay with
+// their translators.)
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace cobridge {
+
+inline constexpr std::string_view MOVE_SHAPE = "MOVE _ {short} _ TO _ {rest}";
+inline constexpr std::string_view ADD_GIVING_SHAPE = "ADD _ {short} _ TO _ {short} _ GIVING _ {rest}";
+inline constexpr std::string_view ADD_TO_SHAPE = "ADD _ {short} _ TO _ {rest}";
+inline constexpr std::string_view SUBTRACT_GIVING_SHAPE = "SUBTRACT _ {short} _ FROM _ {short} _ GIVING _ {rest}";
+inline constexpr std::string_view SUBTRACT_FROM_SHAPE = "SUBTRACT _ {short} _ FROM _ {rest}";
+inline constexpr std::string_view MULTIPLY_GIVING_SHAPE = "MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}";
+inline constexpr std::string_view MULTIPLY_BY_SHAPE = "MULTIPLY _ {short} _ BY _ {rest}";
+inline constexpr std::string_view DIVIDE_REMAINDER_SHAPE = "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}";
+inline constexpr std::string_view DIVIDE_GIVING_SHAPE = "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}";
+inline constexpr std::string_view DIVIDE_INTO_SHAPE = "DIVIDE _ {short} _ INTO _ {rest}";
+inline constexpr std::string_view COMPUTE_SHAPE = "COMPUTE _ {run} ~ = ~ {rest}";
+inline constexpr std::string_view INITIALIZE_SHAPE = "INITIALIZE _ {rest}";
+inline constexpr std::string_view SET_TRUTH_SHAPE = "SET _ {run} _ TO _ TRUE|FALSE";
+inline constexpr std::string_view SET_UP_DOWN_SHAPE = "SET _ {run} _ UP|DOWN _ BY _ {run}";
+inline constexpr std::string_view SET_TO_SHAPE = "SET _ {run} _ TO _ {rest}";
+inline constexpr std::string_view IF_SHAPE = "IF _ {rest}";
+inline constexpr std::string_view EVALUATE_SHAPE = "EVALUATE _ {rest}";
+inline constexpr std::string_view PERFORM_VARYING_SHAPE = "PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}";
+inline constexpr std::string_view PERFORM_UNTIL_SHAPE = "PERFORM _ {run} _ UNTIL _ {rest}";
+inline constexpr std::string_view PERFORM_TIMES_SHAPE = "PERFORM _ {run} _ {run} _ TIMES";
+inline constexpr std::string_view PERFORM_THRU_SHAPE = "PERFORM _ {run} _ THRU _ {run}";
+inline constexpr std::string_view PERFORM_SHAPE = "PERFORM _ {run}";
+inline constexpr std::string_view DISPLAY_SHAPE = "DISPLAY _ {rest}";
+inline constexpr std::string_view ACCEPT_SHAPE = "ACCEPT _ {run}";
+inline constexpr std::string_view OPEN_SHAPE = "OPEN _ INPUT|OUTPUT|I-O|EXTEND _ {rest}";
+inline constexpr std::string_view CLOSE_SHAPE = "CLOSE _ {rest}";
+inline constexpr std::string_view READ_SHAPE = "READ _ {run}";
+inline constexpr std::string_view WRITE_SHAPE = "WRITE _ {run}";
+inline constexpr std::string_view QUALIFIED_NAME_SHAPE = "{run} _ OF _ {run}";
+
+inline constexpr std::array ANCHORED_STATEMENT_SHAPES = {
+    MOVE_SHAPE, ADD_GIVING_SHAPE, ADD_TO_SHAPE,
+    SUBTRACT_GIVING_SHAPE, SUBTRACT_FROM_SHAPE, MULTIPLY_GIVING_SHAPE,
+    MULTIPLY_BY_SHAPE, DIVIDE_REMAINDER_SHAPE, DIVIDE_GIVING_SHAPE,
+    DIVIDE_INTO_SHAPE, COMPUTE_SHAPE, INITIALIZE_SHAPE,
+    SET_TRUTH_SHAPE, SET_UP_DOWN_SHAPE, SET_TO_SHAPE,
+    IF_SHAPE, EVALUATE_SHAPE, PERFORM_VARYING_SHAPE,
+    PERFORM_UNTIL_SHAPE, PERFORM_TIMES_SHAPE, PERFORM_THRU_SHAPE,
+    PERFORM_SHAPE, DISPLAY_SHAPE, ACCEPT_SHAPE,
+    OPEN_SHAPE, CLOSE_SHAPE, READ_SHAPE,
+    WRITE_SHAPE, QUALIFIED_NAME_SHAPE,
+};
+
+}  // namespace cobridge
