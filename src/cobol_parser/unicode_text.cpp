@@ -28,24 +28,23 @@ std::uint64_t upper_ascii_word(std::uint64_t word) {
   return word ^ ((from_a & ~past_z & HIGH_BITS) >> 2);
 }
 
-// Writes `s` upper-cased to `out` (sized like `s`) when it is all ASCII;
-// otherwise returns false (and leaves `out` partly written).
-bool upper_ascii_to(std::string_view s, char* out) {
-  const char* bytes = s.data();
-  const std::size_t size = s.size();
+// Appends the upper-cased leading ASCII part of `s`, checking and mapping in one
+// pass, eight bytes at a time; returns its length.
+std::size_t append_upper_ascii_prefix(std::string& out, std::string_view s) {
+  const std::size_t start = out.size();
+  out.resize(start + s.size());
+  char* dest = out.data() + start;
   std::size_t i = 0;
-  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+  for (; i + sizeof(std::uint64_t) <= s.size(); i += sizeof(std::uint64_t)) {
     std::uint64_t word;
-    std::memcpy(&word, bytes + i, sizeof word);
-    if ((word & HIGH_BITS) != 0) return false;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if ((word & HIGH_BITS) != 0) break;
     word = upper_ascii_word(word);
-    std::memcpy(out + i, &word, sizeof word);
+    std::memcpy(dest + i, &word, sizeof word);
   }
-  for (; i < size; ++i) {
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
-    out[i] = ascii_upper(bytes[i]);
-  }
-  return true;
+  for (; i < s.size() && static_cast<unsigned char>(s[i]) < 0x80; ++i) dest[i] = ascii_upper(s[i]);
+  out.resize(start + i);
+  return i;
 }
 
 // Length in bytes of the code point that ends just before `end`; an invalid
@@ -209,20 +208,21 @@ std::string to_upper(std::string_view s) {
 }
 
 void to_upper_into(std::string_view s, std::string& out) {
-  out.resize(s.size());
-  if (upper_ascii_to(s, out.data())) return;
+  out.clear();
+  append_upper(out, s);
+}
+
+void append_upper(std::string& out, std::string_view s) {
   // Upper-casing in the root locale maps each character on its own (no context,
   // unlike lower-casing's final sigma), and an ill-formed sequence never takes in
   // an ASCII byte, so ASCII is mapped here and only the runs of other bytes go
   // through ICU.
-  out.clear();
   std::size_t pos = 0;
   while (pos < s.size()) {
+    pos += append_upper_ascii_prefix(out, s.substr(pos));
     std::size_t end = pos;
-    while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80) ++end;
-    for (; pos < end; ++pos) out.push_back(ascii_upper(s[pos]));
-    if (end == s.size()) break;
     while (end < s.size() && static_cast<unsigned char>(s[end]) >= 0x80) ++end;
+    if (end == pos) continue;
     icu::UnicodeString u =
         icu::UnicodeString::fromUTF8(icu::StringPiece(s.data() + pos, static_cast<int32_t>(end - pos)));
     u.toUpper(icu::Locale::getRoot()).toUTF8String(out);

@@ -71,6 +71,9 @@ std::string to_upper(std::string_view s);
 // to_upper into `out` (replacing its content), so a loop can reuse one buffer.
 // `s` must not point into `out`.
 void to_upper_into(std::string_view s, std::string& out);
+// Appends to_upper(s) to `out`; ASCII is mapped eight bytes at a time. `s` must
+// not point into `out`.
+void append_upper(std::string& out, std::string_view s);
 // True when every byte is below 0x80.
 bool is_ascii(std::string_view s);
 std::string to_lower(std::string_view s);

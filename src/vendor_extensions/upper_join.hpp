@@ -9,12 +9,6 @@
 
 namespace cobridge {
 
-// Appends text::to_upper(s) to `out`. ASCII bytes are mapped here; each maximal
-// run of other bytes goes through text::to_upper on its own, which gives the same
-// result because upper-casing maps every character without context and an ASCII
-// byte always ends an ill-formed sequence.
-void append_upper(std::string& out, std::string_view s);
-
 // text::to_upper of the lines joined with "\n".
 std::string joined_upper(const std::vector<std::string>& lines);
 

@@ -64,7 +64,7 @@ TEST(UpperJoinTest, SourceTextJoinsLikeItsLinesWithEnds) {
 
 TEST(UpperJoinTest, AppendsToExistingText) {
   std::string out = "kept ";
-  append_upper(out, "m\xC3\xA4x");
+  text::append_upper(out, "m\xC3\xA4x");
   EXPECT_EQ(out, "kept M\xC3\x84X");
 }
 
