@@ -36,10 +36,6 @@ fs::path ConversionPipeline::output_folder(const SourceFile& file) const {
   return output_root_ / file.relative_folder;
 }
 
-void ConversionPipeline::generate(const JavaProject& project, const fs::path& folder) const {
-  generator_.generate_project(project, folder);
-}
-
 RenderedProject ConversionPipeline::render(const JavaProject& project) const {
   return generator_.render_project(project);
 }

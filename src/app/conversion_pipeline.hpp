@@ -38,9 +38,8 @@ class ConversionPipeline {
   // The output root joined with the file's folder relative to the input folder.
   // Throws when the output root is empty.
   std::filesystem::path output_folder(const SourceFile& file) const;
-  void generate(const JavaProject& project, const std::filesystem::path& folder) const;
-  // generate in two steps, for a driver that renders on worker threads and writes
-  // in order on one thread: the same files as generate.
+  // The classes' texts, and writing them into `folder` (the window renders and
+  // writes one file at a time; the batch writes through its own ordered placing).
   RenderedProject render(const JavaProject& project) const;
   static void write(const RenderedProject& rendered, const std::filesystem::path& folder,
                     std::vector<std::filesystem::path>* written = nullptr);
