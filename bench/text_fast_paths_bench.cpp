@@ -10,7 +10,7 @@
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/naming.hpp"
 #include "cobol_parser/source_reader.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -12,7 +12,7 @@
 #include <unicode/unistr.h>
 
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "fuzz_input.hpp"
 
 namespace {

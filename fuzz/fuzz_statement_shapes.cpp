@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "fuzz_input.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/statement_shapes.hpp"

@@ -14,8 +14,8 @@
 #include "app/conversion_pipeline.hpp"
 #include "app/file_conversion.hpp"
 #include "app/migration_report.hpp"
-#include "app/ordered_pool.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/ordered_pool.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 
 namespace cobridge {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

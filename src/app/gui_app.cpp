@@ -25,7 +25,7 @@
 #include <system_error>
 
 #include "app/gui_style.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/conversion_pipeline.hpp"
 #include "app/source_discovery.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 
 namespace cobridge {

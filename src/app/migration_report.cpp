@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <streambuf>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 

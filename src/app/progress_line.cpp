@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <utility>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "cobol_parser/pattern.hpp"
+#include "support/pattern.hpp"
 #include "cobol_parser/source_reader.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

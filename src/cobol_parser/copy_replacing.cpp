@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,6 +1,6 @@
 #include "cobol_parser/copy_text_words.hpp"
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

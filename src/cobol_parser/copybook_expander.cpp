@@ -7,7 +7,7 @@
 
 #include "cobol_parser/copy_replacing.hpp"
 #include "cobol_parser/copy_statement.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace fs = std::filesystem;

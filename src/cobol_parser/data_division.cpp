@@ -9,9 +9,9 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/data_entry.hpp"
-#include "cobol_parser/decimal_digits.hpp"
-#include "cobol_parser/pattern.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/decimal_digits.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

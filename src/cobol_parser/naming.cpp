@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "cobol_parser/decimal_digits.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/decimal_digits.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 

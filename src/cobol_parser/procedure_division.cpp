@@ -7,8 +7,9 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/pattern.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/pattern.hpp"
+#include "support/ascii.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
@@ -72,7 +73,7 @@ enum class Shape { kNo, kYes, kAskPattern };
 
 bool is_name_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+using text::is_ascii_space;
 
 // End of the header name that begins `upper`; 0 when none does.
 std::size_t name_end(std::string_view upper) {

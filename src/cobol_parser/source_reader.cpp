@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "cobol_parser/cobol_parser.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "java_generator/class_file_writing.hpp"
 #include "java_generator/java_code_generator.hpp"

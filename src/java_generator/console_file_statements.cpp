@@ -2,7 +2,7 @@
 // class's line reader; OPEN, CLOSE, READ and WRITE become calls of the file
 // handler objects that the main class holds.
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"

@@ -2,7 +2,7 @@
 // paragraphs. IF and EVALUATE translate their nested statements through the
 // dispatcher one or two levels deeper.
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"

@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/ascii.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/exponentiation.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/name_passes.hpp"
@@ -45,13 +46,6 @@ constexpr std::array<Figurative, 6> FIGURATIVE_OPERANDS = {{
     {{"FALSE"}, "false"},
 }};
 
-bool is_ascii(std::string_view s) {
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 bool iequals_ascii(std::string_view a, std::string_view upper) {
   return a.size() == upper.size() && starts_with_word_ci(a, upper);
 }
@@ -60,7 +54,7 @@ std::optional<std::string_view> figurative(std::string_view operand) {
   if (operand.size() > 16) return std::nullopt;  // longer than any of the words
   // Non-ASCII text takes the full case mapping, under which some letters of
   // other scripts upper-case to ASCII ones.
-  const bool ascii = is_ascii(operand);
+  const bool ascii = text::is_ascii(operand);
   const std::string upper = ascii ? std::string() : text::to_upper(operand);
   for (const Figurative& f : FIGURATIVE_OPERANDS) {
     for (std::string_view w : f.words) {
@@ -76,7 +70,7 @@ bool is_quoted(std::string_view s) {
   return (q == '"' || q == '\'') && s.back() == q;
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using text::is_ascii_digit;
 
 // An optional sign, digits, and optionally a point with more digits.
 bool is_number(std::string_view s) {
@@ -96,14 +90,14 @@ bool is_number(std::string_view s) {
 bool is_simple_name(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s) {
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_ascii_digit(c) || c == '-')) return false;
+    if (!(text::is_ascii_alnum(c) || c == '-')) return false;
   }
   return true;
 }
 
 // An ASCII text without white space cannot hold a phrase of two words.
 bool may_hold_two_words(std::string_view s) {
-  if (!is_ascii(s)) return true;
+  if (!text::is_ascii(s)) return true;
   for (char c : s) {
     if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return true;
   }
@@ -149,21 +143,17 @@ unsigned lead_word_bit(std::string_view word) {
   return 0;
 }
 
-bool is_ascii_word_char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_ascii_digit(c) || c == '_';
-}
-
 // The lead words standing as whole words in an ASCII text, one bit each.
 unsigned lead_words_in(std::string_view s) {
   unsigned found = 0;
   std::size_t i = 0;
   while (i < s.size()) {
-    if (!is_ascii_word_char(s[i])) {
+    if (!text::is_ascii_word_char(s[i])) {
       ++i;
       continue;
     }
     const std::size_t start = i;
-    while (i < s.size() && is_ascii_word_char(s[i])) ++i;
+    while (i < s.size() && text::is_ascii_word_char(s[i])) ++i;
     if (i - start <= 7) found |= lead_word_bit(s.substr(start, i - start));
   }
   return found;
@@ -268,7 +258,7 @@ std::string JavaCodeGenerator::_convert_condition(std::string_view cobol_conditi
   }
   std::string current(body);
   // Rewriting only puts ASCII signs in, so an ASCII text stays ASCII.
-  const bool ascii = is_ascii(current);
+  const bool ascii = text::is_ascii(current);
   const unsigned lead_words = ascii ? lead_words_in(current) : ~0u;
   for (const auto& rule : relation_rules()) {
     if ((lead_words & rule->lead) == 0) continue;

@@ -3,7 +3,7 @@
 // become camelCase Java names as written, sending values go through the operand
 // conversion, and a shape that fits no pattern becomes the TODO line.
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/line_sink.hpp"
 #include "java_generator/statement_patterns.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,8 +1,8 @@
 // Statements that reach beyond the program: CALL, the XML and JSON statements,
 // INVOKE, ENTER and the embedded EXEC blocks.
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/pattern.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "vendor_extensions/exec_block.hpp"
 #include "vendor_extensions/exec_cics.hpp"

@@ -3,28 +3,22 @@
 #include <algorithm>
 
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/ascii.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_alnum(char c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+using text::is_ascii_alnum;
+using text::is_ascii_digit;
+using text::is_ascii_letter;
+using text::skip_space;
+
 bool is_capital_or_digit(char c) { return (c >= 'A' && c <= 'Z') || is_ascii_digit(c); }
 
 std::size_t skip_alnum(std::string_view s, std::size_t i) {
   while (i < s.size() && is_ascii_alnum(s[i])) ++i;
   return i;
-}
-
-std::size_t skip_space(std::string_view s, std::size_t pos) {
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (!text::is_space(text::next_code_point(s, next))) break;
-    pos = next;
-  }
-  return pos;
 }
 
 std::size_t skip_non_space(std::string_view s, std::size_t pos) {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cobol_parser/pattern.hpp"
+#include "support/pattern.hpp"
 
 namespace cobridge {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "java_generator/line_sink.hpp"
 
 namespace cobridge {

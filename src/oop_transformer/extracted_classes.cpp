@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "oop_transformer/oop_transformer.hpp"
 #include "oop_transformer/transform_support.hpp"
 

@@ -1,13 +1,14 @@
 // The transformer's entry point, the main class and the conversion of an
 // elementary data item into a Java field.
 #include "oop_transformer/oop_transformer.hpp"
+#include "support/ascii.hpp"
 
 #include <algorithm>
 #include <array>
 #include <set>
 
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "oop_transformer/transform_support.hpp"
 
 namespace cobridge {
@@ -43,12 +44,6 @@ constexpr std::array<FigurativeWord, 9> FIGURATIVE_WORDS = {{
 
 constexpr std::size_t LONGEST_FIGURATIVE_WORD = 11;
 
-bool is_ascii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The figurative constant a VALUE names, compared after trimming and upper-casing.
 // Upper-casing other characters can give ASCII letters (the long s gives S), so
 // only all-ASCII text is mapped here; a longer ASCII text names none, and the
@@ -56,11 +51,11 @@ char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - '
 Figurative figurative_value(std::string_view value) {
   const std::string_view trimmed = text::trim(value);
   std::string upper;
-  if (!is_ascii(trimmed)) {
+  if (!text::is_ascii(trimmed)) {
     upper = text::to_upper(trimmed);
   } else if (trimmed.size() <= LONGEST_FIGURATIVE_WORD) {
     upper.assign(trimmed);
-    std::transform(upper.begin(), upper.end(), upper.begin(), ascii_upper);
+    std::transform(upper.begin(), upper.end(), upper.begin(), text::ascii_upper);
   }
   for (const FigurativeWord& w : FIGURATIVE_WORDS) {
     if (upper == w.word) return w.meaning;
@@ -81,8 +76,6 @@ std::string erase_all(std::string_view text, std::string_view what) {
   }
 }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads optional white space, an optional minus, decimal digits and optional white
 // space, after dropping every "+". The digits are kept as text, so the size of the
 // number is unlimited; "0" when the text is not of that form.
@@ -94,7 +87,7 @@ std::string integer_literal(std::string_view value) {
     negative = true;
     rest.remove_prefix(1);
   }
-  if (rest.empty() || !std::all_of(rest.begin(), rest.end(), is_ascii_digit)) return "0";
+  if (rest.empty() || !std::all_of(rest.begin(), rest.end(), text::is_ascii_digit)) return "0";
   const std::size_t first_significant = rest.find_first_not_of('0');
   if (first_significant == std::string_view::npos) return "0";
   std::string out = negative ? "-" : "";

@@ -5,7 +5,7 @@
 
 #include <unicode/uchar.h>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 

@@ -1,8 +1,9 @@
 #include "vendor_extensions/exec_block.hpp"
+#include "support/ascii.hpp"
 
 #include <span>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 #include "vendor_extensions/host_variables.hpp"
 
 namespace cobridge {
@@ -74,22 +75,13 @@ std::string_view class_of(std::span<const CommandClass> table, std::string_view 
   return fallback;
 }
 
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// True when `s` holds the ASCII word `upper_word` at `pos`, in any case.
-bool has_word_at(std::string_view s, std::size_t pos, std::string_view upper_word) {
-  if (pos > s.size() || s.size() - pos < upper_word.size()) return false;
-  for (std::size_t i = 0; i < upper_word.size(); ++i) {
-    if (ascii_upper(s[pos + i]) != upper_word[i]) return false;
-  }
-  return true;
-}
+using text::has_ascii_word_at;
 
 // Position of the first END-EXEC (any case) at or after `from`, or npos.
 std::size_t find_end_exec(std::string_view s, std::size_t from) {
   for (std::size_t pos = s.find_first_of("Ee", from); pos != std::string_view::npos;
        pos = s.find_first_of("Ee", pos + 1)) {
-    if (has_word_at(s, pos, "END-EXEC")) return pos;
+    if (has_ascii_word_at(s, pos, "END-EXEC")) return pos;
   }
   return std::string_view::npos;
 }
@@ -139,7 +131,7 @@ void collect_options(std::string_view body, ExecParameters& params) {
 }  // namespace
 
 std::optional<ExecBlock> parse_exec_block(std::string_view text) {
-  if (!has_word_at(text, 0, "EXEC")) return std::nullopt;
+  if (!has_ascii_word_at(text, 0, "EXEC")) return std::nullopt;
   std::size_t pos = 4;
   const std::size_t gap = run_length(text, pos, text::is_space);
   if (gap == 0) return std::nullopt;

@@ -2,7 +2,8 @@
 
 #include <initializer_list>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/ascii.hpp"
+#include "support/unicode_text.hpp"
 #include "vendor_extensions/exec_names.hpp"
 
 namespace cobridge {
@@ -12,8 +13,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 bool is_quote(char c) { return c == '\'' || c == '"'; }
-
-bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The block's options as the templates read them.
 struct Options {
@@ -219,7 +218,7 @@ std::string _to_camel(std::string_view cobol_name) {
   std::string_view name = text::trim(cobol_name);
   while (!name.empty() && is_quote(name.front())) name.remove_prefix(1);
   while (!name.empty() && is_quote(name.back())) name.remove_suffix(1);
-  if (name.empty() || !is_ascii_letter(name.front())) return std::string(name);
+  if (name.empty() || !text::is_ascii_letter(name.front())) return std::string(name);
   return _camel(name);
 }
 

@@ -1,6 +1,6 @@
 #include "vendor_extensions/exec_names.hpp"
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 

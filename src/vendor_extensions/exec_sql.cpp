@@ -1,9 +1,10 @@
 #include "vendor_extensions/exec_sql.hpp"
+#include "support/ascii.hpp"
 
 #include <optional>
 
-#include "cobol_parser/pattern.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
 #include "vendor_extensions/exec_names.hpp"
 #include "vendor_extensions/host_variables.hpp"
 
@@ -24,7 +25,7 @@ struct Emitter {
   void inner(std::string_view text) { lines.push_back(std::string(indent) + "    " + std::string(text)); }
 };
 
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+using text::has_ascii_word_at;
 
 bool is_space_at(std::string_view s, std::size_t pos) {
   if (pos >= s.size()) return false;
@@ -38,28 +39,12 @@ bool is_space_before(std::string_view s, std::size_t pos) {
   return is_space_at(s, start);
 }
 
-std::size_t skip_spaces(std::string_view s, std::size_t pos) {
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (!text::is_space(text::next_code_point(s, next))) break;
-    pos = next;
-  }
-  return pos;
-}
-
-bool has_word_at(std::string_view s, std::size_t pos, std::string_view upper_word) {
-  if (pos > s.size() || s.size() - pos < upper_word.size()) return false;
-  for (std::size_t i = 0; i < upper_word.size(); ++i) {
-    if (ascii_upper(s[pos + i]) != upper_word[i]) return false;
-  }
-  return true;
-}
 
 // First position >= from where `upper_word` (any case) stands with white space on
 // both sides, or npos.
 std::size_t find_separated(std::string_view s, std::string_view upper_word, std::size_t from) {
   for (std::size_t pos = from; pos < s.size(); ++pos) {
-    if (has_word_at(s, pos, upper_word) && is_space_before(s, pos) &&
+    if (has_ascii_word_at(s, pos, upper_word) && is_space_before(s, pos) &&
         is_space_at(s, pos + upper_word.size())) {
       return pos;
     }
@@ -73,13 +58,13 @@ std::size_t find_separated(std::string_view s, std::string_view upper_word, std:
 // when WORD directly follows a run of three or more blanks.
 std::vector<std::size_t> keyword_candidates(std::string_view s, std::size_t from, std::string_view upper_word) {
   std::vector<std::size_t> out;
-  const std::size_t clause = skip_spaces(s, from);
+  const std::size_t clause = text::skip_space(s, from);
   if (clause == from) return out;
   if (const std::size_t k = find_separated(s, upper_word, clause + 1); k != std::string_view::npos &&
                                                                        k >= clause + 2) {
     out.push_back(k);
   }
-  if (text::code_point_count(s.substr(from, clause - from)) >= 3 && has_word_at(s, clause, upper_word) &&
+  if (text::code_point_count(s.substr(from, clause - from)) >= 3 && has_ascii_word_at(s, clause, upper_word) &&
       is_space_at(s, clause + upper_word.size())) {
     out.push_back(clause);
   }
@@ -98,7 +83,7 @@ struct SelectInto {
 std::optional<SelectInto> match_select_into(std::string_view sql) {
   std::size_t select = std::string_view::npos;
   for (std::size_t pos = 0; pos < sql.size(); ++pos) {
-    if (has_word_at(sql, pos, "SELECT") && is_space_at(sql, pos + 6)) {
+    if (has_ascii_word_at(sql, pos, "SELECT") && is_space_at(sql, pos + 6)) {
       select = pos;
       break;
     }

@@ -1,6 +1,6 @@
 #include "vendor_extensions/gnucobol_routines.hpp"
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 

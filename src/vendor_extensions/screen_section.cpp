@@ -5,8 +5,8 @@
 
 #include <unicode/uchar.h>
 
-#include "cobol_parser/pattern.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
 #include "vendor_extensions/dialect_utilities.hpp"
 #include "vendor_extensions/exec_cics.hpp"
 

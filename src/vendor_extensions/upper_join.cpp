@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "cobol_parser/source_reader.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 std::string joined_upper(const std::vector<std::string>& lines) {

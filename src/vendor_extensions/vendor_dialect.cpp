@@ -4,8 +4,9 @@
 #include <array>
 #include <map>
 
-#include "cobol_parser/unicode_text.hpp"
-#include "vendor_extensions/keyword_scanner.hpp"
+#include "support/ascii.hpp"
+#include "support/unicode_text.hpp"
+#include "support/keyword_scanner.hpp"
 #include "vendor_extensions/upper_join.hpp"
 
 namespace cobridge {
@@ -184,18 +185,13 @@ bool word_char_at(std::string_view s, std::size_t pos) {
 }
 
 // Skips one or more white-space characters; npos when there is none at `pos`.
-std::size_t skip_space(std::string_view s, std::size_t pos) {
-  std::size_t start = pos;
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (!text::is_space(text::next_code_point(s, next))) break;
-    pos = next;
-  }
-  return pos == start ? std::string_view::npos : pos;
+std::size_t skip_some_space(std::string_view s, std::size_t pos) {
+  const std::size_t after = text::skip_space(s, pos);
+  return after == pos ? std::string_view::npos : after;
 }
 
 bool national_picture_follows(std::string_view s, std::size_t pos) {
-  pos = skip_space(s, pos);
+  pos = skip_some_space(s, pos);
   if (pos == std::string_view::npos || pos >= s.size() || s[pos] != 'N') return false;
   // N( is one shape, a run of N ending at a word boundary the other; since an
   // opening parenthesis is itself a boundary, both come down to this.
@@ -204,7 +200,7 @@ bool national_picture_follows(std::string_view s, std::size_t pos) {
 }
 
 bool routine_call_follows(std::string_view s, std::size_t pos, bool gnucobol_only) {
-  pos = skip_space(s, pos);
+  pos = skip_some_space(s, pos);
   if (pos == std::string_view::npos || pos >= s.size() || (s[pos] != '"' && s[pos] != '\'')) return false;
   std::string_view name = s.substr(pos + 1);
   if (!gnucobol_only) return name.starts_with("CBL_");

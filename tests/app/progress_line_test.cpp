@@ -8,7 +8,7 @@
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
 #include "app/progress_line.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/model_text.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "vendor_extensions/keyword_scanner.hpp"
+#include "support/keyword_scanner.hpp"
 
 #include <gtest/gtest.h>
 

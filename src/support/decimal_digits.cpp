@@ -1,10 +1,10 @@
-#include "cobol_parser/decimal_digits.hpp"
+#include "support/decimal_digits.hpp"
 
 #include <unicode/uchar.h>
 
 #include <algorithm>
 
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 

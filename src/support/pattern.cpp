@@ -1,5 +1,5 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include "cobol_parser/pattern.hpp"
+#include "support/pattern.hpp"
 
 #include <pcre2.h>
 

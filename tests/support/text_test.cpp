@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cobol_parser/pattern.hpp"
-#include "cobol_parser/program_model.hpp"
-#include "cobol_parser/unicode_text.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
@@ -78,23 +77,6 @@ TEST(Pattern, ReplaceAllAndSplit) {
   static const Regex word(R"(\bAB\b)");
   EXPECT_FALSE(word.contains("\u00e9AB"));
   EXPECT_TRUE(word.contains("(AB)"));
-}
-
-TEST(ProgramModel, DeepStatementTreesAreReleasedWithoutRecursion) {
-  Statement root(StatementType::IF, "IF A");
-  Statement* node = &root;
-  for (int i = 0; i < 300000; ++i) {
-    node->children.emplace_back(StatementType::IF, "IF A");
-    node = &node->children.back();
-  }
-  SUCCEED();  // the destructor of `root` must not overflow the stack
-}
-
-TEST(ProgramModel, StatementTypeTexts) {
-  EXPECT_EQ(all_statement_types().size(), 41u);
-  EXPECT_EQ(statement_type_text(StatementType::STOP_RUN), "STOP RUN");
-  EXPECT_EQ(statement_type_text(StatementType::EXEC_OTHER), "EXEC OTHER");
-  EXPECT_EQ(statement_type_text(StatementType::UNKNOWN), "UNKNOWN");
 }
 
 }  // namespace

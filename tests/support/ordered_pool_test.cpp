@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ordered_pool.hpp"
+#include "support/ordered_pool.hpp"
 
 namespace cobridge {
 namespace {

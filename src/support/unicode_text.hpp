@@ -38,6 +38,9 @@ inline bool is_space(char32_t cp) {
 // Letter, digit or underscore of any script: the "word character" of the patterns.
 bool is_word_char(char32_t cp);
 
+// The position after the run of white space that starts at `pos` (`pos` when none does).
+std::size_t skip_space(std::string_view s, std::size_t pos);
+
 std::string_view trim(std::string_view s);
 std::string_view trim_left(std::string_view s);
 std::string_view trim_right(std::string_view s);

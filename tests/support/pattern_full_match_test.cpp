@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cobol_parser/pattern.hpp"
+#include "support/pattern.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,4 +1,5 @@
-#include "cobol_parser/unicode_text.hpp"
+#include "support/unicode_text.hpp"
+#include "support/ascii.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -15,10 +16,6 @@ namespace {
 constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
 constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
 
-char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool is_ascii_space(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
 
 // a-z to A-Z in eight ASCII bytes at once. Adding to a byte below 0x80 never
 // carries into the next, so the high bit of each sum tells how the byte compares.
@@ -174,6 +171,15 @@ std::string_view trim_right(std::string_view s) {
     end -= len;
   }
   return s.substr(0, end);
+}
+
+std::size_t skip_space(std::string_view s, std::size_t pos) {
+  while (pos < s.size()) {
+    std::size_t next = pos;
+    if (!is_space(next_code_point(s, next))) break;
+    pos = next;
+  }
+  return pos;
 }
 
 std::string_view trim(std::string_view s) { return trim_right(trim_left(s)); }
