@@ -72,7 +72,7 @@ Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view inde
 
 Lines JavaCodeGenerator::_gen_read(const Statement& stmt, std::string_view indent) const {
   static const StatementPattern read(READ_SHAPE);
-  static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::kAnywhere);
+  static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::ANYWHERE);
   const auto m = read.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   const std::string record = to_camel_case((*m)[0]) + "Record";

@@ -207,8 +207,8 @@ std::optional<std::string_view> negated_rest(std::string_view s) {
 // `ascii`: the text is known to be ASCII, so a class test needs its class word
 // somewhere in it.
 std::string class_tests(std::string s, bool ascii) {
-  static const StatementPattern numeric("{run} _ IS _ NUMERIC", StatementPattern::Scope::kAnywhere);
-  static const StatementPattern alphabetic("{run} _ IS _ ALPHABETIC", StatementPattern::Scope::kAnywhere);
+  static const StatementPattern numeric("{run} _ IS _ NUMERIC", StatementPattern::Scope::ANYWHERE);
+  static const StatementPattern alphabetic("{run} _ IS _ ALPHABETIC", StatementPattern::Scope::ANYWHERE);
   auto not_null = [](const PatternMatch& m) { return std::string(m[0]) + " != null"; };
   if (!ascii || contains_ci(s, "NUMERIC")) s = numeric.replace_all(s, not_null);
   if (!ascii || contains_ci(s, "ALPHABETIC")) s = alphabetic.replace_all(s, not_null);

@@ -148,7 +148,7 @@ Lines JavaCodeGenerator::_gen_initialize(const Statement& stmt, std::string_view
 }
 
 Lines JavaCodeGenerator::_gen_string_stmt(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::kAnywhere);
+  static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
   const auto m = into.match(stmt.raw_text);
   if (!m) return {todo_line(indent, stmt.raw_text)};
   return {

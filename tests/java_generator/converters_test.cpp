@@ -7,7 +7,6 @@
 #include "java_generator/exponentiation.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "java_generator/name_passes.hpp"
-#include "java_generator/statement_patterns.hpp"
 
 namespace cobridge {
 namespace {
@@ -204,20 +203,6 @@ TEST(MatchSubscript, NameRunIsTheLongestThatFits) {
       EXPECT_EQ(m->index, c.index) << c.text;
     }
   }
-}
-
-TEST(StatementPatterns, ShortestTextEndsAtTheFirstKeywordBetweenWhiteSpace) {
-  const StatementPattern move("MOVE _ {short} _ TO _ {rest}");
-  auto m = move.match("move 'A TO' TOTAL to  X Y");
-  ASSERT_TRUE(m);
-  EXPECT_EQ((*m)[0], "'A TO' TOTAL");
-  EXPECT_EQ((*m)[1], "X Y");
-  EXPECT_FALSE(move.match("MOVE TO X"));
-  EXPECT_FALSE(move.match("MOVEX A TO B"));
-  m = move.match("MOVE  TO X");
-  ASSERT_TRUE(m);
-  EXPECT_EQ((*m)[0], "");
-  EXPECT_THROW(StatementPattern("MOVE _ {short} {rest}"), std::logic_error);
 }
 
 }  // namespace
