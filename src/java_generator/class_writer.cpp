@@ -429,17 +429,9 @@ void JavaCodeGenerator::_write_method(LineSink& out, const JavaMethod& method, i
   if (method.body_statements.empty()) {
     out.line({Indent(depth + 1), "// TODO: Implement method body"});
   } else {
-    _write_statements(out, method.body_statements, depth + 1);
+    _generate_statements(out, method.body_statements, depth + 1);
   }
   out.line({indent, "}"});
-}
-
-Lines JavaCodeGenerator::_generate_statements(std::span<const Statement> statements, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_statements(out, statements, depth); });
-}
-
-void JavaCodeGenerator::_write_statements(LineSink& out, std::span<const Statement> statements, int depth) const {
-  for (const Statement& stmt : statements) _write_statement(out, stmt, depth);
 }
 
 std::string JavaCodeGenerator::_box_type(std::string_view type_name) {

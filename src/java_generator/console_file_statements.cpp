@@ -16,11 +16,7 @@ std::string handler_of(std::string_view cobol_name) { return to_camel_case(cobol
 
 }  // namespace
 
-Lines JavaCodeGenerator::_gen_display(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_display(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_display(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void JavaCodeGenerator::_gen_display(LineSink& out, const Statement& stmt, const Indent& indent) const {
   static const StatementPattern display(DISPLAY_SHAPE);
   const auto m = display.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
@@ -36,61 +32,56 @@ void JavaCodeGenerator::_write_display(LineSink& out, const Statement& stmt, std
   line += ");";
 }
 
-Lines JavaCodeGenerator::_gen_accept(const Statement& stmt, std::string_view indent) const {
+void JavaCodeGenerator::_gen_accept(LineSink& out, const Statement& stmt, const Indent& indent) const {
   static const StatementPattern accept(ACCEPT_SHAPE);
   const auto m = accept.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  return {java_line(indent, {to_camel_case((*m)[0]), " = scanner.nextLine();"})};
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  out.line({indent, to_camel_case((*m)[0]), " = scanner.nextLine();"});
 }
 
-Lines JavaCodeGenerator::_gen_open(const Statement& stmt, std::string_view indent) const {
+void JavaCodeGenerator::_gen_open(LineSink& out, const Statement& stmt, const Indent& indent) const {
   static const StatementPattern open(OPEN_SHAPE);
   const auto m = open.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
   const std::string mode = text::to_upper((*m)[0]);
-  return collect_lines([&](LineSink& out) {
-    write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
-      line += handler_of(file);
-      line += ".open(\"";
-      line += mode;
-      line += "\");";
-    });
+  write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
+    line += handler_of(file);
+    line += ".open(\"";
+    line += mode;
+    line += "\");";
   });
 }
 
-Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view indent) const {
+void JavaCodeGenerator::_gen_close(LineSink& out, const Statement& stmt, const Indent& indent) const {
   static const StatementPattern close(CLOSE_SHAPE);
   const auto m = close.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  return collect_lines([&](LineSink& out) {
-    write_line_per_receiver(out, (*m)[0], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
-      line += handler_of(file);
-      line += ".close();";
-    });
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  write_line_per_receiver(out, (*m)[0], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
+    line += handler_of(file);
+    line += ".close();";
   });
 }
 
-Lines JavaCodeGenerator::_gen_read(const Statement& stmt, std::string_view indent) const {
+void JavaCodeGenerator::_gen_read(LineSink& out, const Statement& stmt, const Indent& indent) const {
   static const StatementPattern read(READ_SHAPE);
   static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::ANYWHERE);
   const auto m = read.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
   const std::string record = to_camel_case((*m)[0]) + "Record";
-  Lines lines{java_line(indent, {"String ", record, " = ", handler_of((*m)[0]), ".readRecord();"})};
+  out.line({indent, "String ", record, " = ", handler_of((*m)[0]), ".readRecord();"});
   if (at_end.match(stmt.raw_text)) {
-    lines.push_back(java_line(indent, {"if (", record, " == null) {"}));
-    lines.push_back(java_line(indent, {indent_unit(), "// AT END processing"}));
-    lines.push_back(java_line(indent, {"}"}));
+    out.line({indent, "if (", record, " == null) {"});
+    out.line({indent, indent_unit(), "// AT END processing"});
+    out.line({indent, "}"});
   }
-  return lines;
 }
 
-Lines JavaCodeGenerator::_gen_write(const Statement& stmt, std::string_view indent) const {
+void JavaCodeGenerator::_gen_write(LineSink& out, const Statement& stmt, const Indent& indent) const {
   static const StatementPattern write(WRITE_SHAPE);
   const auto m = write.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
+  if (!m) return write_todo_line(out, indent, stmt.raw_text);
   const std::string record = to_camel_case((*m)[0]);
-  return {java_line(indent, {record, "Handler.writeRecord(", record, ".toString());"})};
+  out.line({indent, record, "Handler.writeRecord(", record, ".toString());"});
 }
 
 }  // namespace cobridge

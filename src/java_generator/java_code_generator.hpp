@@ -20,6 +20,7 @@
 
 namespace cobridge {
 
+class Indent;
 class LineSink;
 using Lines = std::vector<std::string>;
 
@@ -69,7 +70,6 @@ class JavaCodeGenerator {
   Lines _generate_setter(const JavaField& field, int depth) const;
   Lines _generate_toString(const JavaClass& cls, int depth) const;
   Lines _generate_method(const JavaMethod& method, int depth) const;
-  Lines _generate_statements(std::span<const Statement> statements, int depth) const;
   static std::string _box_type(std::string_view type_name);
   static std::optional<std::string> _get_field_initializer(const JavaField& field);
   static bool _has_statement_type(std::span<const Statement> statements, StatementType type);
@@ -82,36 +82,32 @@ class JavaCodeGenerator {
   void _write_setter(LineSink& out, const JavaField& field, int depth) const;
   void _write_toString(LineSink& out, const JavaClass& cls, int depth) const;
   void _write_method(LineSink& out, const JavaMethod& method, int depth) const;
-  void _write_statements(LineSink& out, std::span<const Statement> statements, int depth) const;
 
-  // Statement dispatch and data statements.
-  Lines _generate_statement(const Statement& stmt, int depth) const;
-  void _write_statement(LineSink& out, const Statement& stmt, int depth) const;
-  Lines _gen_move(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_add(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_subtract(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_multiply(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_divide(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_compute(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_initialize(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_string_stmt(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_set(const Statement& stmt, std::string_view indent) const;
-  // The busiest translators above, writing into a sink.
-  void _write_move(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_add(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_subtract(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_multiply(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_divide(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_compute(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_set(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  // Statement translation. Every translator writes the lines of one statement
+  // into the sink, each line led by the indent of the statement's depth.
+  void _generate_statement(LineSink& out, const Statement& stmt, int depth) const;
+  void _generate_statements(LineSink& out, std::span<const Statement> statements, int depth) const;
 
-  // Control flow.
-  Lines _gen_if(const Statement& stmt, int depth) const;
-  Lines _gen_evaluate(const Statement& stmt, int depth) const;
-  Lines _gen_perform(const Statement& stmt, std::string_view indent) const;
-  void _write_if(LineSink& out, const Statement& stmt, int depth) const;
-  void _write_evaluate(LineSink& out, const Statement& stmt, int depth) const;
-  void _write_perform(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  // Data statements.
+  void _gen_move(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_add(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_subtract(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_multiply(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) const;
+
+  // Control flow, the one-line kinds and the fallback for kinds without a translation.
+  void _gen_if(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_evaluate(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_perform(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_stop_run(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_return(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_continue(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_go_to(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_todo(LineSink& out, const Statement& stmt, const Indent& indent) const;
 
   // Operands, conditions and expressions.
   std::string _convert_operand(std::string_view cobol_operand) const;
@@ -121,23 +117,22 @@ class JavaCodeGenerator {
   std::string _extract_after(std::string_view text, std::string_view keyword) const;
 
   // Console and file statements.
-  Lines _gen_display(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_accept(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_open(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_close(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_read(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_write(const Statement& stmt, std::string_view indent) const;
-  void _write_display(LineSink& out, const Statement& stmt, std::string_view indent) const;
+  void _gen_display(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_accept(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_open(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_close(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_read(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_write(LineSink& out, const Statement& stmt, const Indent& indent) const;
 
   // Interoperation statements.
-  Lines _gen_call(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_xml_generate(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_xml_parse(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_json_generate(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_json_parse(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_invoke(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_enter(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_exec(const Statement& stmt, std::string_view indent) const;
+  void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) const;
+  void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) const;
 
  private:
   TransformOptions options_;

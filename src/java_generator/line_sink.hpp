@@ -80,11 +80,11 @@ std::vector<std::string> collect_lines(Write&& write) {
   return lines;
 }
 
-// The blanks that lead a line at a nesting depth (four per level). Usual depths
-// view one shared run of blanks; deeper ones hold their own.
+// A nesting depth and the blanks that lead a line at it (four per level). Usual
+// depths view one shared run of blanks; deeper ones hold their own.
 class Indent {
  public:
-  explicit Indent(int depth) {
+  explicit Indent(int depth) : depth_(depth) {
     static constexpr std::size_t SHARED = 64 * 4;
     static const std::string blanks(SHARED, ' ');
     const std::size_t width = depth > 0 ? static_cast<std::size_t>(depth) * 4 : 0;
@@ -100,8 +100,10 @@ class Indent {
 
   operator std::string_view() const { return view_; }
   std::string_view view() const { return view_; }
+  int depth() const { return depth_; }
 
  private:
+  int depth_;
   std::string own_;
   std::string_view view_;
 };

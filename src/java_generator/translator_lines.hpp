@@ -1,21 +1,15 @@
 // Line shapes shared by the statement translators.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "support/unicode_text.hpp"
 #include "java_generator/line_sink.hpp"
 
 namespace cobridge {
 
-// The indent followed by the parts, in order.
-std::string java_line(std::string_view indent, std::initializer_list<std::string_view> parts);
-
 // "{indent}// TODO: {text}": how a shape that no pattern fits reaches the Java.
-std::string todo_line(std::string_view indent, std::string_view text);
 void write_todo_line(LineSink& out, std::string_view indent, std::string_view text);
 
 // One line per white-space separated word of `receivers`, in order: the indent,
