@@ -1,10 +1,11 @@
 // Console and file statements: DISPLAY and ACCEPT become standard output and the
 // class's line reader; OPEN, CLOSE, READ and WRITE become calls of the file
 // handler objects that the main class holds.
+#include "java_generator/console_file_statements.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/converters.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
@@ -16,7 +17,7 @@ std::string handler_of(std::string_view cobol_name) { return to_camel_case(cobol
 
 }  // namespace
 
-void JavaCodeGenerator::_gen_display(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_display(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern display(DISPLAY_SHAPE);
   const auto m = display.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
@@ -32,14 +33,14 @@ void JavaCodeGenerator::_gen_display(LineSink& out, const Statement& stmt, const
   line += ");";
 }
 
-void JavaCodeGenerator::_gen_accept(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_accept(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern accept(ACCEPT_SHAPE);
   const auto m = accept.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
   out.line({indent, to_camel_case((*m)[0]), " = scanner.nextLine();"});
 }
 
-void JavaCodeGenerator::_gen_open(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_open(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern open(OPEN_SHAPE);
   const auto m = open.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
@@ -52,7 +53,7 @@ void JavaCodeGenerator::_gen_open(LineSink& out, const Statement& stmt, const In
   });
 }
 
-void JavaCodeGenerator::_gen_close(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_close(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern close(CLOSE_SHAPE);
   const auto m = close.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
@@ -62,7 +63,7 @@ void JavaCodeGenerator::_gen_close(LineSink& out, const Statement& stmt, const I
   });
 }
 
-void JavaCodeGenerator::_gen_read(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_read(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern read(READ_SHAPE);
   static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::ANYWHERE);
   const auto m = read.match(stmt.raw_text);
@@ -71,12 +72,12 @@ void JavaCodeGenerator::_gen_read(LineSink& out, const Statement& stmt, const In
   out.line({indent, "String ", record, " = ", handler_of((*m)[0]), ".readRecord();"});
   if (at_end.match(stmt.raw_text)) {
     out.line({indent, "if (", record, " == null) {"});
-    out.line({indent, indent_unit(), "// AT END processing"});
+    out.line({indent, INDENT_UNIT, "// AT END processing"});
     out.line({indent, "}"});
   }
 }
 
-void JavaCodeGenerator::_gen_write(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_write(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern write(WRITE_SHAPE);
   const auto m = write.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);

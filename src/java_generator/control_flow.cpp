@@ -1,11 +1,12 @@
-// Control flow: IF, EVALUATE (as an if-chain or a switch) and PERFORM of
-// paragraphs. IF and EVALUATE translate their nested statements through the
-// dispatcher one or two levels deeper.
+// Control flow: IF, EVALUATE (as an if-chain or a switch), PERFORM of
+// paragraphs and the one-line kinds.
+#include "java_generator/control_flow.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/converters.hpp"
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_dispatch.hpp"
 #include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
 
@@ -18,7 +19,7 @@ bool is_other(std::string_view when_value) { return text::to_upper(when_value) =
 
 // The frames of this mutual recursion hold no lines: every line goes straight
 // to the sink, so each nesting level of the source costs little stack.
-void JavaCodeGenerator::_gen_if(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_if(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern if_shape(IF_SHAPE);
   const int depth = indent.depth();
   {
@@ -33,7 +34,7 @@ void JavaCodeGenerator::_gen_if(LineSink& out, const Statement& stmt, const Inde
   out.line({indent, "}"});
 }
 
-void JavaCodeGenerator::_gen_evaluate(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_evaluate(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern evaluate(EVALUATE_SHAPE);
   const int depth = indent.depth();
   const auto m = evaluate.match(stmt.raw_text);
@@ -52,7 +53,7 @@ void JavaCodeGenerator::_gen_evaluate(LineSink& out, const Statement& stmt, cons
     out.line({indent, "}"});
     return;
   }
-  const std::string_view unit = indent_unit();
+  const std::string_view unit = INDENT_UNIT;
   out.line({indent, "switch (", to_camel_case(subject), ") {"});
   for (const WhenBlock& when : stmt.when_blocks) {
     if (is_other(when.condition)) {
@@ -66,13 +67,13 @@ void JavaCodeGenerator::_gen_evaluate(LineSink& out, const Statement& stmt, cons
   out.line({indent, "}"});
 }
 
-void JavaCodeGenerator::_gen_perform(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_perform(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern varying(PERFORM_VARYING_SHAPE);
   static const StatementPattern until(PERFORM_UNTIL_SHAPE);
   static const StatementPattern times(PERFORM_TIMES_SHAPE);
   static const StatementPattern thru(PERFORM_THRU_SHAPE);
   static const StatementPattern simple(PERFORM_SHAPE);
-  const std::string_view unit = indent_unit();
+  const std::string_view unit = INDENT_UNIT;
   // A loop around one call of its paragraph.
   auto loop_body = [&](std::string_view target) {
     out.line({indent, unit, to_camel_case(target), "();"});
@@ -103,22 +104,22 @@ void JavaCodeGenerator::_gen_perform(LineSink& out, const Statement& stmt, const
   write_todo_line(out, indent, raw);
 }
 
-void JavaCodeGenerator::_gen_stop_run(LineSink& out, const Statement&, const Indent& indent) const {
+void _gen_stop_run(LineSink& out, const Statement&, const Indent& indent) {
   out.line({indent, "System.exit(0);"});
 }
 
 // GOBACK and every EXIT, whatever words follow it, leave the paragraph's method.
-void JavaCodeGenerator::_gen_return(LineSink& out, const Statement&, const Indent& indent) const {
+void _gen_return(LineSink& out, const Statement&, const Indent& indent) {
   out.line({indent, "return;"});
 }
 
-void JavaCodeGenerator::_gen_continue(LineSink& out, const Statement&, const Indent& indent) const {
+void _gen_continue(LineSink& out, const Statement&, const Indent& indent) {
   out.line({indent, "// CONTINUE"});
 }
 
 // The jump becomes a call of the target paragraph, marked for rework by hand:
 // control runs on into the next statement, as after a PERFORM.
-void JavaCodeGenerator::_gen_go_to(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_go_to(LineSink& out, const Statement& stmt, const Indent& indent) {
   // A GO TO without a target has nothing to call; it keeps its text instead.
   const std::string target = _extract_after(stmt.raw_text, "GO TO");
   if (target.empty()) return write_todo_line(out, indent, stmt.raw_text);

@@ -2,10 +2,11 @@
 // and SET. Each recognises a few fixed shapes of its raw text; receiving names
 // become camelCase Java names as written, sending values go through the operand
 // conversion, and a shape that fits no pattern becomes the TODO line.
+#include "java_generator/data_statements.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/converters.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
@@ -15,15 +16,15 @@ namespace {
 
 // ADD and SUBTRACT share their shapes: "a PREP b GIVING c" assigns b OP a to c,
 // and "a PREP targets" applies OP= a to each target.
-void write_add_or_subtract(LineSink& out, const JavaCodeGenerator& gen, const Statement& stmt,
+void write_add_or_subtract(LineSink& out, const Statement& stmt,
                            std::string_view indent, const StatementPattern& giving, const StatementPattern& onto,
                            std::string_view op) {
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
-    return out.line({indent, to_camel_case((*m)[2]), " = ", gen._convert_operand((*m)[1]), " ", op, " ",
-                     gen._convert_operand((*m)[0]), ";"});
+    return out.line({indent, to_camel_case((*m)[2]), " = ", _convert_operand((*m)[1]), " ", op, " ",
+                     _convert_operand((*m)[0]), ";"});
   }
   if (auto m = onto.match(stmt.raw_text)) {
-    const std::string amount = gen._convert_operand((*m)[0]);
+    const std::string amount = _convert_operand((*m)[0]);
     return write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view target) {
       line += to_camel_case(target);
       line += ' ';
@@ -40,7 +41,7 @@ bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
 
 }  // namespace
 
-void JavaCodeGenerator::_gen_move(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_move(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern move(MOVE_SHAPE);
   const auto m = move.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
@@ -53,19 +54,19 @@ void JavaCodeGenerator::_gen_move(LineSink& out, const Statement& stmt, const In
   });
 }
 
-void JavaCodeGenerator::_gen_add(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_add(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(ADD_GIVING_SHAPE);
   static const StatementPattern onto(ADD_TO_SHAPE);
-  write_add_or_subtract(out, *this, stmt, indent, giving, onto, "+");
+  write_add_or_subtract(out, stmt, indent, giving, onto, "+");
 }
 
-void JavaCodeGenerator::_gen_subtract(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_subtract(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(SUBTRACT_GIVING_SHAPE);
   static const StatementPattern from(SUBTRACT_FROM_SHAPE);
-  write_add_or_subtract(out, *this, stmt, indent, giving, from, "-");
+  write_add_or_subtract(out, stmt, indent, giving, from, "-");
 }
 
-void JavaCodeGenerator::_gen_multiply(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_multiply(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(MULTIPLY_GIVING_SHAPE);
   static const StatementPattern by(MULTIPLY_BY_SHAPE);
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
@@ -78,7 +79,7 @@ void JavaCodeGenerator::_gen_multiply(LineSink& out, const Statement& stmt, cons
   write_todo_line(out, indent, stmt.raw_text);
 }
 
-void JavaCodeGenerator::_gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern remainder(DIVIDE_REMAINDER_SHAPE);
   static const StatementPattern giving(DIVIDE_GIVING_SHAPE);
   static const StatementPattern into(DIVIDE_INTO_SHAPE);
@@ -103,14 +104,14 @@ void JavaCodeGenerator::_gen_divide(LineSink& out, const Statement& stmt, const 
   write_todo_line(out, indent, stmt.raw_text);
 }
 
-void JavaCodeGenerator::_gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern compute(COMPUTE_SHAPE);
   const auto m = compute.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
   out.line({indent, to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"});
 }
 
-void JavaCodeGenerator::_gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern initialize(INITIALIZE_SHAPE);
   const auto m = initialize.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
@@ -123,7 +124,7 @@ void JavaCodeGenerator::_gen_initialize(LineSink& out, const Statement& stmt, co
   if (!any) write_todo_line(out, indent, stmt.raw_text);
 }
 
-void JavaCodeGenerator::_gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
   const auto m = into.match(stmt.raw_text);
   if (!m) return write_todo_line(out, indent, stmt.raw_text);
@@ -133,7 +134,7 @@ void JavaCodeGenerator::_gen_string_stmt(LineSink& out, const Statement& stmt, c
   out.line({indent, to_camel_case((*m)[0]), " = sb.toString();"});
 }
 
-void JavaCodeGenerator::_gen_set(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern to_truth(SET_TRUTH_SHAPE);
   static const StatementPattern up_down(SET_UP_DOWN_SHAPE);
   static const StatementPattern to_value(SET_TO_SHAPE);

@@ -1,10 +1,10 @@
 // Statements that reach beyond the program: CALL, the XML and JSON statements,
 // INVOKE, ENTER and the embedded EXEC blocks.
+#include "java_generator/interop_statements.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
 #include "java_generator/translator_lines.hpp"
 #include "vendor_extensions/exec_block.hpp"
 #include "vendor_extensions/exec_cics.hpp"
@@ -60,7 +60,7 @@ std::string found_name(const Regex& pattern, std::string_view subject, std::stri
 
 }  // namespace
 
-void JavaCodeGenerator::_gen_call(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(?:USING\s+(.*))?)", kAtStart);
   const std::string& raw = stmt.raw_text;
   const auto m = pattern.search(raw);
@@ -77,7 +77,7 @@ void JavaCodeGenerator::_gen_call(LineSink& out, const Statement& stmt, const In
   out.line({indent, method_name, "Instance.execute(", join(params, ", "), ");"});
 }
 
-void JavaCodeGenerator::_gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(XML\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
   static const Regex count_in(R"(COUNT\s+IN\s+(\S+))", kAnywhere);
   const std::string& raw = stmt.raw_text;
@@ -96,7 +96,7 @@ void JavaCodeGenerator::_gen_xml_generate(LineSink& out, const Statement& stmt, 
   out.line({indent, "int ", count_var, " = ", target, ".length();"});
 }
 
-void JavaCodeGenerator::_gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(XML\s+PARSE\s+(\S+))", kAnywhere);
   static const Regex procedure(R"(PROCESSING\s+PROCEDURE\s+(\S+))", kAnywhere);
   const std::string& raw = stmt.raw_text;
@@ -112,7 +112,7 @@ void JavaCodeGenerator::_gen_xml_parse(LineSink& out, const Statement& stmt, con
   out.line({indent, proc, "(xmlDoc);"});
 }
 
-void JavaCodeGenerator::_gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(JSON\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
   const std::string& raw = stmt.raw_text;
   const auto m = pattern.search(raw);
@@ -121,7 +121,7 @@ void JavaCodeGenerator::_gen_json_generate(LineSink& out, const Statement& stmt,
   out.line({indent, to_camel_case(m->group(1)), " = mapper.writeValueAsString(", to_camel_case(m->group(2)), ");"});
 }
 
-void JavaCodeGenerator::_gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(JSON\s+PARSE\s+(\S+))", kAnywhere);
   static const Regex into(R"(INTO\s+(\S+))", kAnywhere);
   const std::string& raw = stmt.raw_text;
@@ -134,7 +134,7 @@ void JavaCodeGenerator::_gen_json_parse(LineSink& out, const Statement& stmt, co
   out.line({indent, target, " = mapper.readValue(", source, ", ", to_pascal_case(target), ".class);"});
 }
 
-void JavaCodeGenerator::_gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex own(R"(INVOKE\s+(SELF|SUPER)\s+["'](\S+)["'])", kAtStart);
   static const Regex general(R"(INVOKE\s+(\S+)\s+["'](\S+)["']\s*(.*))", kAtStart);
   static const Regex using_list(R"(USING\s+(.*?)(?:RETURNING|\z))", kAnywhere);
@@ -158,13 +158,13 @@ void JavaCodeGenerator::_gen_invoke(LineSink& out, const Statement& stmt, const 
   out.line({indent, object, ".", method, "(", params, ");"});
 }
 
-void JavaCodeGenerator::_gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) {
   out.line({indent, "// ENTER statement (vendor-specific mixed-language call)"});
   out.line({indent, "// Original: ", first100(stmt.raw_text)});
   out.line({indent, "// TODO: Convert inline TAL/assembler to Java native method call"});
 }
 
-void JavaCodeGenerator::_gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) const {
+void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) {
   std::string_view block_text = stmt.raw_text;
   if (!block_text.empty() && block_text.back() == '.') block_text = text::trim(block_text.substr(0, block_text.size() - 1));
   const std::optional<ExecBlock> block = parse_exec_block(block_text);

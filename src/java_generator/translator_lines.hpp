@@ -1,4 +1,5 @@
-// Line shapes shared by the statement translators.
+// Line shapes shared by the statement translators. Internal to the Java
+// generator.
 #pragma once
 
 #include <string>
