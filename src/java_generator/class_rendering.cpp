@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -206,19 +207,14 @@ void _generate_regular_class(LineSink& out, const JavaClass& cls, const Transfor
 namespace {
 
 // The declared type: List<Boxed> for an array.
-void append_declared_type(std::string& out, const JavaField& field) {
-  if (!field.is_array) {
-    out += field.java_type;
-    return;
-  }
-  out += "List<";
-  out += look_up(BOXED_TYPES, field.java_type).value_or(field.java_type);
-  out += '>';
+std::string declared_type(const JavaField& field) {
+  if (!field.is_array) return field.java_type;
+  return "List<" + _box_type(field.java_type) + ">";
 }
 
 // "getWsName" from "get" and "wsName": the first character upper-cased.
-void append_accessor_name(std::string& out, std::string_view verb, std::string_view field_name) {
-  out += verb;
+std::string accessor_name(std::string_view verb, std::string_view field_name) {
+  std::string out(verb);
   const std::string_view first = text::first_chars(field_name, 1);
   const unsigned char c = first.empty() ? 0 : static_cast<unsigned char>(first.front());
   if (first.size() == 1 && c < 0x80) {
@@ -227,6 +223,23 @@ void append_accessor_name(std::string& out, std::string_view verb, std::string_v
     out += text::to_upper(first);
   }
   out += field_name.substr(first.size());
+  return out;
+}
+
+// A public method of one statement: "public {head} {", the statement one level
+// deeper, and the closing brace.
+void write_one_statement_method(LineSink& out, int depth, std::initializer_list<std::string_view> head,
+                                std::initializer_list<std::string_view> statement) {
+  const Indent indent(depth);
+  std::string& line = out.open_line();
+  line += indent;
+  line += "public ";
+  for (std::string_view p : head) line += p;
+  line += " {";
+  std::string& body = out.open_line();
+  body += Indent(depth + 1);
+  for (std::string_view p : statement) body += p;
+  out.line({indent, "}"});
 }
 
 }  // namespace
@@ -249,7 +262,7 @@ void _generate_field(LineSink& out, const JavaField& field, int depth, const Tra
   declaration += field.access;
   if (field.is_constant) declaration += " static final";
   declaration += ' ';
-  append_declared_type(declaration, field);
+  declaration += declared_type(field);
   declaration += ' ';
   declaration += field.name;
   if (field.is_array) {
@@ -262,33 +275,14 @@ void _generate_field(LineSink& out, const JavaField& field, int depth, const Tra
 }
 
 void _generate_getter(LineSink& out, const JavaField& field, int depth) {
-  const Indent indent(depth);
-  const Indent body(depth + 1);
-  std::string& head = out.open_line();
-  head += indent;
-  head += "public ";
-  append_declared_type(head, field);
-  head += ' ';
-  append_accessor_name(head, "get", field.name);
-  head += "() {";
-  out.line({body, "return this.", field.name, ";"});
-  out.line({indent, "}"});
+  write_one_statement_method(out, depth, {declared_type(field), " ", accessor_name("get", field.name), "()"},
+                             {"return this.", field.name, ";"});
 }
 
 void _generate_setter(LineSink& out, const JavaField& field, int depth) {
-  const Indent indent(depth);
-  const Indent body(depth + 1);
-  std::string& head = out.open_line();
-  head += indent;
-  head += "public void ";
-  append_accessor_name(head, "set", field.name);
-  head += '(';
-  append_declared_type(head, field);
-  head += ' ';
-  head += field.name;
-  head += ") {";
-  out.line({body, "this.", field.name, " = ", field.name, ";"});
-  out.line({indent, "}"});
+  write_one_statement_method(out, depth,
+                             {"void ", accessor_name("set", field.name), "(", declared_type(field), " ", field.name, ")"},
+                             {"this.", field.name, " = ", field.name, ";"});
 }
 
 void _generate_toString(LineSink& out, const JavaClass& cls, int depth) {

@@ -1,18 +1,13 @@
-// Console and file statements: DISPLAY and ACCEPT become standard output and the
-// class's line reader; OPEN, CLOSE, READ and WRITE become calls of the file
-// handler objects that the main class holds. Internal to the Java generator.
+// Console and file statements, each a Translator: DISPLAY and ACCEPT become
+// standard output and the class's line reader; OPEN, CLOSE, READ and WRITE
+// become calls of the file handler objects that the main class holds. Internal
+// to the Java generator.
 #pragma once
 
-#include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
 
-void _gen_display(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_accept(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_open(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_close(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_read(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_write(LineSink& out, const Statement& stmt, const Indent& indent);
+Translator _gen_display, _gen_accept, _gen_open, _gen_close, _gen_read, _gen_write;
 
 }  // namespace cobridge

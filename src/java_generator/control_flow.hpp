@@ -1,21 +1,14 @@
-// Control flow: IF, EVALUATE, PERFORM of paragraphs and the one-line kinds
-// STOP RUN, GOBACK, EXIT, CONTINUE and GO TO. IF and EVALUATE translate their
-// nested statements through the dispatcher, one or two levels deeper than the
-// indent's depth. Internal to the Java generator.
+// Control flow, each a Translator: IF, EVALUATE, PERFORM of paragraphs and the
+// one-line kinds STOP RUN, GOBACK and EXIT (both _gen_return), CONTINUE and
+// GO TO. IF and EVALUATE translate their nested statements through the
+// dispatcher, one or two levels deeper than the indent's depth. Internal to the
+// Java generator.
 #pragma once
 
-#include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
 
-void _gen_if(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_evaluate(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_perform(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_stop_run(LineSink& out, const Statement& stmt, const Indent& indent);
-// GOBACK and every EXIT.
-void _gen_return(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_continue(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_go_to(LineSink& out, const Statement& stmt, const Indent& indent);
+Translator _gen_if, _gen_evaluate, _gen_perform, _gen_stop_run, _gen_return, _gen_continue, _gen_go_to;
 
 }  // namespace cobridge

@@ -16,23 +16,14 @@ namespace {
 
 // ADD and SUBTRACT share their shapes: "a PREP b GIVING c" assigns b OP a to c,
 // and "a PREP targets" applies OP= a to each target.
-void write_add_or_subtract(LineSink& out, const Statement& stmt,
-                           std::string_view indent, const StatementPattern& giving, const StatementPattern& onto,
-                           std::string_view op) {
+void write_add_or_subtract(LineSink& out, const Statement& stmt, std::string_view indent,
+                           const StatementPattern& giving, const StatementPattern& onto, std::string_view op) {
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
     return out.line({indent, to_camel_case((*m)[2]), " = ", _convert_operand((*m)[1]), " ", op, " ",
                      _convert_operand((*m)[0]), ";"});
   }
   if (auto m = onto.match(stmt.raw_text)) {
-    const std::string amount = _convert_operand((*m)[0]);
-    return write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view target) {
-      line += to_camel_case(target);
-      line += ' ';
-      line += op;
-      line += "= ";
-      line += amount;
-      line += ';';
-    });
+    return write_line_per_receiver(out, stmt, indent, (*m)[1], {" ", op, "= ", _convert_operand((*m)[0]), ";"});
   }
   write_todo_line(out, indent, stmt.raw_text);
 }
@@ -43,15 +34,9 @@ bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
 
 void _gen_move(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern move(MOVE_SHAPE);
-  const auto m = move.match(stmt.raw_text);
-  if (!m) return write_todo_line(out, indent, stmt.raw_text);
-  const std::string source = _convert_operand((*m)[0]);
-  write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view target) {
-    line += to_camel_case(target);
-    line += " = ";
-    line += source;
-    line += ';';
-  });
+  const auto m = match_or_todo(out, stmt, indent, move);
+  if (!m) return;
+  write_line_per_receiver(out, stmt, indent, (*m)[1], {" = ", _convert_operand((*m)[0]), ";"});
 }
 
 void _gen_add(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -106,15 +91,15 @@ void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
 
 void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern compute(COMPUTE_SHAPE);
-  const auto m = compute.match(stmt.raw_text);
-  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  const auto m = match_or_todo(out, stmt, indent, compute);
+  if (!m) return;
   out.line({indent, to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"});
 }
 
 void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern initialize(INITIALIZE_SHAPE);
-  const auto m = initialize.match(stmt.raw_text);
-  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  const auto m = match_or_todo(out, stmt, indent, initialize);
+  if (!m) return;
   bool any = false;
   text::for_each_word((*m)[0], [&](std::string_view word) {
     if (text::to_upper(word) == "REPLACING") return;
@@ -126,8 +111,8 @@ void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent)
 
 void _gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
-  const auto m = into.match(stmt.raw_text);
-  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  const auto m = match_or_todo(out, stmt, indent, into);
+  if (!m) return;
   out.line({indent, "// STRING concatenation"});
   out.line({indent, "StringBuilder sb = new StringBuilder();"});
   out.line({indent, "// TODO: Add string parts from COBOL STRING statement"});

@@ -52,6 +52,15 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
   return out;
 }
 
+// The first match of `pattern` in the statement's text. Without one, the
+// statement's own TODO line, quoting the start of its text, is written instead.
+std::optional<RegexMatch> search_or_todo(LineSink& out, const Statement& stmt, std::string_view indent,
+                                         const Regex& pattern, std::string_view statement) {
+  auto m = pattern.search(stmt.raw_text);
+  if (!m) out.line({indent, "// TODO: ", statement, " - ", first80(stmt.raw_text)});
+  return m;
+}
+
 // The camelCase form of the run after `pattern`'s one group, or `fallback`.
 std::string found_name(const Regex& pattern, std::string_view subject, std::string_view fallback) {
   const auto m = pattern.search(subject);
@@ -80,12 +89,11 @@ void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
 void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(XML\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
   static const Regex count_in(R"(COUNT\s+IN\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return out.line({indent, "// TODO: XML GENERATE - ", first80(raw)});
+  const auto m = search_or_todo(out, stmt, indent, pattern, "XML GENERATE");
+  if (!m) return;
   const std::string target = to_camel_case(m->group(1));
   const std::string source = to_camel_case(m->group(2));
-  const std::string count_var = found_name(count_in, raw, "xmlLength");
+  const std::string count_var = found_name(count_in, stmt.raw_text, "xmlLength");
   out.line({indent, "// IBM XML GENERATE"});
   out.line({indent, "javax.xml.bind.JAXBContext jaxbCtx = javax.xml.bind.JAXBContext.newInstance(", source,
             ".getClass());"});
@@ -99,24 +107,20 @@ void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& inden
 void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(XML\s+PARSE\s+(\S+))", kAnywhere);
   static const Regex procedure(R"(PROCESSING\s+PROCEDURE\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return out.line({indent, "// TODO: XML PARSE - ", first80(raw)});
-  const std::string source = to_camel_case(m->group(1));
-  const std::string proc = found_name(procedure, raw, "processXml");
+  const auto m = search_or_todo(out, stmt, indent, pattern, "XML PARSE");
+  if (!m) return;
   out.line({indent, "// IBM XML PARSE"});
   out.line({indent, "javax.xml.parsers.DocumentBuilder db = "
                     "javax.xml.parsers.DocumentBuilderFactory.newInstance().newDocumentBuilder();"});
-  out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(", source,
-            ".getBytes()));"});
-  out.line({indent, proc, "(xmlDoc);"});
+  out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(",
+            to_camel_case(m->group(1)), ".getBytes()));"});
+  out.line({indent, found_name(procedure, stmt.raw_text, "processXml"), "(xmlDoc);"});
 }
 
 void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(JSON\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return out.line({indent, "// TODO: JSON GENERATE - ", first80(raw)});
+  const auto m = search_or_todo(out, stmt, indent, pattern, "JSON GENERATE");
+  if (!m) return;
   write_object_mapper(out, indent, "JSON GENERATE");
   out.line({indent, to_camel_case(m->group(1)), " = mapper.writeValueAsString(", to_camel_case(m->group(2)), ");"});
 }
@@ -124,14 +128,13 @@ void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& inde
 void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const Regex pattern(R"(JSON\s+PARSE\s+(\S+))", kAnywhere);
   static const Regex into(R"(INTO\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return out.line({indent, "// TODO: JSON PARSE - ", first80(raw)});
-  const std::string source = to_camel_case(m->group(1));
-  const std::string target = found_name(into, raw, "jsonResult");
+  const auto m = search_or_todo(out, stmt, indent, pattern, "JSON PARSE");
+  if (!m) return;
+  const std::string target = found_name(into, stmt.raw_text, "jsonResult");
   write_object_mapper(out, indent, "JSON PARSE");
   // The class name comes from the Java name, not the COBOL one: WS-REC gives Wsrec.
-  out.line({indent, target, " = mapper.readValue(", source, ", ", to_pascal_case(target), ".class);"});
+  out.line({indent, target, " = mapper.readValue(", to_camel_case(m->group(1)), ", ", to_pascal_case(target),
+            ".class);"});
 }
 
 void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -145,8 +148,8 @@ void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
     const std::string_view target = text::to_upper(m->group(1)) == "SELF" ? "this" : "super";
     return out.line({indent, target, ".", to_camel_case(m->group(2)), "();"});
   }
-  const auto m = general.search(raw);
-  if (!m) return out.line({indent, "// TODO: INVOKE - ", first80(raw)});
+  const auto m = search_or_todo(out, stmt, indent, general, "INVOKE");
+  if (!m) return;
   const std::string object = to_camel_case(m->group(1));
   const std::string method = to_camel_case(m->group(2));
   const std::string_view tail = m->group(3);

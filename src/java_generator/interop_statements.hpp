@@ -1,20 +1,13 @@
-// Statements that reach beyond the program: CALL, the XML and JSON statements,
-// INVOKE, ENTER and the embedded EXEC blocks (all four EXEC kinds go to
-// _gen_exec). Internal to the Java generator.
+// Statements that reach beyond the program, each a Translator: CALL, the XML
+// and JSON statements, INVOKE, ENTER and the embedded EXEC blocks (all four
+// EXEC kinds go to _gen_exec). Internal to the Java generator.
 #pragma once
 
-#include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
 
-void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent);
-void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent);
+Translator _gen_call, _gen_xml_generate, _gen_xml_parse, _gen_json_generate, _gen_json_parse, _gen_invoke,
+    _gen_enter, _gen_exec;
 
 }  // namespace cobridge

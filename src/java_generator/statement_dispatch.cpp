@@ -14,7 +14,6 @@
 namespace cobridge {
 namespace {
 
-using Translator = void (*)(LineSink& out, const Statement& stmt, const Indent& indent);
 using T = StatementType;
 
 // The kinds without a translation keep their text.
@@ -24,7 +23,7 @@ void _gen_todo(LineSink& out, const Statement& stmt, const Indent& indent) {
 
 struct Route {
   StatementType type;
-  Translator translate;
+  Translator* translate;
 };
 
 // In the order of StatementType. ELSE, WHEN, END_IF and END_EVALUATE never stand
