@@ -16,8 +16,8 @@ namespace cobridge {
 
 namespace {
 
-constexpr unsigned kAtStart = Regex::kAnchored | Regex::kIgnoreCase | Regex::kDotAll;
-constexpr unsigned kAnywhere = Regex::kIgnoreCase | Regex::kDotAll;
+constexpr unsigned AT_START = Regex::kAnchored | Regex::kIgnoreCase | Regex::kDotAll;
+constexpr unsigned ANYWHERE = Regex::kIgnoreCase | Regex::kDotAll;
 
 // The start of a statement's text quoted in a comment line.
 std::string_view first80(std::string_view raw) { return text::first_chars(raw, 80); }
@@ -70,7 +70,7 @@ std::string found_name(const Regex& pattern, std::string_view subject, std::stri
 }  // namespace
 
 void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(?:USING\s+(.*))?)", kAtStart);
+  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(?:USING\s+(.*))?)", AT_START);
   const std::string& raw = stmt.raw_text;
   const auto m = pattern.search(raw);
   if (!m) return write_todo_line(out, indent, raw);
@@ -87,8 +87,8 @@ void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
 }
 
 void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex pattern(R"(XML\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
-  static const Regex count_in(R"(COUNT\s+IN\s+(\S+))", kAnywhere);
+  static const Regex pattern(R"(XML\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", ANYWHERE);
+  static const Regex count_in(R"(COUNT\s+IN\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "XML GENERATE");
   if (!m) return;
   const std::string target = to_camel_case(m->group(1));
@@ -105,8 +105,8 @@ void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& inden
 }
 
 void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex pattern(R"(XML\s+PARSE\s+(\S+))", kAnywhere);
-  static const Regex procedure(R"(PROCESSING\s+PROCEDURE\s+(\S+))", kAnywhere);
+  static const Regex pattern(R"(XML\s+PARSE\s+(\S+))", ANYWHERE);
+  static const Regex procedure(R"(PROCESSING\s+PROCEDURE\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "XML PARSE");
   if (!m) return;
   out.line({indent, "// IBM XML PARSE"});
@@ -118,7 +118,7 @@ void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) 
 }
 
 void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex pattern(R"(JSON\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
+  static const Regex pattern(R"(JSON\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "JSON GENERATE");
   if (!m) return;
   write_object_mapper(out, indent, "JSON GENERATE");
@@ -126,8 +126,8 @@ void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& inde
 }
 
 void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex pattern(R"(JSON\s+PARSE\s+(\S+))", kAnywhere);
-  static const Regex into(R"(INTO\s+(\S+))", kAnywhere);
+  static const Regex pattern(R"(JSON\s+PARSE\s+(\S+))", ANYWHERE);
+  static const Regex into(R"(INTO\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "JSON PARSE");
   if (!m) return;
   const std::string target = found_name(into, stmt.raw_text, "jsonResult");
@@ -138,10 +138,10 @@ void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent)
 }
 
 void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex own(R"(INVOKE\s+(SELF|SUPER)\s+["'](\S+)["'])", kAtStart);
-  static const Regex general(R"(INVOKE\s+(\S+)\s+["'](\S+)["']\s*(.*))", kAtStart);
-  static const Regex using_list(R"(USING\s+(.*?)(?:RETURNING|\z))", kAnywhere);
-  static const Regex returning(R"(RETURNING\s+(\S+))", kAnywhere);
+  static const Regex own(R"(INVOKE\s+(SELF|SUPER)\s+["'](\S+)["'])", AT_START);
+  static const Regex general(R"(INVOKE\s+(\S+)\s+["'](\S+)["']\s*(.*))", AT_START);
+  static const Regex using_list(R"(USING\s+(.*?)(?:RETURNING|\z))", ANYWHERE);
+  static const Regex returning(R"(RETURNING\s+(\S+))", ANYWHERE);
   const std::string& raw = stmt.raw_text;
 
   if (const auto m = own.search(raw)) {
