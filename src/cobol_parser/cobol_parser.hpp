@@ -92,11 +92,4 @@ class CobolParser {
   FileIndex _file_index;
 };
 
-// Reads a whole file and decodes it with the named encoding; undecodable bytes
-// become U+FFFD and a byte-order mark is kept. Throws std::runtime_error naming
-// the path (or the encoding) when the file cannot be read or the encoding is unknown.
-std::string read_source_text(const std::string& path, const std::string& encoding);
-// Splits at LF, CR LF and lone CR; the pieces carry no line ends.
-std::vector<std::string> split_source_lines(std::string_view text);
-
 }  // namespace cobridge

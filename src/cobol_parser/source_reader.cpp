@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "cobol_parser/cobol_parser.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {

@@ -1,5 +1,4 @@
 // Reading and decoding COBOL source files, and splitting text into lines.
-// (read_source_text and split_source_lines are declared in cobol_parser.hpp.)
 #pragma once
 
 #include <string>
@@ -49,6 +48,13 @@ class LineCursor {
 // become U+FFFD; a byte-order mark is kept. Throws std::runtime_error naming the
 // encoding when it is unknown.
 std::string decode_bytes(std::string_view bytes, const std::string& encoding);
+
+// Reads a whole file and decodes it with the named encoding; undecodable bytes
+// become U+FFFD and a byte-order mark is kept. Throws std::runtime_error naming
+// the path (or the encoding) when the file cannot be read or the encoding is unknown.
+std::string read_source_text(const std::string& path, const std::string& encoding);
+// Splits at LF, CR LF and lone CR; the pieces carry no line ends.
+std::vector<std::string> split_source_lines(std::string_view text);
 
 // The whole content of a regular file. Throws std::runtime_error with the
 // system's reason and the path when it cannot be read.
