@@ -69,7 +69,7 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
 }
 
 std::size_t count_lines(std::string_view text) {
-  LineCursor cursor(text, LineBreaks::kFile);
+  LineCursor cursor(text, LineBreaks::SOURCE_FILE);
   std::string_view line;
   bool ended = false;
   std::size_t count = 0;
@@ -95,7 +95,7 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
 
   totals.lines += count_lines(text);
   clock = Clock::now();  // counting is no stage of the batch
-  std::vector<std::string> logical = parser._preprocess_text(text, LineBreaks::kFile);
+  std::vector<std::string> logical = parser._preprocess_text(text, LineBreaks::SOURCE_FILE);
   text = {};
   CobolProgram program;
   program.source_file = path;

@@ -12,8 +12,8 @@ namespace cobridge {
 namespace {
 
 // Fixed reference format: columns 1-6 sequence area, 7 indicator, 8-72 code.
-constexpr std::size_t kIndicatorColumn = 7;
-constexpr std::size_t kLastCodeColumn = 72;
+constexpr std::size_t INDICATOR_COLUMN = 7;
+constexpr std::size_t LAST_CODE_COLUMN = 72;
 
 std::string_view without_line_ends(std::string_view line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -34,27 +34,27 @@ struct FixedLine {
 // Columns are bytes when the first 72 bytes are ASCII, as they nearly always are.
 FixedLine cut_ascii_fixed_line(std::string_view code_area) {
   FixedLine cut;
-  if (code_area.size() < kIndicatorColumn) return cut;
+  if (code_area.size() < INDICATOR_COLUMN) return cut;
   cut.has_indicator = true;
-  cut.indicator = static_cast<unsigned char>(code_area[kIndicatorColumn - 1]);
-  cut.indicator_to_end = code_area.substr(kIndicatorColumn - 1);
-  cut.code = code_area.substr(kIndicatorColumn);
+  cut.indicator = static_cast<unsigned char>(code_area[INDICATOR_COLUMN - 1]);
+  cut.indicator_to_end = code_area.substr(INDICATOR_COLUMN - 1);
+  cut.code = code_area.substr(INDICATOR_COLUMN);
   return cut;
 }
 
 FixedLine cut_fixed_line(std::string_view line) {
-  const std::string_view code_area = line.substr(0, kLastCodeColumn);
+  const std::string_view code_area = line.substr(0, LAST_CODE_COLUMN);
   if (text::is_ascii(code_area)) return cut_ascii_fixed_line(code_area);
   FixedLine cut;
   std::size_t pos = 0;
   std::size_t column = 0;
   std::size_t indicator_start = 0;
   std::size_t code_start = 0;
-  while (pos < line.size() && column < kLastCodeColumn) {
+  while (pos < line.size() && column < LAST_CODE_COLUMN) {
     std::size_t here = pos;
     char32_t cp = text::next_code_point(line, pos);
     ++column;
-    if (column == kIndicatorColumn) {
+    if (column == INDICATOR_COLUMN) {
       cut.has_indicator = true;
       cut.indicator = cp;
       indicator_start = here;
@@ -165,7 +165,7 @@ bool contains(std::string_view haystack, std::string_view needle) {
 
 // An identification paragraph: its marker (a substring of the upper-cased line)
 // and the search that extracts its value from the line as written.
-enum class IdField { kProgramId, kClassId, kAuthor, kDateWritten };
+enum class IdField { PROGRAM_ID, CLASS_ID, AUTHOR, DATE_WRITTEN };
 
 struct IdParagraph {
   std::string_view marker;
@@ -173,22 +173,22 @@ struct IdParagraph {
 };
 
 constexpr IdParagraph ID_PARAGRAPHS[] = {
-    {"PROGRAM-ID", IdField::kProgramId},
-    {"CLASS-ID", IdField::kClassId},
-    {"AUTHOR", IdField::kAuthor},
-    {"DATE-WRITTEN", IdField::kDateWritten},
+    {"PROGRAM-ID", IdField::PROGRAM_ID},
+    {"CLASS-ID", IdField::CLASS_ID},
+    {"AUTHOR", IdField::AUTHOR},
+    {"DATE-WRITTEN", IdField::DATE_WRITTEN},
 };
 
 const Regex& id_pattern(IdField field) {
-  static const Regex program_id(R"(PROGRAM-ID\.\s*(\S+))", Regex::kIgnoreCase);
-  static const Regex class_id(R"(CLASS-ID\.\s*(\S+))", Regex::kIgnoreCase);
-  static const Regex author(R"(AUTHOR\.\s*(.*))", Regex::kIgnoreCase);
-  static const Regex date_written(R"(DATE-WRITTEN\.\s*(.*))", Regex::kIgnoreCase);
+  static const Regex program_id(R"(PROGRAM-ID\.\s*(\S+))", Regex::IGNORE_CASE);
+  static const Regex class_id(R"(CLASS-ID\.\s*(\S+))", Regex::IGNORE_CASE);
+  static const Regex author(R"(AUTHOR\.\s*(.*))", Regex::IGNORE_CASE);
+  static const Regex date_written(R"(DATE-WRITTEN\.\s*(.*))", Regex::IGNORE_CASE);
   switch (field) {
-    case IdField::kProgramId: return program_id;
-    case IdField::kClassId: return class_id;
-    case IdField::kAuthor: return author;
-    case IdField::kDateWritten: break;
+    case IdField::PROGRAM_ID: return program_id;
+    case IdField::CLASS_ID: return class_id;
+    case IdField::AUTHOR: return author;
+    case IdField::DATE_WRITTEN: break;
   }
   return date_written;
 }
@@ -201,12 +201,12 @@ std::optional<std::string> search_value(const Regex& pattern, std::string_view s
 }
 
 void fill_file_definition(std::string_view entry, FileDefinition& file) {
-  static const Regex select(R"(SELECT\s+(\S+))", Regex::kIgnoreCase);
+  static const Regex select(R"(SELECT\s+(\S+))", Regex::IGNORE_CASE);
   // The external name is the shortest run that an optional closing quote and then
   // white space or a period follow, so 'IN.DAT' gives IN.
-  static const Regex assign(R"(ASSIGN\s+TO\s+['"]?(\S+?)['"]?[\s.])", Regex::kIgnoreCase);
-  static const Regex organization(R"(ORGANIZATION\s+IS\s+(\S+))", Regex::kIgnoreCase);
-  static const Regex file_status(R"(FILE\s+STATUS\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
+  static const Regex assign(R"(ASSIGN\s+TO\s+['"]?(\S+?)['"]?[\s.])", Regex::IGNORE_CASE);
+  static const Regex organization(R"(ORGANIZATION\s+IS\s+(\S+))", Regex::IGNORE_CASE);
+  static const Regex file_status(R"(FILE\s+STATUS\s+(?:IS\s+)?(\S+))", Regex::IGNORE_CASE);
 
   if (auto match = select.search(entry)) file.select_name = std::string(match->group(1));
   if (auto value = search_value(assign, entry)) file.assign_to = *value;
@@ -230,7 +230,7 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
   std::vector<std::string> logical;
   {
     const std::string text = read_source_text(path, encoding_);
-    logical = _preprocess_text(text, LineBreaks::kFile);
+    logical = _preprocess_text(text, LineBreaks::SOURCE_FILE);
   }
   logical = _expand_copybooks(std::move(logical));
   CobolProgram program;
@@ -240,7 +240,7 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
 }
 
 CobolProgram CobolParser::parse_string(std::string_view source) {
-  std::vector<std::string> logical = _expand_copybooks(_preprocess_text(source, LineBreaks::kAll));
+  std::vector<std::string> logical = _expand_copybooks(_preprocess_text(source, LineBreaks::ALL));
   CobolProgram program;
   _parse_program(logical, program);
   return program;
@@ -266,7 +266,7 @@ std::vector<std::string> CobolParser::_expand_copybooks(std::vector<std::string>
 }
 
 void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolProgram& program) {
-  enum class Division { kNone, kIdentification, kEnvironment, kData };
+  enum class Division { NONE, IDENTIFICATION, ENVIRONMENT, DATA };
   struct DataSectionRoute {
     std::string_view header;
     std::vector<DataItem> CobolProgram::*items;  // null for the FILE SECTION
@@ -289,7 +289,7 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
   } scope{*this};
   _current_program = &program;
   _file_index = {};
-  Division division = Division::kNone;
+  Division division = Division::NONE;
   std::size_t index = 0;
   std::string upper;
   while (index < lines.size()) {
@@ -299,21 +299,21 @@ void CobolParser::_parse_program(const std::vector<std::string>& lines, CobolPro
     // Every division header holds the word; most lines do not.
     const bool names_division = contains(upper, "DIVISION");
     if (names_division && (contains(upper, "IDENTIFICATION DIVISION") || contains(upper, "ID DIVISION"))) {
-      division = Division::kIdentification;
+      division = Division::IDENTIFICATION;
     } else if (names_division && contains(upper, "ENVIRONMENT DIVISION")) {
-      division = Division::kEnvironment;
+      division = Division::ENVIRONMENT;
     } else if (names_division && contains(upper, "DATA DIVISION")) {
-      division = Division::kData;
+      division = Division::DATA;
     } else if (names_division && contains(upper, "PROCEDURE DIVISION")) {
       _parse_procedure_division(lines, index + 1, program);
       return;
-    } else if (division == Division::kIdentification) {
+    } else if (division == Division::IDENTIFICATION) {
       _parse_identification(lines[index], program);
-    } else if (division == Division::kEnvironment) {
+    } else if (division == Division::ENVIRONMENT) {
       // The line that ends the environment division is examined again.
       continue_at(_parse_environment(lines, index, program));
       continue;
-    } else if (division == Division::kData && contains(upper, "SECTION")) {
+    } else if (division == Division::DATA && contains(upper, "SECTION")) {
       const auto route = std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
                                       [&upper](const DataSectionRoute& r) { return contains(upper, r.header); });
       if (route != std::end(DATA_SECTIONS)) {
@@ -333,18 +333,18 @@ void CobolParser::_parse_identification(std::string_view line, CobolProgram& pro
     std::optional<std::string> value = search_value(id_pattern(paragraph.field), line);
     if (!value) return;
     switch (paragraph.field) {
-      case IdField::kProgramId:
+      case IdField::PROGRAM_ID:
         program.program_id = std::move(*value);
         break;
-      case IdField::kClassId:
+      case IdField::CLASS_ID:
         program.class_id = std::move(*value);
         program.has_class_id = true;
         if (program.program_id.empty()) program.program_id = program.class_id;
         break;
-      case IdField::kAuthor:
+      case IdField::AUTHOR:
         program.author = std::move(*value);
         break;
-      case IdField::kDateWritten:
+      case IdField::DATE_WRITTEN:
         program.date_written = std::move(*value);
         break;
     }

@@ -87,13 +87,13 @@ std::optional<TextWord> TextWordReader::next() {
     word.line = line_;
     word.begin = pos;
     if (line.substr(pos).starts_with("==")) {
-      word.kind = TextWordKind::kPseudoTextDelimiter;
+      word.kind = TextWordKind::PSEUDO_TEXT_DELIMITER;
       word.end = pos + 2;
     } else if (is_single_separator(line[pos]) || punctuation_separator_at(line, pos)) {
-      word.kind = TextWordKind::kSeparator;
+      word.kind = TextWordKind::SEPARATOR;
       word.end = pos + 1;
     } else if (is_quote(line[pos])) {
-      word.kind = TextWordKind::kLiteral;
+      word.kind = TextWordKind::LITERAL;
       word.end = literal_end(line, pos);
     } else {
       std::size_t end = pos;
@@ -103,7 +103,7 @@ std::optional<TextWord> TextWordReader::next() {
         end = after;
       }
       if (end < line.size() && is_quote(line[end]) && is_literal_prefix(line.substr(pos, end - pos))) {
-        word.kind = TextWordKind::kLiteral;
+        word.kind = TextWordKind::LITERAL;
         end = literal_end(line, end);
       }
       word.end = end;
@@ -120,12 +120,12 @@ std::string_view word_text(const std::vector<std::string>& lines, const TextWord
 
 std::string comparison_key(const std::vector<std::string>& lines, const TextWord& word) {
   std::string_view written = word_text(lines, word);
-  if (word.kind == TextWordKind::kLiteral) return std::string(written);
+  if (word.kind == TextWordKind::LITERAL) return std::string(written);
   return text::to_upper(written);
 }
 
 bool is_word(const std::vector<std::string>& lines, const TextWord& word, std::string_view upper_name) {
-  return word.kind == TextWordKind::kWord && text::iequals(word_text(lines, word), upper_name);
+  return word.kind == TextWordKind::WORD && text::iequals(word_text(lines, word), upper_name);
 }
 
 std::string literal_value(std::string_view literal) {

@@ -196,13 +196,13 @@ class ClauseReader {
   }
 
   std::string picture() const {
-    static const Regex pattern(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
+    static const Regex pattern(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::IGNORE_CASE);
     return word(PICTURE_SHAPE, pattern);
   }
 
   std::string usage() const {
     static const Regex pattern(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b)",
-                               Regex::kIgnoreCase);
+                               Regex::IGNORE_CASE);
     if (!ascii_) {
       auto m = pattern.search(clauses_);
       if (!m) return {};
@@ -218,7 +218,7 @@ class ClauseReader {
 
   // Where the VALUE text begins.
   std::optional<std::size_t> value_start() const {
-    static const Regex pattern(R"(VALUE\s+(?:IS\s+)?)", Regex::kIgnoreCase);
+    static const Regex pattern(R"(VALUE\s+(?:IS\s+)?)", Regex::IGNORE_CASE);
     if (!ascii_) {
       auto m = pattern.search(clauses_);
       if (!m) return std::nullopt;
@@ -231,7 +231,7 @@ class ClauseReader {
 
   // True when PIC, USAGE or OCCURS (any case) begins at `pos`.
   bool next_clause_at(std::size_t pos) const {
-    static const Regex pattern(R"(PIC|USAGE|OCCURS)", Regex::kIgnoreCase | Regex::kAnchored);
+    static const Regex pattern(R"(PIC|USAGE|OCCURS)", Regex::IGNORE_CASE | Regex::ANCHORED);
     if (!ascii_) return pattern.search(clauses_, pos).has_value();
     const std::string_view rest = std::string_view(upper_).substr(pos);
     return rest.starts_with("PIC") || rest.starts_with("USAGE") || rest.starts_with("OCCURS");
@@ -239,7 +239,7 @@ class ClauseReader {
 
   // The text after the VALUE(S) phrase of a condition; nullopt without one.
   std::optional<std::string_view> condition_values_text() const {
-    static const Regex pattern(R"(VALUES?\s+(?:(?:ARE|IS)\s+)?)", Regex::kIgnoreCase);
+    static const Regex pattern(R"(VALUES?\s+(?:(?:ARE|IS)\s+)?)", Regex::IGNORE_CASE);
     if (!ascii_) {
       auto m = pattern.search(clauses_);
       if (!m) return std::nullopt;
@@ -251,7 +251,7 @@ class ClauseReader {
   }
 
   std::int64_t occurs() const {
-    static const Regex pattern(R"(OCCURS\s+(\d+))", Regex::kIgnoreCase);
+    static const Regex pattern(R"(OCCURS\s+(\d+))", Regex::IGNORE_CASE);
     if (!ascii_) {
       auto m = pattern.search(clauses_);
       return m ? saturating_number(m->group(1)) : 0;
@@ -261,7 +261,7 @@ class ClauseReader {
   }
 
   std::string redefines() const {
-    static const Regex pattern(R"(REDEFINES\s+(\S+))", Regex::kIgnoreCase);
+    static const Regex pattern(R"(REDEFINES\s+(\S+))", Regex::IGNORE_CASE);
     return word(REDEFINES_SHAPE, pattern);
   }
 
@@ -346,7 +346,7 @@ struct EntryHead {
 };
 
 std::optional<EntryHead> read_head(std::string_view text, bool by_patterns) {
-  static const Regex head(R"((\d{1,2})\s+(\S+))", Regex::kAnchored);
+  static const Regex head(R"((\d{1,2})\s+(\S+))", Regex::ANCHORED);
   if (by_patterns || !text::is_ascii(text)) {
     auto m = head.search(text);
     if (!m) return std::nullopt;
@@ -519,7 +519,7 @@ std::pair<std::vector<DataEntry>, std::size_t> CobolParser::_join_data_statement
 
 std::size_t CobolParser::_parse_file_section(const std::vector<std::string>& lines, std::size_t start,
                                              CobolProgram& program) {
-  static const Regex fd_line(R"(FD\s+(\S+))", Regex::kAnchored);
+  static const Regex fd_line(R"(FD\s+(\S+))", Regex::ANCHORED);
   // Within a parse the file index lives as long as the parse; a direct call has its own.
   FileIndex own_index;
   FileIndex& index = _current_program == &program ? _file_index : own_index;

@@ -10,10 +10,10 @@ namespace cobridge {
 // Which characters end a line.
 enum class LineBreaks {
   // LF, CR LF and a lone CR: how a source file is read.
-  kFile,
+  SOURCE_FILE,
   // Every line boundary Unicode text knows: LF, CR, CR LF, VT, FF, the separators
   // U+001C to U+001E, NEL, LINE SEPARATOR and PARAGRAPH SEPARATOR.
-  kAll,
+  ALL,
 };
 
 // Splits at the chosen line breaks. Pieces carry no line end, and a text that ends

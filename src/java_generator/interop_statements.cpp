@@ -14,8 +14,8 @@ namespace cobridge {
 
 namespace {
 
-constexpr unsigned kAtStart = Regex::kAnchored | Regex::kIgnoreCase | Regex::kDotAll;
-constexpr unsigned kAnywhere = Regex::kIgnoreCase | Regex::kDotAll;
+constexpr unsigned kAtStart = Regex::ANCHORED | Regex::IGNORE_CASE | Regex::DOT_ALL;
+constexpr unsigned kAnywhere = Regex::IGNORE_CASE | Regex::DOT_ALL;
 
 std::string line(std::string_view indent, std::string_view text) { return std::string(indent) + std::string(text); }
 

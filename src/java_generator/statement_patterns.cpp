@@ -288,7 +288,7 @@ StatementPattern::StatementPattern(std::string_view shape, Scope scope)
     : steps_(steps_of(shape)),
       by_steps_(scope == Scope::kAtStart && text::is_ascii(shape)),
       regex_(regex_of(steps_, scope),
-             Regex::kIgnoreCase | Regex::kDotAll | (scope == Scope::kAtStart ? Regex::kAnchored : Regex::kNone)) {
+             Regex::IGNORE_CASE | Regex::DOT_ALL | (scope == Scope::kAtStart ? Regex::ANCHORED : Regex::NONE)) {
   if (capture_count(steps_) > PatternMatch::kMaxPieces) {
     throw std::logic_error("a shape captures too many pieces: " + std::string(shape));
   }

@@ -71,9 +71,9 @@ std::size_t offset_count_of(pcre2_code* code) {
 
 pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_options) {
   uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | extra_options;
-  if (flags & Regex::kIgnoreCase) options |= PCRE2_CASELESS;
-  if (flags & Regex::kDotAll) options |= PCRE2_DOTALL;
-  if (flags & Regex::kAnchored) options |= PCRE2_ANCHORED;
+  if (flags & Regex::IGNORE_CASE) options |= PCRE2_CASELESS;
+  if (flags & Regex::DOT_ALL) options |= PCRE2_DOTALL;
+  if (flags & Regex::ANCHORED) options |= PCRE2_ANCHORED;
   int error = 0;
   PCRE2_SIZE offset = 0;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error,
@@ -91,7 +91,7 @@ pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_opt
 
 RegexMatch::RegexMatch(std::string_view subject, const std::size_t* offsets, std::size_t count)
     : subject_(subject), count_(count) {
-  if (count <= kInlineOffsets) {
+  if (count <= INLINE_OFFSETS) {
     std::copy(offsets, offsets + count, inline_.begin());
   } else {
     spill_.assign(offsets, offsets + count);

@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr unsigned kSqlFlags = Regex::kIgnoreCase | Regex::kDotAll;
+constexpr unsigned SQL_FLAGS = Regex::IGNORE_CASE | Regex::DOT_ALL;
 
 // Lines of one translation; every line gets the indent, inner lines four more blanks.
 struct Emitter {
@@ -136,7 +136,7 @@ void emit_bindings(Emitter& out, std::string_view stmt, const std::vector<std::s
 }
 
 void translate_declare(Emitter& out, std::string_view sql) {
-  static const Regex pattern(R"(DECLARE\s+(\S+)\s+CURSOR\s+FOR\s+(.*))", kSqlFlags);
+  static const Regex pattern(R"(DECLARE\s+(\S+)\s+CURSOR\s+FOR\s+(.*))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string_view query = text::strip_trailing(text::trim(m->group(2)), '.');
@@ -144,7 +144,7 @@ void translate_declare(Emitter& out, std::string_view sql) {
 }
 
 void translate_open(Emitter& out, std::string_view sql, const std::vector<std::string>& variables) {
-  static const Regex pattern(R"(OPEN\s+(\S+))", kSqlFlags);
+  static const Regex pattern(R"(OPEN\s+(\S+))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string cursor = _camel(m->group(1));
@@ -154,7 +154,7 @@ void translate_open(Emitter& out, std::string_view sql, const std::vector<std::s
 }
 
 void translate_fetch(Emitter& out, std::string_view sql) {
-  static const Regex pattern(R"(FETCH\s+(\S+)\s+INTO\s+(.*))", kSqlFlags);
+  static const Regex pattern(R"(FETCH\s+(\S+)\s+INTO\s+(.*))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string cursor = _camel(m->group(1));
@@ -169,7 +169,7 @@ void translate_fetch(Emitter& out, std::string_view sql) {
 }
 
 void translate_close(Emitter& out, std::string_view sql) {
-  static const Regex pattern(R"(CLOSE\s+(\S+))", kSqlFlags);
+  static const Regex pattern(R"(CLOSE\s+(\S+))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string cursor = _camel(m->group(1));

@@ -70,16 +70,16 @@ std::string prompt_label(std::string_view name) {
 }  // namespace
 
 std::optional<ScreenField> parse_screen_section_item(std::string_view line) {
-  static const Regex ENTRY(R"((\d{1,2})\s+(\S++)([^\n]*+))", Regex::kAnchored);
-  static const Regex LINE(R"(LINE\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::kIgnoreCase);
-  static const Regex COL(R"(COL(?:UMN)?\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::kIgnoreCase);
-  static const Regex PIC(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
+  static const Regex ENTRY(R"((\d{1,2})\s+(\S++)([^\n]*+))", Regex::ANCHORED);
+  static const Regex LINE(R"(LINE\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::IGNORE_CASE);
+  static const Regex COL(R"(COL(?:UMN)?\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::IGNORE_CASE);
+  static const Regex PIC(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::IGNORE_CASE);
   // The shortest text up to white space followed by another clause word, or to
   // the end: whole words and white-space runs are taken possessively, a run
   // only when no clause word follows it, so the scan stays linear.
-  static const Regex VALUE(R"(VALUE\s+(?:IS\s+)?((?:\S++|\s++(?!LINE|COL|PIC|FROM|TO))*+))", Regex::kIgnoreCase);
-  static const Regex FROM(R"(FROM\s+(\S+))", Regex::kIgnoreCase);
-  static const Regex TO(R"(TO\s+(\S+))", Regex::kIgnoreCase);
+  static const Regex VALUE(R"(VALUE\s+(?:IS\s+)?((?:\S++|\s++(?!LINE|COL|PIC|FROM|TO))*+))", Regex::IGNORE_CASE);
+  static const Regex FROM(R"(FROM\s+(\S+))", Regex::IGNORE_CASE);
+  static const Regex TO(R"(TO\s+(\S+))", Regex::IGNORE_CASE);
 
   auto entry = ENTRY.search(line);
   if (!entry) return std::nullopt;

@@ -25,7 +25,7 @@ std::string joined_upper_source(std::string_view source) {
   // first: one break per 16 bytes covers most sources, and the text grows for the rest.
   std::string out;
   out.reserve(source.size() + source.size() / 16 + 1);
-  LineCursor cursor(source, LineBreaks::kFile);
+  LineCursor cursor(source, LineBreaks::SOURCE_FILE);
   std::string_view line;
   bool ended = false;
   bool first = true;

@@ -84,8 +84,8 @@ TEST(Preprocess, TextGivesTheLogicalLinesOfItsSplitLines) {
   };
   CobolParser parser;
   for (const std::string& text : cases) {
-    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::kFile), parser._preprocess(split_source_lines(text))) << text;
-    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::kAll), parser._preprocess(split_lines(text, LineBreaks::kAll)))
+    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::SOURCE_FILE), parser._preprocess(split_source_lines(text))) << text;
+    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::ALL), parser._preprocess(split_lines(text, LineBreaks::ALL)))
         << text;
   }
 }
