@@ -26,6 +26,8 @@
 
 #include "app/source_discovery.hpp"
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/division_scanner.hpp"
+#include "cobol_parser/normalisation.hpp"
 #include "cobol_parser/source_reader.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "java_generator/java_code_generator.hpp"
@@ -95,11 +97,11 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
 
   totals.lines += count_lines(text);
   clock = Clock::now();  // counting is no stage of the batch
-  std::vector<std::string> logical = parser._preprocess_text(text, LineBreaks::SOURCE_FILE);
+  std::vector<std::string> logical = _preprocess_text(text, LineBreaks::SOURCE_FILE);
   text = {};
   CobolProgram program;
   program.source_file = path;
-  parser._parse_program(logical, program);
+  _parse_program(logical, program);
   logical = {};
   lap(clock, times[PARSE]);
 

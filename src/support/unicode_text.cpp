@@ -54,11 +54,6 @@ std::size_t previous_length(std::string_view s, std::size_t end) {
   return probe == end ? end - start : 1;
 }
 
-char32_t previous_code_point(std::string_view s, std::size_t end) {
-  std::size_t start = end - previous_length(s, end);
-  return next_code_point(s, start);
-}
-
 std::string from_unicode(const icu::UnicodeString& u) {
   std::string out;
   u.toUTF8String(out);
@@ -66,6 +61,11 @@ std::string from_unicode(const icu::UnicodeString& u) {
 }
 
 }  // namespace
+
+char32_t previous_code_point(std::string_view s, std::size_t end) {
+  std::size_t start = end - previous_length(s, end);
+  return next_code_point(s, start);
+}
 
 char32_t _next_multibyte_code_point(std::string_view s, std::size_t& pos) {
   int32_t i = static_cast<int32_t>(pos);
@@ -186,6 +186,16 @@ std::string_view trim(std::string_view s) { return trim_right(trim_left(s)); }
 
 bool is_blank(std::string_view s) { return trim_left(s).empty(); }
 
+std::string_view first_word(std::string_view s) {
+  s = trim_left(s);
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t here = pos;
+    if (is_space(next_code_point(s, pos))) return s.substr(0, here);
+  }
+  return s;
+}
+
 std::vector<std::string_view> split_ws(std::string_view s) {
   std::vector<std::string_view> pieces;
   for_each_word(s, [&pieces](std::string_view piece) { pieces.push_back(piece); });
@@ -272,6 +282,13 @@ std::string lower_first(std::string_view s) {
   return out;
 }
 
+std::string fold_case(std::string_view s) {
+  if (is_ascii(s)) return to_lower(s);
+  std::string out;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size()))).foldCase().toUTF8String(out);
+  return out;
+}
+
 bool iequals(std::string_view a, std::string_view b) {
   if (is_ascii(a) && is_ascii(b)) {
     return a.size() == b.size() &&
@@ -312,6 +329,12 @@ std::string_view char_slice(std::string_view s, std::size_t from, std::size_t n)
 
 std::string_view strip_trailing(std::string_view s, char c) {
   while (!s.empty() && s.back() == c) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view strip_quotes(std::string_view s) {
+  while (!s.empty() && is_ascii_quote(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_ascii_quote(s.back())) s.remove_suffix(1);
   return s;
 }
 
