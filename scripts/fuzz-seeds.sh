@@ -35,7 +35,7 @@ literals fuzz_exec exec tests/vendor_extensions/exec_*_test.cpp tests/vendor_ext
 literals fuzz_converters conv tests/java_generator/converters_test.cpp tests/java_generator/control_flow_test.cpp \
   tests/java_generator/data_statements_test.cpp
 
-literals fuzz_casing name tests/cobol_parser/naming_test.cpp tests/cobol_parser/naming_fast_path_test.cpp
+literals fuzz_casing name tests/cobol_parser/naming_test.cpp
 
 # Statement texts behind each selector byte of the shapes in use (0..28).
 literals fuzz_statement_shapes text tests/java_generator/statement_patterns_test.cpp
