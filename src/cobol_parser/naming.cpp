@@ -78,20 +78,6 @@ std::string usage_to_java_type(std::string_view usage) {
 // far from overflowing when summed.
 constexpr std::uint64_t COUNT_CAP = std::uint64_t{1} << 40;
 
-// Parses "(digits)" at `pos`, digits of any script; on success returns the
-// (saturated) count and moves `pos` past the closing parenthesis.
-bool parse_repeat(std::string_view s, std::size_t& pos, std::uint64_t& count) {
-  std::size_t i = pos;
-  if (i >= s.size() || s[i] != '(') return false;
-  ++i;
-  std::size_t digits = 0;
-  const std::uint64_t value = read_decimal(s, i, COUNT_CAP, digits);
-  if (digits == 0 || i >= s.size() || s[i] != ')') return false;
-  pos = i + 1;
-  count = value;
-  return true;
-}
-
 // What the characters of a picture add up to, fed one run of a character and
 // its repeat count at a time: leading signs are skipped, and any character other
 // than a digit position or a decimal point makes the item a String (an all-N
@@ -124,8 +110,7 @@ PictureTally tally_picture(std::string_view picture) {
   std::size_t pos = 0;
   while (pos < upper.size() && !tally.text) {
     const char32_t ch = text::next_code_point(upper, pos);
-    std::uint64_t count = 1;
-    if (text::is_word_char(ch)) parse_repeat(upper, pos, count);
+    const std::uint64_t count = text::is_word_char(ch) ? read_repeat_count(upper, pos, COUNT_CAP).value_or(1) : 1;
     if (count > 0) tally.add(ch, count);
   }
   return tally;

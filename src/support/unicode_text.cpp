@@ -147,15 +147,7 @@ bool is_word_char(char32_t cp) {
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 
-std::string_view trim_left(std::string_view s) {
-  std::size_t pos = 0;
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (!is_space(next_code_point(s, next))) break;
-    pos = next;
-  }
-  return s.substr(pos);
-}
+std::string_view trim_left(std::string_view s) { return s.substr(skip_space(s, 0)); }
 
 std::string_view trim_right(std::string_view s) {
   std::size_t end = s.size();
@@ -173,14 +165,7 @@ std::string_view trim_right(std::string_view s) {
   return s.substr(0, end);
 }
 
-std::size_t skip_space(std::string_view s, std::size_t pos) {
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (!is_space(next_code_point(s, next))) break;
-    pos = next;
-  }
-  return pos;
-}
+std::size_t skip_space(std::string_view s, std::size_t pos) { return skip_while(s, pos, is_space); }
 
 std::string_view trim(std::string_view s) { return trim_right(trim_left(s)); }
 
@@ -188,12 +173,7 @@ bool is_blank(std::string_view s) { return trim_left(s).empty(); }
 
 std::string_view first_word(std::string_view s) {
   s = trim_left(s);
-  std::size_t pos = 0;
-  while (pos < s.size()) {
-    const std::size_t here = pos;
-    if (is_space(next_code_point(s, pos))) return s.substr(0, here);
-  }
-  return s;
+  return s.substr(0, skip_while(s, 0, [](char32_t cp) { return !is_space(cp); }));
 }
 
 std::vector<std::string_view> split_ws(std::string_view s) {

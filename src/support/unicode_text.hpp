@@ -3,6 +3,7 @@
 // sources are overwhelmingly ASCII.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,16 @@ inline bool is_space(char32_t cp) {
 // Letter, digit or underscore of any script: the "word character" of the patterns.
 bool is_word_char(char32_t cp);
 
+// The position after the run of characters satisfying `test` that starts at `pos`.
+template <typename Test>
+std::size_t skip_while(std::string_view s, std::size_t pos, Test test) {
+  while (pos < s.size()) {
+    std::size_t next = pos;
+    if (!test(next_code_point(s, next))) break;
+    pos = next;
+  }
+  return pos;
+}
 // The position after the run of white space that starts at `pos` (`pos` when none does).
 std::size_t skip_space(std::string_view s, std::size_t pos);
 // True when a white-space character starts at `pos`.
@@ -59,20 +70,11 @@ std::vector<std::string_view> split_ws(std::string_view s);
 // Calls on_word(piece) for each piece split_ws gives, without building the list.
 template <typename OnWord>
 void for_each_word(std::string_view s, OnWord&& on_word) {
-  std::size_t pos = 0;
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (is_space(next_code_point(s, next))) {
-      pos = next;
-      continue;
-    }
+  const auto space = [](char32_t cp) { return is_space(cp); };
+  const auto not_space = [](char32_t cp) { return !is_space(cp); };
+  for (std::size_t pos = skip_while(s, 0, space); pos < s.size(); pos = skip_while(s, pos, space)) {
     const std::size_t start = pos;
-    pos = next;
-    while (pos < s.size()) {
-      next = pos;
-      if (is_space(next_code_point(s, next))) break;
-      pos = next;
-    }
+    pos = skip_while(s, pos, not_space);
     on_word(s.substr(start, pos - start));
   }
 }
@@ -107,6 +109,17 @@ std::string_view char_slice(std::string_view s, std::size_t from, std::size_t n 
 
 // True when `part` occurs anywhere in `s`.
 inline bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+// True when any of `parts` occurs anywhere in `s`.
+template <typename Parts>
+bool contains_any(std::string_view s, const Parts& parts) {
+  for (std::string_view part : parts) {
+    if (contains(s, part)) return true;
+  }
+  return false;
+}
+inline bool contains_any(std::string_view s, std::initializer_list<std::string_view> parts) {
+  return contains_any<std::initializer_list<std::string_view>>(s, parts);
+}
 // Removes every trailing occurrence of `c`.
 std::string_view strip_trailing(std::string_view s, char c);
 // Removes every apostrophe and quotation mark from both ends.

@@ -28,11 +28,7 @@ std::string without_trailing_periods(std::string_view s) { return std::string(te
 // The literal of a VALUE clause: surrounding white space, then trailing
 // periods, then quote characters at either end go.
 std::string literal_value(std::string_view raw) {
-  std::string_view v = text::strip_trailing(text::trim(raw), '.');
-  auto quote = [](char c) { return c == '"' || c == '\''; };
-  while (!v.empty() && quote(v.front())) v.remove_prefix(1);
-  while (!v.empty() && quote(v.back())) v.remove_suffix(1);
-  return std::string(v);
+  return std::string(text::strip_quotes(text::strip_trailing(text::trim(raw), '.')));
 }
 
 // The group-1 text of the first match of `pattern` in `rest`, if any.
