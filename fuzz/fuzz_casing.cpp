@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input = fuzz::decoded(data, size);
   const std::size_t nul = input.find('\0');
   const std::string_view name = std::string_view(input).substr(0, nul);
-  const std::string_view usage = nul == std::string::npos ? std::string_view() : std::string_view(input).substr(nul + 1);
+  const std::string_view usage =
+      nul == std::string::npos ? std::string_view() : std::string_view(input).substr(nul + 1);
 
   const std::string pascal = pascal_by_rule(name);
   if (to_pascal_case(name) != pascal) __builtin_trap();

@@ -164,7 +164,7 @@ std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_
   std::string upper;
   for (std::size_t index = start; index < lines.size(); ++index) {
     text::to_upper_into(lines[index], upper);
-    if (text::contains(upper, "DIVISION") && (text::contains(upper, "DATA DIVISION") || text::contains(upper, "PROCEDURE DIVISION"))) {
+    if (text::contains(upper, "DIVISION") && text::contains_any(upper, {"DATA DIVISION", "PROCEDURE DIVISION"})) {
       return index;
     }
     if (upper.starts_with("SELECT")) {

@@ -205,7 +205,9 @@ std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
   return lines;
 }
 
-std::vector<std::string> split_source_lines(std::string_view text) { return split_lines(text, LineBreaks::SOURCE_FILE); }
+std::vector<std::string> split_source_lines(std::string_view text) {
+  return split_lines(text, LineBreaks::SOURCE_FILE);
+}
 
 std::string decode_bytes(std::string_view bytes, const std::string& encoding) {
   return decode_owned(open_converter(encoding).get(), std::string(bytes), encoding);

@@ -39,7 +39,8 @@ TEST(UpperJoinTest, MatchesUpperCasingTheJoinedLines) {
       "form\ffeed\vtab\x1c" "sep",
       "       exec cics send end-exec.\r\n\tpic n(5).\n",
       "abc{xyz}`@[az]~ 0129\x7f",
-      "stra\xC3\x9F" "e gro\xC3\x9F\n\xEF\xAC\x81le \xC4\xB1" "d \xC5\xBF" "et",  // sharp s, fi ligature, dotless i, long s
+      // sharp s, fi ligature, dotless i, long s
+      "stra\xC3\x9F" "e gro\xC3\x9F\n\xEF\xAC\x81le \xC4\xB1" "d \xC5\xBF" "et",
       "caf\xC3\xA9 \xCE\xB1\xCE\xB2\xCE\xB3 \xE6\x9C\x88\xE6\xAC\xA1 tail\n\xC3\xBC" "ber\xC3\xA4",
       "caf\xC3\xA9\r\n\xCE\xB1\xCE\xB2\rstra\xC3\x9F" "e\n\xEF\xAC\x81le",
       "bad \xC3 byte \xFF\xFE" " end\n\xE2\x82\nx\x80y",
