@@ -71,11 +71,8 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
 }
 
 std::size_t count_lines(std::string_view text) {
-  LineCursor cursor(text, LineBreaks::SOURCE_FILE);
-  std::string_view line;
-  bool ended = false;
   std::size_t count = 0;
-  while (cursor.next(line, ended)) ++count;
+  for_each_line(text, LineBreaks::SOURCE_FILE, [&count](std::string_view, bool) { ++count; });
   return count;
 }
 

@@ -27,9 +27,8 @@ constexpr std::array<std::string_view, 4> FILE_SECTION_STOP_PHRASES = {
 // Every stop phrase names a section or a division; most lines name neither, and
 // then one search for each word settles it.
 template <std::size_t N>
-bool contains_any(std::string_view upper, const std::array<std::string_view, N>& phrases) {
-  if (!text::contains(upper, "SECTION") && !text::contains(upper, "DIVISION")) return false;
-  return std::any_of(phrases.begin(), phrases.end(), [&](std::string_view p) { return text::contains(upper, p); });
+bool names_stop(std::string_view upper, const std::array<std::string_view, N>& phrases) {
+  return text::contains_any(upper, {"SECTION", "DIVISION"}) && text::contains_any(upper, phrases);
 }
 
 // "FD" directly followed by white space.
@@ -155,7 +154,7 @@ std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::
   for (std::size_t i = start; i < lines.size(); ++i) {
     const std::string_view line = text::trim(lines[i]);
     text::to_upper_into(line, upper);
-    if (contains_any(upper, ENTRY_STOP_PHRASES) || begins_fd(upper)) {
+    if (names_stop(upper, ENTRY_STOP_PHRASES) || begins_fd(upper)) {
       emit(entries, pending, false);
       return {std::move(entries), i};
     }
@@ -192,7 +191,7 @@ std::size_t _parse_file_section(const std::vector<std::string>& lines, std::size
   std::string upper;
   while (i < lines.size()) {
     text::to_upper_into(lines[i], upper);
-    if (contains_any(upper, FILE_SECTION_STOP_PHRASES)) return i;
+    if (names_stop(upper, FILE_SECTION_STOP_PHRASES)) return i;
     auto m = fd_line.search(upper);
     if (!m) {
       ++i;

@@ -81,10 +81,7 @@ void for_each_raw_line(const std::vector<std::string>& raw_lines, Visit&& visit)
 
 template <typename Visit>
 void for_each_raw_line(const TextLines& raw_lines, Visit&& visit) {
-  LineCursor cursor(raw_lines.text, raw_lines.breaks);
-  std::string_view line;
-  bool ended = false;
-  while (cursor.next(line, ended)) visit(line);
+  for_each_line(raw_lines.text, raw_lines.breaks, [&visit](std::string_view line, bool) { visit(line); });
 }
 
 // Room for the logical lines. A text is not counted through first: one line per

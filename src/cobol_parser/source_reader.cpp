@@ -149,16 +149,6 @@ std::size_t find_byte(std::string_view text, char c, std::size_t from, std::size
   return hit == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
-// Calls on_line(piece, ended) for each line, `ended` telling whether a line break
-// followed it.
-template <typename OnLine>
-void for_each_line(std::string_view text, LineBreaks breaks, OnLine&& on_line) {
-  LineCursor cursor(text, breaks);
-  std::string_view line;
-  bool ended = false;
-  while (cursor.next(line, ended)) on_line(line, ended);
-}
-
 // Enough room for the lines of a text with LF or CR LF ends.
 std::size_t expected_lines(std::string_view text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;

@@ -44,6 +44,16 @@ class LineCursor {
   std::size_t next_cr_ = 0;
 };
 
+// Calls on_line(piece, ended) for each piece split_lines cuts, `ended` telling
+// whether a line break followed it.
+template <typename OnLine>
+void for_each_line(std::string_view text, LineBreaks breaks, OnLine&& on_line) {
+  LineCursor cursor(text, breaks);
+  std::string_view line;
+  bool ended = false;
+  while (cursor.next(line, ended)) on_line(line, ended);
+}
+
 // Decodes bytes with the named encoding (any name ICU knows). Undecodable bytes
 // become U+FFFD; a byte-order mark is kept. Throws std::runtime_error naming the
 // encoding when it is unknown.

@@ -47,14 +47,6 @@ std::string enum_constant(std::string_view condition_name) {
   return constant;
 }
 
-JavaField plain_field(std::string name, std::string type, std::optional<std::string> initial = std::nullopt) {
-  JavaField field;
-  field.name = std::move(name);
-  field.java_type = std::move(type);
-  field.initial_value = std::move(initial);
-  return field;
-}
-
 bool is_line_oriented(std::string_view organization) {
   const std::string upper = text::to_upper(organization);
   return upper == "SEQUENTIAL" || upper == "LINE SEQUENTIAL";
@@ -182,13 +174,13 @@ std::vector<JavaClass> _extract_file_handlers(const CobolProgram& program, const
     cls.package_name = options.package_name + ".io";
     cls.comment = "File handler for COBOL file: " + file.select_name;
     cls.imports = {"java.io.*", "java.nio.file.*"};
-    cls.fields.push_back(plain_field("filePath", "String"));
-    cls.fields.push_back(plain_field("fileStatus", "String", "\"00\""));
+    cls.fields.push_back(JavaField{.name = "filePath", .java_type = "String"});
+    cls.fields.push_back(JavaField{.name = "fileStatus", .java_type = "String", .initial_value = "\"00\""});
     if (is_line_oriented(file.organization)) {
       cls.imports.insert("java.io.BufferedReader");
       cls.imports.insert("java.io.BufferedWriter");
-      cls.fields.push_back(plain_field("reader", "BufferedReader"));
-      cls.fields.push_back(plain_field("writer", "BufferedWriter"));
+      cls.fields.push_back(JavaField{.name = "reader", .java_type = "BufferedReader"});
+      cls.fields.push_back(JavaField{.name = "writer", .java_type = "BufferedWriter"});
     }
     for (const HandlerMethod& spec : HANDLER_METHODS) {
       JavaMethod method;
@@ -230,12 +222,7 @@ std::vector<JavaClass> _extract_service_classes(const CobolProgram& program, con
     cls.comment = "Service class for related operations: " + group.prefix + "-*";
     cls.methods.reserve(group.paragraphs.size());
     for (const Paragraph* paragraph : group.paragraphs) {
-      JavaMethod method;
-      method.name = to_camel_case(paragraph->name);
-      method.body_statements = paragraph->statements;
-      method.original_paragraph = paragraph->name;
-      method.comment = concat({"Migrated from: ", paragraph->name});
-      cls.methods.push_back(std::move(method));
+      cls.methods.push_back(paragraph_method(*paragraph, "Migrated from: "));
     }
     services.push_back(std::move(cls));
   }

@@ -93,17 +93,6 @@ std::string integer_literal(std::string_view value) {
   return out;
 }
 
-JavaField sql_field(std::string name, std::string type, std::optional<std::string> initial,
-                    std::string comment, std::string cobol_name) {
-  JavaField field;
-  field.name = std::move(name);
-  field.java_type = std::move(type);
-  field.initial_value = std::move(initial);
-  field.comment = std::move(comment);
-  field.original_cobol_name = std::move(cobol_name);
-  return field;
-}
-
 }  // namespace
 
 JavaField _data_item_to_field(const DataItem& item, const TransformOptions& options) {
@@ -155,9 +144,15 @@ JavaClass _build_main_class(const CobolProgram& program, const JavaProject& proj
   cls.fields.reserve((program.has_exec_sql ? 2 : 0) + program.working_storage.size() +
                      program.local_storage.size() + project.file_handler_classes.size());
   if (program.has_exec_sql) {
-    cls.fields.push_back(sql_field("connection", "Connection", std::nullopt, "JDBC connection for embedded SQL",
-                                   "EXEC-SQL-CONNECTION"));
-    cls.fields.push_back(sql_field("sqlCode", "int", "0", "SQLCODE return value", "SQLCODE"));
+    cls.fields.push_back(JavaField{.name = "connection",
+                                   .java_type = "Connection",
+                                   .comment = "JDBC connection for embedded SQL",
+                                   .original_cobol_name = "EXEC-SQL-CONNECTION"});
+    cls.fields.push_back(JavaField{.name = "sqlCode",
+                                   .java_type = "int",
+                                   .initial_value = "0",
+                                   .comment = "SQLCODE return value",
+                                   .original_cobol_name = "SQLCODE"});
   }
 
   std::set<std::string_view, std::less<>> data_class_names;
@@ -175,33 +170,25 @@ JavaClass _build_main_class(const CobolProgram& program, const JavaProject& proj
         _flatten_group_fields(item, cls, options);
         continue;
       }
-      JavaField field;
-      field.name = item.to_field_name();
-      field.java_type = class_name;
-      field.initial_value = concat({"new ", class_name, "()"});
-      field.original_cobol_name = item.name;
-      cls.fields.push_back(std::move(field));
+      cls.fields.push_back(JavaField{.name = item.to_field_name(),
+                                     .java_type = class_name,
+                                     .initial_value = concat({"new ", class_name, "()"}),
+                                     .original_cobol_name = item.name});
       cls.imports.insert(concat({options.package_name, ".model.", class_name}));
     }
   }
 
   for (const JavaClass& handler : project.file_handler_classes) {
-    JavaField field;
-    field.name = text::lower_first(handler.name);
-    field.java_type = handler.name;
-    field.initial_value = "new " + handler.name + "()";
-    cls.fields.push_back(std::move(field));
+    cls.fields.push_back(JavaField{.name = text::lower_first(handler.name),
+                                   .java_type = handler.name,
+                                   .initial_value = concat({"new ", handler.name, "()"})});
     cls.imports.insert(options.package_name + ".io." + handler.name);
   }
 
   const std::vector<const Paragraph*> sequence = paragraph_sequence(program);
   cls.methods.reserve(sequence.size());
   for (const Paragraph* paragraph : sequence) {
-    JavaMethod method;
-    method.name = to_camel_case(paragraph->name);
-    method.body_statements = paragraph->statements;
-    method.original_paragraph = paragraph->name;
-    method.comment = concat({"Migrated from COBOL paragraph: ", paragraph->name});
+    JavaMethod method = paragraph_method(*paragraph, "Migrated from COBOL paragraph: ");
     method.is_main_entry = paragraph == sequence.front();
     cls.methods.push_back(std::move(method));
   }

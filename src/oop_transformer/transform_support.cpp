@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "cobol_parser/naming.hpp"
+
 namespace cobridge {
 
 std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program) {
@@ -15,6 +17,15 @@ std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program) {
     for (const Paragraph& p : s.paragraphs) sequence.push_back(&p);
   }
   return sequence;
+}
+
+JavaMethod paragraph_method(const Paragraph& paragraph, std::string_view comment_lead) {
+  JavaMethod method;
+  method.name = to_camel_case(paragraph.name);
+  method.body_statements = paragraph.statements;
+  method.original_paragraph = paragraph.name;
+  method.comment = concat({comment_lead, paragraph.name});
+  return method;
 }
 
 void add_field_imports(JavaClass& cls) {

@@ -37,6 +37,10 @@ std::vector<JavaClass> _extract_service_classes(const CobolProgram& program, con
 // The paragraphs in method order: the top-level ones, then each section's in turn.
 std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program);
 
+// The method a paragraph becomes: named in camel case, with the paragraph's
+// statements, and commented with `comment_lead` and the paragraph's name.
+JavaMethod paragraph_method(const Paragraph& paragraph, std::string_view comment_lead);
+
 // Adds the imports the class's own fields need: BigDecimal for a decimal field,
 // List and ArrayList for a list field.
 void add_field_imports(JavaClass& cls);

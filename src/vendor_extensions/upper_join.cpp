@@ -13,16 +13,13 @@ std::string joined_upper_source(std::string_view source) {
   // first: one break per 16 bytes covers most sources, and the text grows for the rest.
   std::string out;
   out.reserve(source.size() + source.size() / 16 + 1);
-  LineCursor cursor(source, LineBreaks::SOURCE_FILE);
-  std::string_view line;
-  bool ended = false;
   bool first = true;
-  while (cursor.next(line, ended)) {
+  for_each_line(source, LineBreaks::SOURCE_FILE, [&](std::string_view line, bool ended) {
     if (!first) out.push_back('\n');
     first = false;
     text::append_upper(out, line);
     if (ended) out.push_back('\n');
-  }
+  });
   return out;
 }
 
