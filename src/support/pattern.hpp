@@ -53,7 +53,7 @@ class Regex {
     NONE = 0,
     IGNORE_CASE = 1u << 0,  // caseless matching
     DOT_ALL = 1u << 1,      // "." also matches line ends
-    ANCHORED = 1u << 2,    // match only at the start position
+    ANCHORED = 1u << 2,     // match only at the start position
   };
 
   explicit Regex(std::string_view pattern, unsigned flags = NONE);

@@ -5,6 +5,7 @@
 
 #include <unicode/uchar.h>
 
+#include "support/decimal_digits.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 #include "vendor_extensions/dialect_utilities.hpp"
@@ -13,14 +14,12 @@
 namespace cobridge {
 namespace {
 
-// Decimal digits of any script, saturating at INT_MAX rather than wrapping.
+// A matched run of decimal digits of any script, saturating at INT_MAX rather
+// than wrapping.
 int count_value(std::string_view digits) {
-  long long value = 0;
-  for (std::size_t pos = 0; pos < digits.size();) {
-    int digit = u_charDigitValue(static_cast<UChar32>(text::next_code_point(digits, pos)));
-    value = std::min<long long>(value * 10 + std::max(digit, 0), INT_MAX);
-  }
-  return static_cast<int>(value);
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  return static_cast<int>(read_decimal(digits, pos, INT_MAX, count));
 }
 
 std::string without_trailing_periods(std::string_view s) { return std::string(text::strip_trailing(s, '.')); }
