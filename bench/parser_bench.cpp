@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/data_division.hpp"
+#include "cobol_parser/division_scanner.hpp"
 
 namespace cobridge {
 namespace {
@@ -20,10 +22,10 @@ void BM_DataSectionWideRecord(benchmark::State& state) {
     lines.push_back("10 CODE-" + std::to_string(i) + " PIC X(4) VALUE 'ABCD'.");
     lines.push_back("10 AMOUNT-" + std::to_string(i) + " PIC S9(7)V99 COMP-3.");
   }
-  CobolParser parser;
   for (auto _ : state) {
     std::vector<DataItem> items;
-    parser._parse_data_section(lines, 0, items);
+    ParseContext context;
+    _parse_data_section(lines, 0, items, context);
     benchmark::DoNotOptimize(items.data());
   }
   state.SetComplexityN(state.range(0));
@@ -55,7 +57,7 @@ void BM_ProcedureLongLine(benchmark::State& state) {
     CobolProgram program;
     parser._parse_procedure_division(lines, 0, program);
     std::vector<DataItem> items;
-    parser._parse_data_statement(lines[2], items);
+    _parse_data_statement(lines[2], items);
     benchmark::DoNotOptimize(items.data());
   }
   state.SetComplexityN(state.range(0));
@@ -74,10 +76,9 @@ void BM_FileSectionManyFiles(benchmark::State& state) {
     lines.push_back("FD IN-FILE-" + std::to_string(i) + ".");
     lines.push_back("01 REC-" + std::to_string(i) + " PIC X.");
   }
-  CobolParser parser;
   for (auto _ : state) {
     CobolProgram program;
-    parser._parse_program(lines, program);
+    _parse_program(lines, program);
     benchmark::DoNotOptimize(program.files.data());
   }
   state.SetComplexityN(n);

@@ -26,6 +26,8 @@
 
 #include "app/source_discovery.hpp"
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/division_scanner.hpp"
+#include "cobol_parser/normalisation.hpp"
 #include "cobol_parser/source_reader.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "java_generator/java_code_generator.hpp"
@@ -69,11 +71,8 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
 }
 
 std::size_t count_lines(std::string_view text) {
-  LineCursor cursor(text, LineBreaks::kFile);
-  std::string_view line;
-  bool ended = false;
   std::size_t count = 0;
-  while (cursor.next(line, ended)) ++count;
+  for_each_line(text, LineBreaks::SOURCE_FILE, [&count](std::string_view, bool) { ++count; });
   return count;
 }
 
@@ -95,11 +94,11 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
 
   totals.lines += count_lines(text);
   clock = Clock::now();  // counting is no stage of the batch
-  std::vector<std::string> logical = parser._preprocess_text(text, LineBreaks::kFile);
+  std::vector<std::string> logical = _preprocess_text(text, LineBreaks::SOURCE_FILE);
   text = {};
   CobolProgram program;
   program.source_file = path;
-  parser._parse_program(logical, program);
+  _parse_program(logical, program);
   logical = {};
   lap(clock, times[PARSE]);
 

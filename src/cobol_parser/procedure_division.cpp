@@ -267,7 +267,7 @@ void emit(std::vector<std::string>& segments, std::string& pending) {
 
 // The literal target of a CALL statement, if any.
 std::optional<std::string> call_target(std::string_view segment) {
-  static const Regex pattern(R"(CALL\s+['"](\S+)['"])", Regex::kIgnoreCase);
+  static const Regex pattern(R"(CALL\s+['"](\S+)['"])", Regex::IGNORE_CASE);
   auto m = pattern.search(segment);
   if (!m) return std::nullopt;
   return std::string(m->group(1));
