@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/source_discovery.hpp"
+#include "driver/source_discovery.hpp"
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/source_reader.hpp"
 #include "java_generator/class_file_output.hpp"

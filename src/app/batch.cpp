@@ -11,7 +11,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/conversion_pipeline.hpp"
+#include "driver/conversion_pipeline.hpp"
 #include "app/file_conversion.hpp"
 #include "app/migration_report.hpp"
 #include "support/ordered_pool.hpp"

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/conversion_pipeline.hpp"
-#include "app/ordered_commits.hpp"
-#include "app/program_facts.hpp"
+#include "driver/conversion_pipeline.hpp"
+#include "driver/ordered_commits.hpp"
+#include "driver/program_facts.hpp"
 #include "java_generator/class_file_writing.hpp"
 
 namespace cobridge {

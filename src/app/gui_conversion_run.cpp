@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/conversion_pipeline.hpp"
-#include "app/source_discovery.hpp"
+#include "driver/conversion_pipeline.hpp"
+#include "driver/source_discovery.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 

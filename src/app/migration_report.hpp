@@ -14,8 +14,8 @@
 
 #include "app/cli_options.hpp"
 #include "app/file_conversion.hpp"
-#include "app/program_facts.hpp"
-#include "app/source_discovery.hpp"
+#include "driver/program_facts.hpp"
+#include "driver/source_discovery.hpp"
 
 namespace cobridge {
 

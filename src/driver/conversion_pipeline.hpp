@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/source_discovery.hpp"
+#include "driver/source_discovery.hpp"
 #include "cobol_parser/cobol_parser.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "oop_transformer/oop_transformer.hpp"

@@ -1,4 +1,4 @@
-#include "app/conversion_pipeline.hpp"
+#include "driver/conversion_pipeline.hpp"
 
 #include <cxxabi.h>
 
