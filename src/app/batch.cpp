@@ -11,9 +11,10 @@
 #include <system_error>
 #include <thread>
 
-#include "driver/conversion_pipeline.hpp"
 #include "app/file_conversion.hpp"
 #include "app/migration_report.hpp"
+#include "driver/conversion_pipeline.hpp"
+#include "driver/run_defaults.hpp"
 #include "support/ordered_pool.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
@@ -23,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::steady_clock;
-
-const std::string RULE_LINE(60, '=');
 
 // Files ready or in hand per worker ahead of the console: enough to keep every
 // worker busy while one large program is converted, few enough to bound memory (a

@@ -25,28 +25,18 @@
 #include <system_error>
 
 #include "app/gui_style.hpp"
+#include "driver/run_defaults.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
 
-struct DialectChoice {
-  std::string_view code;
-  std::string_view label_key;
+constexpr std::string_view ENCODINGS[] = {
+    DEFAULT_ENCODING, "shift_jis", "euc-jp", "cp932", "iso-8859-1", "cp1252", "ascii",
 };
 
-// The dialect box, in list order.
-constexpr DialectChoice DIALECT_CHOICES[] = {
-    {"auto", "vendor_auto"},         {"standard", "vendor_standard"}, {"ibm", "vendor_ibm"},
-    {"fujitsu", "vendor_fujitsu"},   {"nec", "vendor_nec"},           {"hitachi", "vendor_hitachi"},
-    {"microfocus", "vendor_microfocus"}, {"unisys", "vendor_unisys"}, {"bull", "vendor_bull"},
-    {"hp", "vendor_hp"},             {"gnucobol", "vendor_gnucobol"},
-};
-
-constexpr std::string_view ENCODINGS[] = {"utf-8", "shift_jis", "euc-jp", "cp932", "iso-8859-1", "cp1252", "ascii"};
-
-constexpr std::string_view DEFAULT_PACKAGE = "com.migrated";
-constexpr std::string_view DEFAULT_EXTENSIONS = ".cbl,.cob,.cobol,.CBL,.COB";
+// The catalogue key of a dialect setting's label in the dialect box.
+std::string dialect_label_key(std::string_view code) { return "vendor_" + std::string(code); }
 
 struct OptionBox {
   QCheckBox* CobolToJavaApp::*box;
@@ -289,7 +279,7 @@ void CobolToJavaApp::set_prompts(std::unique_ptr<Prompts> prompts) { prompts_ = 
 
 std::string CobolToJavaApp::dialect_code(const QString& label) const {
   auto found = vendor_map.find(label);
-  return found == vendor_map.end() ? std::string("auto") : found->second;
+  return found == vendor_map.end() ? std::string(AUTO_DIALECT) : found->second;
 }
 
 void CobolToJavaApp::_apply_language() {
@@ -315,10 +305,10 @@ void CobolToJavaApp::_apply_language() {
     const QSignalBlocker quiet(vendor_box);
     vendor_box->clear();
     vendor_map.clear();
-    for (const DialectChoice& choice : DIALECT_CHOICES) {
-      QString label = t(choice.label_key);
+    for (std::string_view code : DIALECT_SETTINGS) {
+      QString label = t(dialect_label_key(code));
       vendor_box->addItem(label);
-      vendor_map.emplace(label, std::string(choice.code));
+      vendor_map.emplace(label, std::string(code));
     }
     vendor_box->setCurrentIndex(position);
   }

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "driver/conversion_pipeline.hpp"
+#include "driver/run_defaults.hpp"
 #include "driver/source_discovery.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 
 namespace cobridge {
 namespace {
-
-const std::string RULE_LINE(60, '=');
-constexpr std::string_view DEFAULT_PACKAGE = "com.migrated";
 
 // Reports one catalogue text; the language is read once per line.
 class LogLines {

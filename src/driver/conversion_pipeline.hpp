@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/run_defaults.hpp"
 #include "driver/source_discovery.hpp"
 #include "cobol_parser/cobol_parser.hpp"
 #include "java_generator/java_code_generator.hpp"
@@ -17,9 +18,6 @@
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {
-
-// The dialect setting that asks for detection.
-inline constexpr std::string_view AUTO_DIALECT = "auto";
 
 class ConversionPipeline {
  public:
