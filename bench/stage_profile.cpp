@@ -3,9 +3,8 @@
 //   stage_profile TREE [--runs R] [--out DIR]
 //
 // Each file goes through the same calls as a one-thread batch with the default
-// options and dialect "auto": read and decode, normalise and parse, detect (the
-// batch reads the file a second time for it; that read is counted under read and
-// decode), transform, render and write. Writing goes to DIR/run-N, a fresh folder
+// options and dialect "auto": read and decode, normalise and parse, detect (on the
+// text read for the parse), transform, render and write. Writing goes to DIR/run-N, a fresh folder
 // for each run N, or to a temporary folder that is removed afterwards. Every run
 // writes into empty folders, as a first conversion does, and nothing is deleted
 // between runs: a file system slows down creating files right after deleting many.
@@ -82,9 +81,9 @@ fs::path output_folder(const fs::path& root, const SourceFile& file) {
   return root / file.relative_folder;
 }
 
-// One file through every stage. The same steps as CobolParser::parse_file,
-// ConversionPipeline::detect_dialect and JavaCodeGenerator::generate_project,
-// with the clock read between them.
+// One file through every stage. The same steps as ConversionPipeline's read,
+// parse and detect_dialect and JavaCodeGenerator::generate_project, with the
+// clock read between them.
 void profile_file(const SourceFile& file, const fs::path& out_root, const std::string& encoding,
                   CobolParser& parser, const OopTransformer& transformer, const JavaCodeGenerator& generator,
                   FolderEntries& entries, StageTimes& times, Totals& totals) {
@@ -95,18 +94,11 @@ void profile_file(const SourceFile& file, const fs::path& out_root, const std::s
 
   totals.lines += count_lines(text);
   clock = Clock::now();  // counting is no stage of the batch
-  std::vector<std::string> logical = parser._preprocess_text(text, LineBreaks::kFile);
-  text = {};
-  CobolProgram program;
-  program.source_file = path;
-  parser._parse_program(logical, program);
-  logical = {};
+  CobolProgram program = parser.parse_file(path, text);
   lap(clock, times[PARSE]);
 
-  std::string again = read_source_text(path, encoding);
-  lap(clock, times[READ]);
-  program.vendor_type = std::string(vendor_code(detect_vendor(again)));
-  again = {};
+  program.vendor_type = std::string(vendor_code(detect_vendor(text)));
+  text = {};
   lap(clock, times[DETECT]);
 
   JavaProject project = transformer.transform(program);

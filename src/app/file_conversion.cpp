@@ -9,13 +9,14 @@ PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, 
   PreparedFile prepared;
   prepared.failed_step = "parse";
   try {
-    CobolProgram program = pipeline.parse(file);
+    std::string text = pipeline.read(file);
+    CobolProgram program = pipeline.parse(file, text);
     // Copybook warnings first: they are about the source as read.
     prepared.notes += copybook_warning_lines(pipeline.copybook_report());
     if (dialect == AUTO_DIALECT) {
       // Detection has a guard of its own: a failure leaves the dialect "standard".
       try {
-        VendorType vendor = pipeline.detect_dialect(file);
+        VendorType vendor = ConversionPipeline::detect_dialect(text);
         program.vendor_type = std::string(vendor_code(vendor));
         prepared.notes += "  Vendor detected: " + vendor_label(vendor) + "\n";
         prepared.dialect_source = DialectSource::DETECTED;
@@ -26,6 +27,7 @@ PreparedFile prepare_file(ConversionPipeline& pipeline, const SourceFile& file, 
     } else {
       program.vendor_type = dialect;
     }
+    std::string().swap(text);  // the program holds what is needed from here on
     if (gather_facts) {
       prepared.parsed = true;
       prepared.program_id = program.program_id;

@@ -76,10 +76,11 @@ bool convert_file(ConversionPipeline& pipeline, const SourceFile& file, const st
   std::string_view step = "parse";
   try {
     lines.key("log_parsing", LogTag::info);
-    CobolProgram program = pipeline.parse(file);
+    std::string text = pipeline.read(file);
+    CobolProgram program = pipeline.parse(file, text);
     if (dialect == AUTO_DIALECT) {
       step = "dialect detection";
-      VendorType vendor = pipeline.detect_dialect(file);
+      VendorType vendor = ConversionPipeline::detect_dialect(text);
       program.vendor_type = std::string(vendor_code(vendor));
       lines.key("log_vendor_detected", LogTag::info, {{"vendor", vendor_label(vendor)}});
     } else {

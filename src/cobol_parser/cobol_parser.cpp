@@ -227,12 +227,11 @@ void fill_file_definition(std::string_view entry, FileDefinition& file) {
 CobolParser::CobolParser(std::string encoding) : encoding_(std::move(encoding)) {}
 
 CobolProgram CobolParser::parse_file(const std::string& path) {
-  std::vector<std::string> logical;
-  {
-    const std::string text = read_source_text(path, encoding_);
-    logical = _preprocess_text(text, LineBreaks::kFile);
-  }
-  logical = _expand_copybooks(std::move(logical));
+  return parse_file(path, read_source_text(path, encoding_));
+}
+
+CobolProgram CobolParser::parse_file(const std::string& path, std::string_view decoded_text) {
+  std::vector<std::string> logical = _expand_copybooks(_preprocess_text(decoded_text, LineBreaks::kFile));
   CobolProgram program;
   program.source_file = path;
   _parse_program(logical, program);

@@ -20,11 +20,15 @@ ConversionPipeline::ConversionPipeline(std::string encoding, const TransformOpti
       transformer_(options),
       generator_(options) {}
 
-CobolProgram ConversionPipeline::parse(const SourceFile& file) { return parser_.parse_file(file.path.string()); }
-
-VendorType ConversionPipeline::detect_dialect(const SourceFile& file) const {
-  return detect_vendor(read_source_text(file.path.string(), encoding_));
+std::string ConversionPipeline::read(const SourceFile& file) const {
+  return read_source_text(file.path.string(), encoding_);
 }
+
+CobolProgram ConversionPipeline::parse(const SourceFile& file, std::string_view text) {
+  return parser_.parse_file(file.path.string(), text);
+}
+
+VendorType ConversionPipeline::detect_dialect(std::string_view text) { return detect_vendor(text); }
 
 JavaProject ConversionPipeline::transform(const CobolProgram& program) const { return transformer_.transform(program); }
 

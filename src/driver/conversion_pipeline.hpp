@@ -26,11 +26,14 @@ class ConversionPipeline {
 
   // Folders searched for COPY members by every later parse (none: no expansion).
   void set_copybook_dirs(std::vector<std::filesystem::path> dirs) { parser_.set_copybook_dirs(std::move(dirs)); }
-  CobolProgram parse(const SourceFile& file);
+  // The file's text, decoded with the batch's encoding: read once, for the parse
+  // and for the dialect detection.
+  std::string read(const SourceFile& file) const;
+  CobolProgram parse(const SourceFile& file, std::string_view text);
   // The members the last parse expanded, missed or cut off as cycles.
   const CopybookReport& copybook_report() const { return parser_.copybook_report(); }
-  // Reads the file again and guesses its dialect.
-  VendorType detect_dialect(const SourceFile& file) const;
+  // Guesses the dialect from the text as read (before any copybook expansion).
+  static VendorType detect_dialect(std::string_view text);
   // The project refers to the program's statements: keep the program alive.
   JavaProject transform(const CobolProgram& program) const;
   // The output root joined with the file's folder relative to the input folder.
