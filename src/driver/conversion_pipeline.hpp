@@ -1,7 +1,6 @@
-// The per-file pipeline shared by the command-line batch and the window's worker:
-// parse, detect the dialect, transform, pick the output folder, generate. Each
-// step is its own call so that each driver can report it in its own words and
-// guard it its own way. Failures are exceptions.
+// The steps of the per-file pipeline: read, parse, detect the dialect, transform,
+// pick the output folder, render. convert_file (driver/file_conversion.hpp) runs
+// them in order for both front ends. Failures are exceptions.
 #pragma once
 
 #include <exception>
@@ -10,22 +9,41 @@
 #include <string_view>
 #include <vector>
 
+#include "cobol_parser/cobol_parser.hpp"
 #include "driver/run_defaults.hpp"
 #include "driver/source_discovery.hpp"
-#include "cobol_parser/cobol_parser.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "oop_transformer/oop_transformer.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {
 
+// What a failed dialect detection does to its file.
+enum class DetectionFailure {
+  WARN,       // the file goes on with the program's default dialect
+  FAIL_FILE,  // the file fails
+};
+
+// Everything a batch fixes for all of its files.
+struct PipelineSettings {
+  std::string encoding{DEFAULT_ENCODING};
+  // `options.vendor_type` is the dialect setting: a dialect's code, or
+  // AUTO_DIALECT to detect each file's dialect.
+  TransformOptions options;
+  std::filesystem::path output_root;
+  // Folders searched for COPY members (none: COPY statements are not expanded).
+  std::vector<std::filesystem::path> copybook_dirs;
+  DetectionFailure detection_failure = DetectionFailure::WARN;
+};
+
 class ConversionPipeline {
  public:
   // The three workers are made once and reused for every file of a batch.
-  ConversionPipeline(std::string encoding, const TransformOptions& options, std::filesystem::path output_root);
+  explicit ConversionPipeline(PipelineSettings settings);
 
-  // Folders searched for COPY members by every later parse (none: no expansion).
-  void set_copybook_dirs(std::vector<std::filesystem::path> dirs) { parser_.set_copybook_dirs(std::move(dirs)); }
+  const std::string& dialect() const { return settings_.options.vendor_type; }
+  DetectionFailure detection_failure() const { return settings_.detection_failure; }
+
   // The file's text, decoded with the batch's encoding: read once, for the parse
   // and for the dialect detection.
   std::string read(const SourceFile& file) const;
@@ -39,17 +57,11 @@ class ConversionPipeline {
   // The output root joined with the file's folder relative to the input folder.
   // Throws when the output root is empty.
   std::filesystem::path output_folder(const SourceFile& file) const;
-  // The classes' texts, and writing them into `folder` (the window renders and
-  // writes one file at a time; the batch writes through its own ordered placing).
+  // The classes' texts, ready to be written into the output folder.
   RenderedProject render(const JavaProject& project) const;
-  static void write(const RenderedProject& rendered, const std::filesystem::path& folder,
-                    std::vector<std::filesystem::path>* written = nullptr);
-
-  const std::string& encoding() const { return encoding_; }
 
  private:
-  std::string encoding_;
-  std::filesystem::path output_root_;
+  PipelineSettings settings_;
   CobolParser parser_;
   OopTransformer transformer_;
   JavaCodeGenerator generator_;
