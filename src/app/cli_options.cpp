@@ -251,9 +251,9 @@ std::variant<CliOptions, int> read_command_line(std::span<const std::string> arg
 LaunchMode launch_mode(const CliOptions& options) {
   bool has_input = !options.input.empty();
   bool has_output = !options.output.empty();
-  if (has_input && has_output) return LaunchMode::kBatch;
-  if (has_input || has_output) return LaunchMode::kIncompleteFolders;
-  return LaunchMode::kWindow;
+  if (has_input && has_output) return LaunchMode::BATCH;
+  if (has_input || has_output) return LaunchMode::INCOMPLETE_FOLDERS;
+  return LaunchMode::WINDOW;
 }
 
 std::vector<std::filesystem::path> copybook_folders(const CliOptions& options) {

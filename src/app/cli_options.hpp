@@ -85,7 +85,7 @@ std::string help_text();
 std::variant<CliOptions, int> read_command_line(std::span<const std::string> args, std::ostream& out,
                                                 std::ostream& err);
 
-enum class LaunchMode { kBatch, kWindow, kIncompleteFolders };
+enum class LaunchMode { BATCH, WINDOW, INCOMPLETE_FOLDERS };
 
 LaunchMode launch_mode(const CliOptions& options);
 

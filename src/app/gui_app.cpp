@@ -65,7 +65,7 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 
 // A group frame whose title has its own font while its contents keep the body font.
 QWidget* frame_contents(QGroupBox& frame, int margin, const QFont& body) {
-  frame.setFont(ui_font(UiStyle::frame_title));
+  frame.setFont(ui_font(UiStyle::FRAME_TITLE));
   auto* layout = new QVBoxLayout(&frame);
   layout->setContentsMargins(margin, margin, margin, margin);
   auto* contents = new QWidget(&frame);
@@ -133,7 +133,7 @@ CobolToJavaApp::~CobolToJavaApp() { _stop_worker(); }
 void CobolToJavaApp::_build_heading(QVBoxLayout& outer) {
   auto* row = new QHBoxLayout;
   heading_label = new QLabel;
-  heading_label->setFont(ui_font(UiStyle::title));
+  heading_label->setFont(ui_font(UiStyle::TITLE));
   QPalette palette = heading_label->palette();
   palette.setColor(QPalette::WindowText, QColor(qtext(TITLE_COLOUR)));
   heading_label->setPalette(palette);
@@ -160,7 +160,7 @@ void CobolToJavaApp::_build_folders(QVBoxLayout& outer) {
   grid->setHorizontalSpacing(8);
   auto add_row = [&](int row, QLabel*& label, QLineEdit*& field, QPushButton*& button, void (CobolToJavaApp::*browse)()) {
     label = new QLabel;
-    label->setFont(ui_font(UiStyle::header));
+    label->setFont(ui_font(UiStyle::HEADER));
     field = new QLineEdit;
     // Sixty characters at the opening size; the column takes every extra pixel.
     field->setMinimumWidth(char_width(*field, 30));
@@ -230,7 +230,7 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(6);
   convert_button = new QPushButton;
-  convert_button->setFont(ui_font(UiStyle::run));
+  convert_button->setFont(ui_font(UiStyle::RUN));
   convert_button->setMinimumWidth(char_width(*convert_button, 20));
   cancel_button = new QPushButton;
   cancel_button->setMinimumWidth(char_width(*cancel_button, 12));
@@ -391,7 +391,7 @@ void CobolToJavaApp::_start_conversion() {
 
 void CobolToJavaApp::_cancel_conversion() {
   cancel_flag = true;
-  _log(qtext(i18n.t("log_cancel_request")), LogTag::warning);
+  _log(qtext(i18n.t("log_cancel_request")), LogTag::WARNING);
 }
 
 void CobolToJavaApp::_run_conversion(const RunSettings& settings) {

@@ -54,7 +54,7 @@ class CobolToJavaApp : public QMainWindow {
   void _run_conversion(const RunSettings& settings);
   void _finish();
   void _clear_log();
-  void _log(const QString& message, LogTag tag = LogTag::info);
+  void _log(const QString& message, LogTag tag = LogTag::INFO);
 
   // The dialect code of a label of the dialect box; "auto" for an unknown label.
   std::string dialect_code(const QString& label) const;

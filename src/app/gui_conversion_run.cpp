@@ -26,7 +26,7 @@ class LogLines {
 
  private:
   void key_with(std::string_view key, const char* name, std::size_t n) {
-    reporter_.log(i18n_.t(key, {{name, n}}), LogTag::info);
+    reporter_.log(i18n_.t(key, {{name, n}}), LogTag::INFO);
   }
 
   const I18n& i18n_;
@@ -50,30 +50,30 @@ class FileLog final : public ConversionObserver {
  public:
   FileLog(LogLines& lines, const SourceFile& file) : lines_(lines), file_(file) {}
 
-  void started(const SourceFile&) override { lines_.key("log_parsing", LogTag::info); }
+  void started(const SourceFile&) override { lines_.key("log_parsing", LogTag::INFO); }
   void dialect_detected(VendorType vendor) override {
-    lines_.key("log_vendor_detected", LogTag::info, {{"vendor", vendor_label(vendor)}});
+    lines_.key("log_vendor_detected", LogTag::INFO, {{"vendor", vendor_label(vendor)}});
   }
   void dialect_chosen(std::string_view code) override {
-    lines_.key("log_vendor_set", LogTag::info, {{"vendor", std::string(code)}});
+    lines_.key("log_vendor_set", LogTag::INFO, {{"vendor", std::string(code)}});
   }
   void program_facts(const CobolProgram& program) override {
-    lines_.key("log_program_id", LogTag::info,
+    lines_.key("log_program_id", LogTag::INFO,
                {{"id", program.program_id.empty() ? "(unknown)" : program.program_id}});
     lines_.count("log_ws_items", program.working_storage.size());
     lines_.count("log_paragraphs", program.paragraphs.size());
     lines_.count("log_sections", program.sections.size());
     lines_.count("log_files", program.files.size());
-    if (program.has_exec_sql) lines_.key("log_exec_sql", LogTag::info, {{"count", "detected"}});
-    if (program.has_exec_cics) lines_.key("log_exec_cics", LogTag::info, {{"count", "detected"}});
-    if (program.has_exec_dli) lines_.key("log_exec_dli", LogTag::info);
-    if (program.has_class_id) lines_.key("log_oo_cobol", LogTag::info);
+    if (program.has_exec_sql) lines_.key("log_exec_sql", LogTag::INFO, {{"count", "detected"}});
+    if (program.has_exec_cics) lines_.key("log_exec_cics", LogTag::INFO, {{"count", "detected"}});
+    if (program.has_exec_dli) lines_.key("log_exec_dli", LogTag::INFO);
+    if (program.has_class_id) lines_.key("log_oo_cobol", LogTag::INFO);
     if (!program.screen_section.empty()) lines_.count("log_screen_section", program.screen_section.size());
   }
-  void transforming() override { lines_.key("log_transforming", LogTag::info); }
+  void transforming() override { lines_.key("log_transforming", LogTag::INFO); }
   void transformed(const JavaProject& project) override {
     if (project.main_class) {
-      lines_.key("log_main_class", LogTag::info, {{"name", project.main_class->name}});
+      lines_.key("log_main_class", LogTag::INFO, {{"name", project.main_class->name}});
       lines_.count("log_fields", project.main_class->fields.size());
       lines_.count("log_methods", project.main_class->methods.size());
     }
@@ -82,13 +82,13 @@ class FileLog final : public ConversionObserver {
     lines_.count("log_service_classes", project.service_classes.size());
     lines_.count("log_file_handlers", project.file_handler_classes.size());
   }
-  void generating() override { lines_.key("log_generating", LogTag::info); }
+  void generating() override { lines_.key("log_generating", LogTag::INFO); }
   void succeeded(const JavaProject& project) override {
-    lines_.key("log_generated", LogTag::success, {{"count", class_count(project)}});
+    lines_.key("log_generated", LogTag::SUCCESS, {{"count", class_count(project)}});
   }
   void failed(const std::exception_ptr& failure, std::string_view step) override {
-    lines_.text("  ERROR: " + failure_message(failure), LogTag::error);
-    lines_.text(trace_text(failure, file_.path, step), LogTag::error);
+    lines_.text("  ERROR: " + failure_message(failure), LogTag::ERROR);
+    lines_.text(trace_text(failure, file_.path, step), LogTag::ERROR);
   }
 
  private:
@@ -98,19 +98,19 @@ class FileLog final : public ConversionObserver {
 
 void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag, LogLines& lines,
                RunReporter& reporter, const FileHook& before_file) {
-  lines.text(RULE_LINE, LogTag::header);
-  lines.key("log_starting", LogTag::header);
-  lines.text(RULE_LINE, LogTag::header);
-  lines.key("log_input", LogTag::info, {{"path", settings.input}});
-  lines.key("log_output", LogTag::info, {{"path", settings.output}});
+  lines.text(RULE_LINE, LogTag::HEADER);
+  lines.key("log_starting", LogTag::HEADER);
+  lines.text(RULE_LINE, LogTag::HEADER);
+  lines.key("log_input", LogTag::INFO, {{"path", settings.input}});
+  lines.key("log_output", LogTag::INFO, {{"path", settings.output}});
 
   const std::vector<std::string> extensions = split_extensions(settings.extensions);
   const std::vector<SourceFile> files = discover_sources(utf8_path(settings.input), extensions);
   if (files.empty()) {
-    lines.key("log_no_files", LogTag::warning, {{"ext", format_extension_list(extensions)}});
+    lines.key("log_no_files", LogTag::WARNING, {{"ext", format_extension_list(extensions)}});
     return;
   }
-  lines.key("log_found_files", LogTag::info, {{"count", files.size()}});
+  lines.key("log_found_files", LogTag::INFO, {{"count", files.size()}});
 
   // Unlike the command line, a failed dialect detection fails its file.
   ConversionPipeline pipeline(
@@ -123,14 +123,14 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
   const std::size_t n = files.size();
   for (std::size_t i = 1; i <= n; ++i) {
     if (cancel_flag.load()) {
-      lines.key("log_cancelled", LogTag::warning);
+      lines.key("log_cancelled", LogTag::WARNING);
       break;
     }
     const SourceFile& file = files[i - 1];
     const std::string name = display_name(file);
     reporter.progress(static_cast<double>(i) / static_cast<double>(n) * 100.0);
     reporter.status(lines.t("status_processing", {{"file", name}}));
-    lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::header);
+    lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::HEADER);
     if (before_file) before_file(i);
     FileLog log(lines, file);
     const FileResult result = convert_file(pipeline, file, log);
@@ -140,12 +140,12 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
 
   stale_temporaries.sweep();
 
-  lines.text("\n" + RULE_LINE, LogTag::header);
-  lines.key("log_migration_complete", LogTag::header);
-  lines.text(RULE_LINE, LogTag::header);
-  lines.key("log_success", LogTag::success, {{"count", success_count}});
-  if (error_count > 0) lines.key("log_errors", LogTag::error, {{"count", error_count}});
-  lines.key("log_output", LogTag::info, {{"path", settings.output}});
+  lines.text("\n" + RULE_LINE, LogTag::HEADER);
+  lines.key("log_migration_complete", LogTag::HEADER);
+  lines.text(RULE_LINE, LogTag::HEADER);
+  lines.key("log_success", LogTag::SUCCESS, {{"count", success_count}});
+  if (error_count > 0) lines.key("log_errors", LogTag::ERROR, {{"count", error_count}});
+  lines.key("log_output", LogTag::INFO, {{"path", settings.output}});
 }
 
 }  // namespace
@@ -170,8 +170,8 @@ void run_conversion(const RunSettings& settings, const I18n& i18n, const std::at
   } catch (...) {
     std::exception_ptr failure = std::current_exception();
     try {
-      lines.text("Fatal error: " + failure_message(failure), LogTag::error);
-      lines.text(trace_text(failure, utf8_path(settings.input), "conversion"), LogTag::error);
+      lines.text("Fatal error: " + failure_message(failure), LogTag::ERROR);
+      lines.text(trace_text(failure, utf8_path(settings.input), "conversion"), LogTag::ERROR);
     } catch (...) {
       // Nothing is left to report with; the window still finishes the run.
     }

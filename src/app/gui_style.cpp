@@ -19,11 +19,11 @@ QColor colour(std::string_view hex) { return QColor(QString::fromLatin1(hex.data
 }  // namespace
 
 const LogTagStyle LOG_TAG_STYLES[5] = {
-    {LogTag::info, "info", "#4ec9b0", false},
-    {LogTag::success, "success", "#6a9955", false},
-    {LogTag::warning, "warning", "#dcdcaa", false},
-    {LogTag::error, "error", "#f44747", false},
-    {LogTag::header, "header", "#569cd6", true},
+    {LogTag::INFO, "info", "#4ec9b0", false},
+    {LogTag::SUCCESS, "success", "#6a9955", false},
+    {LogTag::WARNING, "warning", "#dcdcaa", false},
+    {LogTag::ERROR, "error", "#f44747", false},
+    {LogTag::HEADER, "header", "#569cd6", true},
 };
 
 QFont ui_font(UiStyle style) {
@@ -57,7 +57,7 @@ QTextCharFormat log_format(LogTag tag) {
 std::optional<LogTag> log_tag_of(const QTextCharFormat& format) {
   if (!format.hasProperty(LOG_TAG_PROPERTY)) return std::nullopt;
   int value = format.intProperty(LOG_TAG_PROPERTY);
-  if (value < 0 || value > static_cast<int>(LogTag::header)) return std::nullopt;
+  if (value < 0 || value > static_cast<int>(LogTag::HEADER)) return std::nullopt;
   return static_cast<LogTag>(value);
 }
 

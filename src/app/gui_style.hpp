@@ -28,7 +28,7 @@ extern const LogTagStyle LOG_TAG_STYLES[5];
 
 inline constexpr std::string_view TITLE_COLOUR = "#2c3e50";
 
-enum class UiStyle { title, header, run, frame_title };
+enum class UiStyle { TITLE, HEADER, RUN, FRAME_TITLE };
 
 // "Segoe UI" in the style's size and weight; a sans-serif of the platform when absent.
 QFont ui_font(UiStyle style);

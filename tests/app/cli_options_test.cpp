@@ -133,11 +133,11 @@ TEST(CommandLine, ModeRule) {
     LaunchMode mode;
   };
   const Case cases[] = {
-      {"in", "out", LaunchMode::kBatch},
-      {"   ", "out", LaunchMode::kBatch},  // blanks are a value; the batch then finds no folder
-      {"in", "", LaunchMode::kIncompleteFolders},
-      {"", "out", LaunchMode::kIncompleteFolders},
-      {"", "", LaunchMode::kWindow},
+      {"in", "out", LaunchMode::BATCH},
+      {"   ", "out", LaunchMode::BATCH},  // blanks are a value; the batch then finds no folder
+      {"in", "", LaunchMode::INCOMPLETE_FOLDERS},
+      {"", "out", LaunchMode::INCOMPLETE_FOLDERS},
+      {"", "", LaunchMode::WINDOW},
   };
   for (const Case& c : cases) {
     CliOptions options;

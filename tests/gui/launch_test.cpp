@@ -63,9 +63,9 @@ TEST_F(Screenshots, RendersTheWindowInFourLanguagesAndAfterARun) {
   tree.write("in/ALPHA.cbl", alpha_program());
   tree.write("in/sub/BETA.cbl", cobol_program("BETA"));
   set_folders(tree.path("in").string(), tree.path("out").string());
-  window->_log("Cancellation requested...", LogTag::warning);
+  window->_log("Cancellation requested...", LogTag::WARNING);
   convert_and_wait();
-  window->_log("  ERROR: an example of the error colour", LogTag::error);
+  window->_log("  ERROR: an example of the error colour", LogTag::ERROR);
   save("window-run.png");
 }
 

@@ -146,15 +146,15 @@ TEST_F(Window, RightToLeftLanguagesMirrorTheLayout) {
 }
 
 TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
-  const LogTag tags[] = {LogTag::info, LogTag::success, LogTag::warning, LogTag::error, LogTag::header};
+  const LogTag tags[] = {LogTag::INFO, LogTag::SUCCESS, LogTag::WARNING, LogTag::ERROR, LogTag::HEADER};
   for (LogTag tag : tags) window->_log(QString("tag %1").arg(static_cast<int>(tag)), tag);
   window->_log("untagged");
-  window->_log("\nheading", LogTag::header);
+  window->_log("\nheading", LogTag::HEADER);
 
   const std::vector<LogLine> expected = {
-      {"tag 0", LogTag::info}, {"tag 1", LogTag::success}, {"tag 2", LogTag::warning},
-      {"tag 3", LogTag::error}, {"tag 4", LogTag::header}, {"untagged", LogTag::info},
-      {"", LogTag::header},    {"heading", LogTag::header},
+      {"tag 0", LogTag::INFO}, {"tag 1", LogTag::SUCCESS}, {"tag 2", LogTag::WARNING},
+      {"tag 3", LogTag::ERROR}, {"tag 4", LogTag::HEADER}, {"untagged", LogTag::INFO},
+      {"", LogTag::HEADER},    {"heading", LogTag::HEADER},
   };
   EXPECT_EQ(log_lines(*window), expected);
   // The stamp stays alone on its line, followed by one blank.
