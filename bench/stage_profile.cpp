@@ -75,12 +75,12 @@ void profile_file(const SourceFile& file, ConversionPipeline& pipeline, FolderEn
 
   totals.lines += count_lines(text);
   clock = Clock::now();  // counting is no stage of the batch
-  CobolProgram program = pipeline.parse(file, text);
-  lap(clock, times[PARSE]);
-
-  program.vendor_type = std::string(vendor_code(ConversionPipeline::detect_dialect(text)));
-  text = {};
+  const VendorType vendor = ConversionPipeline::detect_dialect(text);
   lap(clock, times[DETECT]);
+
+  CobolProgram program = pipeline.parse(file, std::move(text));
+  program.vendor_type = std::string(vendor_code(vendor));
+  lap(clock, times[PARSE]);
 
   const JavaProject project = pipeline.transform(program);
   lap(clock, times[TRANSFORM]);

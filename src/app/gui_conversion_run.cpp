@@ -40,11 +40,6 @@ std::string trace_text(const std::exception_ptr& failure, const std::filesystem:
   return "  " + trace;
 }
 
-std::size_t class_count(const JavaProject& project) {
-  return (project.main_class ? 1 : 0) + project.data_classes.size() + project.enum_classes.size() +
-         project.service_classes.size() + project.file_handler_classes.size();
-}
-
 // Logs each step of a file in the window's words, as it happens.
 class FileLog final : public ConversionObserver {
  public:
@@ -83,8 +78,8 @@ class FileLog final : public ConversionObserver {
     lines_.count("log_file_handlers", project.file_handler_classes.size());
   }
   void generating() override { lines_.key("log_generating", LogTag::INFO); }
-  void succeeded(const JavaProject& project) override {
-    lines_.key("log_generated", LogTag::SUCCESS, {{"count", class_count(project)}});
+  void succeeded(std::size_t classes) override {
+    lines_.key("log_generated", LogTag::SUCCESS, {{"count", classes}});
   }
   void failed(const std::exception_ptr& failure, std::string_view step) override {
     lines_.text("  ERROR: " + failure_message(failure), LogTag::ERROR);

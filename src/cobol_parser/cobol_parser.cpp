@@ -230,8 +230,10 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
   return parse_file(path, read_source_text(path, encoding_));
 }
 
-CobolProgram CobolParser::parse_file(const std::string& path, std::string_view decoded_text) {
-  std::vector<std::string> logical = _expand_copybooks(_preprocess_text(decoded_text, LineBreaks::kFile));
+CobolProgram CobolParser::parse_file(const std::string& path, std::string decoded_text) {
+  std::vector<std::string> logical = _preprocess_text(decoded_text, LineBreaks::kFile);
+  std::string().swap(decoded_text);  // a program's text runs to megabytes: the lines hold it now
+  logical = _expand_copybooks(std::move(logical));
   CobolProgram program;
   program.source_file = path;
   _parse_program(logical, program);

@@ -42,8 +42,9 @@ class CobolParser {
 
   CobolProgram parse_file(const std::string& path);
   // The same for a file whose text the caller has already read and decoded with
-  // this parser's encoding (read_source_text), so that the text can serve again.
-  CobolProgram parse_file(const std::string& path, std::string_view decoded_text);
+  // this parser's encoding (read_source_text), so that the text can serve the
+  // caller too. The text is dropped as soon as it is normalised.
+  CobolProgram parse_file(const std::string& path, std::string decoded_text);
   CobolProgram parse_string(std::string_view source);
 
   // Source normalisation and division scanner.

@@ -3,6 +3,7 @@
 // the window logs every step as it happens. Every call does nothing by default.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string_view>
 
@@ -34,8 +35,8 @@ class ConversionObserver {
   virtual void generating() {}
   // The classes' texts, before they are written.
   virtual void rendered(const RenderedProject& rendered) {}
-  // Every class of the project is written.
-  virtual void succeeded(const JavaProject& project) {}
+  // All `classes` classes of the file are written.
+  virtual void succeeded(std::size_t classes) {}
   // The file failed in `step`: "parse", "dialect detection", "transform" or "generate".
   virtual void failed(const std::exception_ptr& failure, std::string_view step) {}
 };

@@ -25,8 +25,8 @@ std::string ConversionPipeline::read(const SourceFile& file) const {
   return read_source_text(file.path.string(), settings_.encoding);
 }
 
-CobolProgram ConversionPipeline::parse(const SourceFile& file, std::string_view text) {
-  return parser_.parse_file(file.path.string(), text);
+CobolProgram ConversionPipeline::parse(const SourceFile& file, std::string text) {
+  return parser_.parse_file(file.path.string(), std::move(text));
 }
 
 VendorType ConversionPipeline::detect_dialect(std::string_view text) { return detect_vendor(text); }

@@ -44,10 +44,11 @@ class ConversionPipeline {
   const std::string& dialect() const { return settings_.options.vendor_type; }
   DetectionFailure detection_failure() const { return settings_.detection_failure; }
 
-  // The file's text, decoded with the batch's encoding: read once, for the parse
-  // and for the dialect detection.
+  // The file's text, decoded with the batch's encoding: read once, for the dialect
+  // detection and for the parse.
   std::string read(const SourceFile& file) const;
-  CobolProgram parse(const SourceFile& file, std::string_view text);
+  // Takes the text over and drops it once it is normalised.
+  CobolProgram parse(const SourceFile& file, std::string text);
   // The members the last parse expanded, missed or cut off as cycles.
   const CopybookReport& copybook_report() const { return parser_.copybook_report(); }
   // Guesses the dialect from the text as read (before any copybook expansion).

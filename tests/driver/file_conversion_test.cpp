@@ -35,7 +35,7 @@ class RecordingObserver final : public ConversionObserver {
   void rendered(const RenderedProject& rendered) override {
     add("rendered " + std::to_string(rendered.classes.size()));
   }
-  void succeeded(const JavaProject&) override { add("succeeded"); }
+  void succeeded(std::size_t classes) override { add("succeeded, " + std::to_string(classes) + " class(es)"); }
   void failed(const std::exception_ptr&, std::string_view step) override { add("failed in " + std::string(step)); }
 
   Events events;
@@ -90,7 +90,7 @@ TEST(FileConversion, ReportsEveryStepInOrderAndWritesTheClasses) {
   const Conversion detected = convert(tree.path("in"), source, settings_for(tree.path("out")));
   EXPECT_EQ(detected.events, (Events{"started ORDERS.cbl", "parsed, 0 member(s)", "detected ibm",
                                      "facts ORDERS ibm sql", "transforming", "transformed Orders", "generating",
-                                     "rendered 2", "succeeded"}));
+                                     "rendered 2", "succeeded, 2 class(es)"}));
   ASSERT_TRUE(detected.result.converted());
   EXPECT_EQ(detected.result.written.size(), 2u);
   for (const fs::path& written : detected.result.written) EXPECT_TRUE(fs::is_regular_file(written)) << written;
@@ -164,7 +164,7 @@ TEST(FileConversion, AFailureEndsTheFileInItsStep) {
   const Conversion unwritable = convert(input, source, settings_for(tree.path("blocked")));
   ASSERT_FALSE(unwritable.events.empty());
   EXPECT_EQ(unwritable.events.back(), "failed in generate");
-  EXPECT_EQ(std::count(unwritable.events.begin(), unwritable.events.end(), "succeeded"), 0);
+  EXPECT_EQ(std::count(unwritable.events.begin(), unwritable.events.end(), "succeeded, 2 class(es)"), 0);
   EXPECT_TRUE(unwritable.result.written.empty());
   EXPECT_FALSE(unwritable.result.converted());
 }
