@@ -10,21 +10,42 @@
 namespace cobridge::testing {
 namespace {
 
+// Every way of having no usable display: none named, a platform or a display
+// named that cannot be reached. Qt itself would abort for each.
 TEST(Launch, WithoutADisplayExplainsTheCommandLineAndFails) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-  for (const QStringList& args : {QStringList{}, QStringList{"-i", "", "-o", ""}}) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(COBRIDGE_BINARY), args);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains("no display")) << err.toStdString();
-    EXPECT_TRUE(err.contains("-i INPUT_FOLDER -o OUTPUT_FOLDER")) << err.toStdString();
+  TempTree runtime;  // an empty runtime folder: no Wayland compositor listens there
+  const std::vector<std::vector<std::pair<QString, QString>>> environments = {
+      {},
+      {{"QT_QPA_PLATFORM", "xcb"}},
+      {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}},
+      {{"DISPLAY", ":97"}},
+      {{"WAYLAND_DISPLAY", "wayland-97"}, {"XDG_RUNTIME_DIR", QString::fromStdString(runtime.path().string())}},
+      {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-97"}},
+      {{"QT_QPA_PLATFORM", "wayland;xcb"}},
+      {{"QT_QPA_PLATFORM", "no-such-platform"}},
+  };
+  for (const auto& variables : environments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    QString described;
+    for (const auto& [name, value] : variables) {
+      environment.insert(name, value);
+      described += name + "=" + value + " ";
+    }
+    for (const QStringList& args : {QStringList{}, QStringList{"-i", "", "-o", ""}}) {
+      SCOPED_TRACE(described.toStdString() + args.join(' ').toStdString());
+      QProcess process;
+      process.setProcessEnvironment(environment);
+      process.start(QString::fromUtf8(COBRIDGE_BINARY), args);
+      ASSERT_TRUE(process.waitForFinished(60000));
+      EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(process.exitCode(), 1);
+      EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+      const QString err = QString::fromUtf8(process.readAllStandardError());
+      EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+      EXPECT_TRUE(err.contains("no display")) << err.toStdString();
+      EXPECT_TRUE(err.contains("-i INPUT_FOLDER -o OUTPUT_FOLDER")) << err.toStdString();
+    }
   }
 }
 
