@@ -4,9 +4,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QProgressBar>
+#include <QRawFont>
+#include <QTextLayout>
+#include <map>
+#include <optional>
 
 #include "gui_test_support.hpp"
+#include "i18n/catalogue.hpp"
 
 namespace cobridge::testing {
 namespace {
@@ -174,6 +181,46 @@ TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
 
   window->_clear_log();
   EXPECT_TRUE(log_lines(*window).empty());
+}
+
+// Whatever script a message begins with, its time stamp is drawn in the log's one
+// font, so the messages of all lines start in the same column: every log text of
+// every language, and messages that begin in Japanese or Chinese.
+TEST_F(Window, LogTimeStampsLineUpWhateverTheMessageScript) {
+  const NamedArgs args = {{"count", 3}, {"path", "/in"}, {"file", "A.cbl"}, {"vendor", "ibm"},
+                          {"id", "A"},  {"name", "A"},   {"ext", "['.cbl']"}};
+  for (const Language& language : LANGUAGES) {
+    const I18n i18n(language.code);
+    for (const CatalogueRow& row : rows_en()) {
+      if (row.key.starts_with("log_")) window->_log(QString::fromStdString(i18n.t(row.key, args)));
+    }
+  }
+  for (LogTag tag : {LogTag::INFO, LogTag::HEADER}) {
+    for (const char* message : {"COBOLソースを解析中...", "正在解析COBOL源代码...", "한국어", "Разбор"}) {
+      window->_log(q(message), tag);
+    }
+  }
+  QCoreApplication::processEvents();
+
+  constexpr int STAMP = 11;  // "[hh:mm:ss] "
+  QTextDocument* document = window->log_text->document();
+  std::map<QString, std::string> families;  // a family the stamps are drawn in, and a line drawn with it
+  std::optional<qreal> column;
+  for (QTextBlock block = document->begin(); block.isValid() && !block.text().isEmpty(); block = block.next()) {
+    document->documentLayout()->blockBoundingRect(block);  // lays the block out
+    QTextLayout* layout = block.layout();
+    ASSERT_GT(layout->lineCount(), 0);
+    for (const QGlyphRun& run : layout->glyphRuns(0, STAMP)) {
+      families.emplace(run.rawFont().familyName(), block.text().toStdString());
+    }
+    if (block.text().isRightToLeft()) continue;  // laid out from the right
+    const qreal x = layout->lineAt(0).cursorToX(STAMP);
+    if (!column) column = x;
+    EXPECT_NEAR(x, *column, 0.5) << block.text().toStdString();
+  }
+  std::string drawn_in;
+  for (const auto& [family, line] : families) drawn_in += family.toStdString() + " (" + line + ") ";
+  EXPECT_EQ(families.size(), 1u) << drawn_in;
 }
 
 }  // namespace
