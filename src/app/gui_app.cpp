@@ -252,7 +252,7 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
   progress_bar->setRange(0, 100);
   progress_bar->setValue(0);
   progress_bar->setTextVisible(false);
-  status_label = new QLabel;
+  status_label = new MiddleElidedLabel;
   status_label->setFixedWidth(char_width(*status_label, 30));
   progress_row->setSpacing(8);
   progress_row->addWidget(progress_bar, 1);

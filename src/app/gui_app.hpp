@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/gui_conversion_run.hpp"
+#include "app/gui_elided_label.hpp"
 #include "app/gui_prompts.hpp"
 #include "i18n/i18n.hpp"
 
@@ -100,7 +101,7 @@ class CobolToJavaApp : public QMainWindow {
   QPushButton* cancel_button = nullptr;
   QPushButton* clear_log_button = nullptr;
   QProgressBar* progress_bar = nullptr;
-  QLabel* status_label = nullptr;
+  MiddleElidedLabel* status_label = nullptr;
 
   QGroupBox* log_frame = nullptr;
   QPlainTextEdit* log_text = nullptr;

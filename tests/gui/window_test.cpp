@@ -183,6 +183,30 @@ TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
   EXPECT_TRUE(log_lines(*window).empty());
 }
 
+// A long file name is cut in the middle: the status keeps its width, its start
+// and the file's own name.
+TEST_F(Window, StatusCutsALongFileNameInTheMiddle) {
+  MiddleElidedLabel& status = *window->status_label;
+  const int width = status.width();
+  status.setText(q("Processing: A.cbl"));
+  EXPECT_EQ(status.shown_text(), status.text());
+
+  const QString name = q("Processing: ") + q("accounts/receivable/").repeated(6) + q("MONTHLY-STATEMENT.cbl");
+  status.setText(name);
+  QCoreApplication::processEvents();
+  const QString shown = status.shown_text();
+  EXPECT_EQ(status.text(), name);
+  ASSERT_EQ(shown.count(QChar(0x2026)), 1) << shown.toStdString();
+  const QString head = shown.section(QChar(0x2026), 0, 0);
+  const QString tail = shown.section(QChar(0x2026), 1);
+  EXPECT_TRUE(head.startsWith(q("Processing: acc"))) << shown.toStdString();
+  EXPECT_TRUE(tail.endsWith(q("STATEMENT.cbl"))) << shown.toStdString();
+  EXPECT_TRUE(name.startsWith(head) && name.endsWith(tail)) << shown.toStdString();
+  EXPECT_LE(status.fontMetrics().horizontalAdvance(shown), status.contentsRect().width());
+  EXPECT_EQ(status.width(), width);
+  EXPECT_FALSE(window->grab().isNull());  // paints the cut text
+}
+
 // Whatever script a message begins with, its time stamp is drawn in the log's one
 // font, so the messages of all lines start in the same column: every log text of
 // every language, and messages that begin in Japanese or Chinese.
