@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -84,32 +83,30 @@ void fix_chars(QComboBox& box, int n) {
   box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
-// Posts every report of the worker to the UI thread; queued calls to one object
-// from one thread run in posting order.
+// Hands every report of the worker to the UI thread, in order.
 class PostingReporter final : public RunReporter {
  public:
-  explicit PostingReporter(CobolToJavaApp& window) : window_(&window) {}
+  PostingReporter(CobolToJavaApp& window, UpdateQueue& updates) : window_(&window), updates_(updates) {}
 
   void log(std::string message, LogTag tag) override {
-    QMetaObject::invokeMethod(
-        window_, [w = window_, m = qtext(message), tag] { w->_log(m, tag); }, Qt::QueuedConnection);
+    updates_.post([w = window_, m = qtext(message), tag] { w->_log(m, tag); });
   }
   void progress(double percent) override {
-    QMetaObject::invokeMethod(
-        window_, [w = window_, percent] { w->progress_bar->setValue(qRound(percent)); }, Qt::QueuedConnection);
+    updates_.post([w = window_, percent] { w->progress_bar->setValue(qRound(percent)); });
   }
   void status(std::string text) override {
-    QMetaObject::invokeMethod(
-        window_, [w = window_, s = qtext(text)] { w->status_label->setText(s); }, Qt::QueuedConnection);
+    updates_.post([w = window_, s = qtext(text)] { w->status_label->setText(s); });
   }
 
  private:
   CobolToJavaApp* window_;
+  UpdateQueue& updates_;
 };
 
 }  // namespace
 
-CobolToJavaApp::CobolToJavaApp(QWidget* parent) : QMainWindow(parent), i18n("en"), prompts_(platform_prompts()) {
+CobolToJavaApp::CobolToJavaApp(QWidget* parent)
+    : QMainWindow(parent), i18n("en"), prompts_(platform_prompts()), updates_(*this) {
   resize(850, 750);
   setMinimumSize(720, 620);
   auto* central = new QWidget(this);
@@ -385,17 +382,21 @@ void CobolToJavaApp::_start_conversion() {
   progress_bar->setValue(0);
   worker_ = std::thread([this, settings = std::move(settings)] {
     _run_conversion(settings);
-    QMetaObject::invokeMethod(this, [this] { _finish(); }, Qt::QueuedConnection);
+    updates_.post([this] { _finish(); });
   });
 }
 
 void CobolToJavaApp::_cancel_conversion() {
   cancel_flag = true;
+  // What the worker reported before it could see the request goes above it; at
+  // most the rest of the file in hand follows it.
+  updates_.run_pending();
+  if (!is_running) return;  // the run had ended before the request
   _log(qtext(i18n.t("log_cancel_request")), LogTag::WARNING);
 }
 
 void CobolToJavaApp::_run_conversion(const RunSettings& settings) {
-  PostingReporter reporter(*this);
+  PostingReporter reporter(*this, updates_);
   run_conversion(settings, i18n, cancel_flag, reporter, _before_file);
 }
 

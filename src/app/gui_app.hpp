@@ -20,6 +20,7 @@
 #include "app/gui_conversion_run.hpp"
 #include "app/gui_elided_label.hpp"
 #include "app/gui_prompts.hpp"
+#include "app/gui_update_queue.hpp"
 #include "i18n/i18n.hpp"
 
 class QCheckBox;
@@ -126,6 +127,7 @@ class CobolToJavaApp : public QMainWindow {
   void _stop_worker();
 
   std::unique_ptr<Prompts> prompts_;
+  UpdateQueue updates_;  // the worker's reports, on their way to the UI thread
   std::thread worker_;
 };
 

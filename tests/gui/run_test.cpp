@@ -130,6 +130,52 @@ TEST_F(WindowRun, CancelStopsBeforeTheNextFile) {
   expect_idle_after_run(*window, "Complete");
 }
 
+// The worker runs ahead of the log, as it does when files are small: the log is
+// held back while the worker converts 25 files and is held at the 25th. Cancel
+// must stop the batch after that file, and what the worker reported before the
+// request must show above the request's line.
+TEST_F(WindowRun, CancelStopsAfterTheFileInHandHoweverFarTheLogLags) {
+  constexpr std::size_t FILES = 60;
+  constexpr std::size_t HELD = 25;
+  for (std::size_t i = 0; i < FILES; ++i) {
+    tree.write("in/P" + std::to_string(i) + ".cbl", cobol_program("P" + std::to_string(i)));
+  }
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  std::atomic<std::size_t> started{0};
+  window->_before_file = [&](std::size_t position) {
+    started = position;
+    if (position != HELD) return;
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!window->cancel_flag && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  click(window->convert_button);
+  // No events are handled meanwhile: the worker's lines pile up.
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (started < HELD && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(started, HELD);
+  click(window->cancel_button);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
+
+  EXPECT_EQ(started, HELD);  // nothing started after the request
+  const Lines lines = log_lines(*window);
+  const auto request = std::find(lines.begin(), lines.end(), LogLine{"Cancellation requested...", LogTag::WARNING});
+  ASSERT_NE(request, lines.end());
+  auto is_header = [](const LogLine& line) { return line.text.starts_with("--- Processing: "); };
+  EXPECT_EQ(static_cast<std::size_t>(std::count_if(lines.begin(), request, is_header)), HELD);
+  EXPECT_EQ(std::count_if(request, lines.end(), is_header), 0);
+  EXPECT_TRUE(in_order(std::vector<LogLine>(request, lines.end()),
+                       {{"Cancellation requested...", LogTag::WARNING}, {"  Generated 1 Java class(es)", LogTag::SUCCESS},
+                        {"Conversion cancelled by user.", LogTag::WARNING}, {"Migration Complete", header},
+                        {"  Success: 25 file(s)", LogTag::SUCCESS}}));
+  EXPECT_EQ(std::count_if(request, lines.end(), [](const LogLine& l) { return l.text.starts_with("  Generated"); }), 1);
+  EXPECT_EQ(java_files_below(tree.path("out")).size(), HELD);
+  expect_idle_after_run(*window, "Complete");
+}
+
 TEST_F(WindowRun, LanguageSwitchAndClearLogDuringARun) {
   tree.write("in/A.cbl", cobol_program("A"));
   tree.write("in/sub/B.cbl", cobol_program("B"));
