@@ -62,25 +62,51 @@ QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), sta
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-// A group frame whose title has its own font while its contents keep the body font.
-QWidget* frame_contents(QGroupBox& frame, int margin, const QFont& body) {
+// A group frame whose title has its own font while its contents keep the body
+// font; returns the contents' layout.
+template <typename Layout>
+Layout* frame_layout(QGroupBox& frame, int margin, const QFont& body) {
   frame.setFont(ui_font(UiStyle::FRAME_TITLE));
-  auto* layout = new QVBoxLayout(&frame);
-  layout->setContentsMargins(margin, margin, margin, margin);
+  auto* outer = new QVBoxLayout(&frame);
+  outer->setContentsMargins(margin, margin, margin, margin);
   auto* contents = new QWidget(&frame);
   // Marked as set in full, or the contents would inherit the title's weight.
   QFont explicit_body = body;
   explicit_body.setResolveMask(QFont::AllPropertiesResolved);
   contents->setFont(explicit_body);
-  layout->addWidget(contents);
-  return contents;
+  outer->addWidget(contents);
+  auto* layout = new Layout(contents);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return layout;
 }
 
 // Text fields and drop-downs sized in characters, as in the layout's description.
-void fix_chars(QLineEdit& field, int n) { field.setFixedWidth(char_width(field, n) + 12); }
 void fix_chars(QComboBox& box, int n) {
   box.setMinimumContentsLength(n);
   box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+// The option fields are `OPTION_FIELD_CHARS` characters wide where the window has
+// room for them, and give way down to `OPTION_FIELD_LEAST_CHARS` where a language's
+// labels and check boxes need the room, at the window's smallest size.
+constexpr int OPTION_FIELD_CHARS = 30;
+constexpr int OPTION_FIELD_LEAST_CHARS = 16;
+
+// Called once the field sits in the window, with the window's font and style.
+void fit_option_field(QWidget& field, int widest) {
+  const int frame = widest - char_width(field, OPTION_FIELD_CHARS);  // borders, margins, a drop-down's arrow
+  field.setMinimumWidth(char_width(field, OPTION_FIELD_LEAST_CHARS) + frame);
+  field.setMaximumWidth(widest);
+  field.setSizePolicy(QSizePolicy::Expanding, field.sizePolicy().verticalPolicy());
+}
+void fit_option_field(QLineEdit& field) {
+  field.ensurePolished();
+  fit_option_field(field, char_width(field, OPTION_FIELD_CHARS) + 12);
+}
+void fit_option_field(QComboBox& box) {
+  box.ensurePolished();
+  fix_chars(box, OPTION_FIELD_CHARS);
+  fit_option_field(box, box.minimumSizeHint().width());
 }
 
 // Hands every report of the worker to the UI thread, in order.
@@ -152,8 +178,7 @@ void CobolToJavaApp::_build_heading(QVBoxLayout& outer) {
 
 void CobolToJavaApp::_build_folders(QVBoxLayout& outer) {
   folders_frame = new QGroupBox;
-  auto* grid = new QGridLayout(frame_contents(*folders_frame, 10, font()));
-  grid->setContentsMargins(0, 0, 0, 0);
+  auto* grid = frame_layout<QGridLayout>(*folders_frame, 10, font());
   grid->setHorizontalSpacing(8);
   auto add_row = [&](int row, QLabel*& label, QLineEdit*& field, QPushButton*& button, void (CobolToJavaApp::*browse)()) {
     label = new QLabel;
@@ -175,26 +200,23 @@ void CobolToJavaApp::_build_folders(QVBoxLayout& outer) {
 
 void CobolToJavaApp::_build_options(QVBoxLayout& outer) {
   options_frame = new QGroupBox;
-  auto* columns = new QHBoxLayout(frame_contents(*options_frame, 10, font()));
-  columns->setContentsMargins(0, 0, 0, 0);
-  columns->setSpacing(0);
-
-  auto* left = new QGridLayout;
-  left->setHorizontalSpacing(8);
-  left->setVerticalSpacing(6);
+  // One grid: labels as wide as their texts, fields, then the check boxes beside
+  // the fields' rows. The fields' column takes the room first, up to the fields'
+  // widest widths, and the check boxes' column takes what they leave, so that the
+  // check boxes keep beside the fields at every width.
+  auto* grid = frame_layout<QGridLayout>(*options_frame, 10, font());
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(6);
   package_name_label = new QLabel;
   package_edit = new QLineEdit(qtext(DEFAULT_PACKAGE));
-  fix_chars(*package_edit, 30);
   encoding_label = new QLabel;
   encoding_box = new QComboBox;
   for (std::string_view encoding : ENCODINGS) encoding_box->addItem(qtext(encoding));
   fix_chars(*encoding_box, 15);
   extensions_label = new QLabel;
   extensions_edit = new QLineEdit(qtext(DEFAULT_EXTENSIONS));
-  fix_chars(*extensions_edit, 30);
   vendor_label = new QLabel;
   vendor_box = new QComboBox;
-  fix_chars(*vendor_box, 30);
   const std::pair<QLabel*, QWidget*> rows[] = {
       {package_name_label, package_edit},
       {encoding_label, encoding_box},
@@ -202,25 +224,35 @@ void CobolToJavaApp::_build_options(QVBoxLayout& outer) {
       {vendor_label, vendor_box},
   };
   for (int row = 0; row < 4; ++row) {
-    left->addWidget(rows[row].first, row, 0);
-    left->addWidget(rows[row].second, row, 1, Qt::AlignLeading);
+    rows[row].first->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    grid->addWidget(rows[row].first, row, 0);
+    grid->addWidget(rows[row].second, row, 1);
   }
-  left->setRowStretch(4, 1);
-  columns->addLayout(left);
-  columns->addSpacing(20);
+  grid->setRowStretch(4, 1);
+  grid->setColumnStretch(1, 1);
 
-  auto* right = new QVBoxLayout;
-  right->setSpacing(2);
+  auto* boxes = new QVBoxLayout;
+  boxes->setSpacing(2);
   for (const OptionBox& option : OPTION_BOXES) {
     auto* box = new QCheckBox;
     box->setChecked(true);
     this->*option.box = box;
-    right->addWidget(box, 0, Qt::AlignLeading);
+    boxes->addWidget(box, 0, Qt::AlignLeading);
   }
-  right->addStretch(1);
-  columns->addLayout(right);
-  columns->addStretch(1);
+  boxes->addStretch(1);
+  auto* beside = new QHBoxLayout;  // 20 pixels from the fields, mirrored with the layout
+  beside->setSpacing(0);
+  beside->addSpacing(20 - grid->horizontalSpacing());
+  beside->addLayout(boxes);
+  beside->addStretch(1);
+  grid->addLayout(beside, 0, 2, 5, 1);
   outer.addWidget(options_frame);
+
+  fit_option_field(*package_edit);
+  fit_option_field(*extensions_edit);
+  fit_option_field(*vendor_box);
+  encoding_box->ensurePolished();
+  encoding_box->setMaximumWidth(encoding_box->minimumSizeHint().width());
 }
 
 void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
@@ -260,8 +292,7 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
 
 void CobolToJavaApp::_build_log(QVBoxLayout& outer) {
   log_frame = new QGroupBox;
-  auto* layout = new QVBoxLayout(frame_contents(*log_frame, 5, font()));
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* layout = frame_layout<QVBoxLayout>(*log_frame, 5, font());
   log_text = new QPlainTextEdit;
   log_text->setReadOnly(true);
   log_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

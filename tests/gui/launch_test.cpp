@@ -70,15 +70,26 @@ TEST_F(Screenshots, RendersTheWindowInFourLanguagesAndAfterARun) {
   const QDir folder(QString::fromStdString((fs::path(COBRIDGE_BINARY).parent_path() / "screenshots").string()));
   ASSERT_TRUE(folder.mkpath("."));
   auto save = [&](const QString& name) {
-    QCoreApplication::sendPostedEvents();  // lets the layouts take the new texts' sizes
+    // Lets the layouts take the new texts' sizes, one level of nesting per pass.
+    for (int pass = 0; pass < 8; ++pass) QCoreApplication::sendPostedEvents();
     QImage picture = window->grab().toImage();
-    EXPECT_EQ(picture.size(), QSize(850, 750) * window->devicePixelRatio()) << name.toStdString();
+    EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio()) << name.toStdString();
     EXPECT_TRUE(picture.save(folder.filePath(name))) << name.toStdString();
   };
-  for (const char* native : {"English", "日本語", "العربية", "हिन्दी"}) {
+  auto show_language = [&](const char* native) {
     window->language_box->setCurrentIndex(window->language_box->findText(QString::fromUtf8(native)));
+  };
+  for (const char* native : {"English", "日本語", "العربية", "हिन्दी"}) {
+    show_language(native);
     save(QString("window-%1.png").arg(QString::fromStdString(window->i18n.lang())));
   }
+  // The longest texts at the smallest size.
+  window->resize(window->minimumSize());
+  for (const char* native : {"Русский", "Español"}) {
+    show_language(native);
+    save(QString("window-%1-smallest.png").arg(QString::fromStdString(window->i18n.lang())));
+  }
+  window->resize(850, 750);
 
   window->language_box->setCurrentIndex(0);
   tree.write("in/ALPHA.cbl", alpha_program());

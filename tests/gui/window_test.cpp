@@ -183,6 +183,52 @@ TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
   EXPECT_TRUE(log_lines(*window).empty());
 }
 
+// Every language fits the window at its minimum size: no two controls overlap,
+// every control lies inside the window, and none is squeezed below the size its
+// text needs.
+TEST_F(Window, EveryLanguageFitsTheMinimumSize) {
+  CobolToJavaApp& w = *window;
+  w.resize(w.minimumSize());
+  const std::vector<QWidget*> controls = {
+      w.heading_label,  w.language_label,   w.language_box,    w.input_folder_label, w.input_edit,
+      w.browse_input_button, w.output_folder_label, w.output_edit, w.browse_output_button, w.package_name_label,
+      w.package_edit,   w.encoding_label,   w.encoding_box,    w.extensions_label,   w.extensions_edit,
+      w.vendor_label,   w.vendor_box,       w.cb_getters,      w.cb_bigdecimal,      w.cb_javadoc,
+      w.cb_classes,     w.cb_enums,         w.cb_services,     w.cb_tostring,        w.cb_filehandlers,
+      w.convert_button, w.cancel_button,    w.clear_log_button, w.progress_bar,      w.status_label,
+      w.log_text,
+  };
+  for (int i = 0; i < w.language_box->count(); ++i) {
+    w.language_box->setCurrentIndex(i);
+    // A layout request climbs one level of nested layouts per pass.
+    for (int pass = 0; pass < 8; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::string language = w.i18n.lang();
+    ASSERT_EQ(w.size(), w.minimumSize()) << language;
+    std::vector<QRect> places;
+    for (QWidget* control : controls) {
+      const QRect place(control->mapTo(&w, QPoint(0, 0)), control->size());
+      places.push_back(place);
+      const std::string name = control->metaObject()->className() + std::string(" ") +
+                               control->property("text").toString().toStdString();
+      EXPECT_TRUE(w.rect().contains(place)) << language << ": " << name << " lies outside the window";
+      // A minimum set on the control wins over the one its contents ask for.
+      const QSize hint = control->minimumSizeHint();
+      const QSize needed(control->minimumWidth() > 0 ? control->minimumWidth() : hint.width(),
+                         control->minimumHeight() > 0 ? control->minimumHeight() : hint.height());
+      EXPECT_GE(place.width(), needed.width()) << language << ": " << name << " is cut";
+      EXPECT_GE(place.height(), needed.height()) << language << ": " << name << " is cut";
+    }
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+      for (std::size_t b = a + 1; b < controls.size(); ++b) {
+        EXPECT_FALSE(places[a].intersects(places[b]))
+            << language << ": " << controls[a]->metaObject()->className() << " "
+            << controls[a]->property("text").toString().toStdString() << " overlaps "
+            << controls[b]->metaObject()->className() << " " << controls[b]->property("text").toString().toStdString();
+      }
+    }
+  }
+}
+
 // A long file name is cut in the middle: the status keeps its width, its start
 // and the file's own name.
 TEST_F(Window, StatusCutsALongFileNameInTheMiddle) {
