@@ -141,21 +141,10 @@ TEST_F(WindowRun, CancelStopsAfterTheFileInHandHoweverFarTheLogLags) {
     tree.write("in/P" + std::to_string(i) + ".cbl", cobol_program("P" + std::to_string(i)));
   }
   set_folders(tree.path("in").string(), tree.path("out").string());
-  std::atomic<std::size_t> started{0};
-  window->_before_file = [&](std::size_t position) {
-    started = position;
-    if (position != HELD) return;
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!window->cancel_flag && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  };
+  hold_file(HELD, [this] { return window->cancel_flag.load(); });
   click(window->convert_button);
   // No events are handled meanwhile: the worker's lines pile up.
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (started < HELD && std::chrono::steady_clock::now() < give_up) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(wait_without_events([this] { return held.load(); }));
   ASSERT_EQ(started, HELD);
   click(window->cancel_button);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
