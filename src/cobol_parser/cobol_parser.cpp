@@ -11,11 +11,12 @@ namespace cobridge {
 CobolParser::CobolParser(std::string encoding) : encoding_(std::move(encoding)) {}
 
 CobolProgram CobolParser::parse_file(const std::string& path) {
-  std::vector<std::string> logical;
-  {
-    const std::string text = read_source_text(path, encoding_);
-    logical = _preprocess_text(text, LineBreaks::SOURCE_FILE);
-  }
+  return parse_file(path, read_source_text(path, encoding_));
+}
+
+CobolProgram CobolParser::parse_file(const std::string& path, std::string decoded_text) {
+  std::vector<std::string> logical = _preprocess_text(decoded_text, LineBreaks::SOURCE_FILE);
+  std::string().swap(decoded_text);  // a program's text runs to megabytes: the lines hold it now
   logical = expand_copy_members(std::move(logical));
   CobolProgram program;
   program.source_file = path;

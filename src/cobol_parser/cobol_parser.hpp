@@ -32,6 +32,10 @@ class CobolParser {
   const CopybookReport& copybook_report() const { return copybook_report_; }
 
   CobolProgram parse_file(const std::string& path);
+  // The same for a file whose text the caller has already read and decoded with
+  // this parser's encoding (read_source_text), so that the text can serve the
+  // caller too. The text is dropped as soon as it is normalised.
+  CobolProgram parse_file(const std::string& path, std::string decoded_text);
   CobolProgram parse_string(std::string_view source);
 
   // Procedure division.
