@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "cobol_parser/cobol_parser.hpp"
-#include "cobol_parser/data_division.hpp"
-#include "cobol_parser/division_scanner.hpp"
+#include "data_division.hpp"
+#include "division_scanner.hpp"
 
 namespace cobridge {
 namespace {

@@ -5,7 +5,7 @@
 // Java generator.
 #pragma once
 
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 

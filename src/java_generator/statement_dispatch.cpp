@@ -1,15 +1,15 @@
 // One row per statement kind, each naming the translator that writes the kind's
 // lines.
-#include "java_generator/statement_dispatch.hpp"
+#include "statement_dispatch.hpp"
 
 #include <array>
 #include <cstddef>
 
-#include "java_generator/console_file_statements.hpp"
-#include "java_generator/control_flow.hpp"
-#include "java_generator/data_statements.hpp"
-#include "java_generator/interop_statements.hpp"
-#include "java_generator/translator_lines.hpp"
+#include "console_file_statements.hpp"
+#include "control_flow.hpp"
+#include "data_statements.hpp"
+#include "interop_statements.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 namespace {

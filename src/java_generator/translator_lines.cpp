@@ -1,4 +1,4 @@
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
-#include "java_generator/statement_patterns.hpp"
+#include "line_sink.hpp"
+#include "statement_patterns.hpp"
 
 namespace cobridge {
 
