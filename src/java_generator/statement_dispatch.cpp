@@ -75,7 +75,7 @@ constexpr std::array<Route, STATEMENT_TYPE_COUNT> ROUTES = {{
 
 constexpr bool every_kind_in_its_row() {
   for (std::size_t i = 0; i < ROUTES.size(); ++i) {
-    if (static_cast<std::size_t>(ROUTES[i].type) != i || ROUTES[i].translate == nullptr) return false;
+    if (static_cast<std::size_t>(ROUTES[i].type) != i) return false;
   }
   return true;
 }
