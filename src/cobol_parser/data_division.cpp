@@ -13,7 +13,8 @@
 namespace cobridge {
 namespace {
 
-// Any of these ends the entries of a section (upper-cased substring tests).
+// Any of these ends the entries of a section (upper-cased substring tests, a
+// blank standing for any run of white space).
 constexpr std::array<std::string_view, 11> ENTRY_STOP_PHRASES = {
     "WORKING-STORAGE SECTION", "LOCAL-STORAGE SECTION", "LINKAGE SECTION",   "FILE SECTION",
     "SCREEN SECTION",          "REPORT SECTION",        "COMMUNICATION SECTION", "PROCEDURE DIVISION",
@@ -28,7 +29,7 @@ constexpr std::array<std::string_view, 4> FILE_SECTION_STOP_PHRASES = {
 // then one search for each word settles it.
 template <std::size_t N>
 bool names_stop(std::string_view upper, const std::array<std::string_view, N>& phrases) {
-  return text::contains_any(upper, {"SECTION", "DIVISION"}) && text::contains_any(upper, phrases);
+  return text::contains_any(upper, {"SECTION", "DIVISION"}) && text::contains_any_phrase(upper, phrases);
 }
 
 // "FD" directly followed by white space.

@@ -74,6 +74,10 @@ void fill_file_definition(std::string_view entry, FileDefinition& file) {
   if (auto value = search_value(file_status, entry)) file.file_status = *value;
 }
 
+// Header phrases: a blank stands for any run of white space between the words.
+constexpr std::string_view IDENTIFICATION_HEADERS[] = {"IDENTIFICATION DIVISION", "ID DIVISION"};
+constexpr std::string_view ENVIRONMENT_STOP_HEADERS[] = {"DATA DIVISION", "PROCEDURE DIVISION"};
+
 // The procedure division's steps still belong to the parser; they keep no state of it.
 void parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program) {
   CobolParser()._parse_procedure_division(lines, start, program);
@@ -105,13 +109,13 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
     auto continue_at = [&index](std::size_t next) { index = std::max(next, index + 1); };
     // Every division header holds the word; most lines do not.
     const bool names_division = text::contains(upper, "DIVISION");
-    if (names_division && (text::contains(upper, "IDENTIFICATION DIVISION") || text::contains(upper, "ID DIVISION"))) {
+    if (names_division && text::contains_any_phrase(upper, IDENTIFICATION_HEADERS)) {
       division = Division::IDENTIFICATION;
-    } else if (names_division && text::contains(upper, "ENVIRONMENT DIVISION")) {
+    } else if (names_division && text::contains_phrase(upper, "ENVIRONMENT DIVISION")) {
       division = Division::ENVIRONMENT;
-    } else if (names_division && text::contains(upper, "DATA DIVISION")) {
+    } else if (names_division && text::contains_phrase(upper, "DATA DIVISION")) {
       division = Division::DATA;
-    } else if (names_division && text::contains(upper, "PROCEDURE DIVISION")) {
+    } else if (names_division && text::contains_phrase(upper, "PROCEDURE DIVISION")) {
       parse_procedure_division(lines, index + 1, program);
       return;
     } else if (division == Division::IDENTIFICATION) {
@@ -122,7 +126,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       continue;
     } else if (division == Division::DATA && text::contains(upper, "SECTION")) {
       const auto route = std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
-                                      [&upper](const DataSectionRoute& r) { return text::contains(upper, r.header); });
+                                      [&upper](const DataSectionRoute& r) { return text::contains_phrase(upper, r.header); });
       if (route != std::end(DATA_SECTIONS)) {
         continue_at(route->items ? _parse_data_section(lines, index + 1, program.*(route->items), context)
                                  : _parse_file_section(lines, index + 1, program, context));
@@ -164,7 +168,7 @@ std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_
   std::string upper;
   for (std::size_t index = start; index < lines.size(); ++index) {
     text::to_upper_into(lines[index], upper);
-    if (text::contains(upper, "DIVISION") && text::contains_any(upper, {"DATA DIVISION", "PROCEDURE DIVISION"})) {
+    if (text::contains(upper, "DIVISION") && text::contains_any_phrase(upper, ENVIRONMENT_STOP_HEADERS)) {
       return index;
     }
     if (upper.starts_with("SELECT")) {

@@ -437,7 +437,7 @@ std::vector<std::string> CobolParser::_segment_procedure(const std::vector<std::
     // Every stop phrase names a division; most lines name none.
     if (contains(upper, "DIVISION") &&
         std::any_of(PROCEDURE_STOP_PHRASES.begin(), PROCEDURE_STOP_PHRASES.end(),
-                    [&](std::string_view p) { return contains(upper, p); })) {
+                    [&](std::string_view p) { return text::contains_phrase(upper, p); })) {
       break;
     }
     const std::string_view line = text::trim(lines[i]);

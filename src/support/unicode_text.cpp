@@ -332,4 +332,25 @@ bool contains_word(std::string_view s, std::string_view word) {
   return false;
 }
 
+bool contains_phrase(std::string_view s, std::string_view phrase) {
+  const std::size_t first_blank = phrase.find(' ');
+  const std::string_view first = phrase.substr(0, first_blank);
+  if (first.empty()) return false;
+  for (std::size_t pos = s.find(first); pos != std::string_view::npos; pos = s.find(first, pos + 1)) {
+    std::size_t at = pos + first.size();
+    std::size_t blank = first_blank;
+    bool matched = true;
+    while (matched && blank != std::string_view::npos) {
+      const std::size_t next_blank = phrase.find(' ', blank + 1);
+      const std::string_view word = phrase.substr(blank + 1, next_blank - blank - 1);
+      const std::size_t after_space = skip_space(s, at);
+      matched = after_space != at && s.substr(after_space).starts_with(word);
+      at = after_space + word.size();
+      blank = next_blank;
+    }
+    if (matched) return true;
+  }
+  return false;
+}
+
 }  // namespace cobridge::text

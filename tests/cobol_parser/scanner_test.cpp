@@ -262,6 +262,41 @@ TEST(DivisionScanner, RoutesEachDataSectionToItsList) {
   EXPECT_EQ(names(program.files[0].data_items), Lines{"IN-REC"});
 }
 
+TEST(DivisionScanner, HeadersTakeAnyRunOfBlanksBetweenTheirWords) {
+  const char* source =
+      "       IDENTIFICATION   DIVISION.\n"
+      "       PROGRAM-ID. SPACED.\n"
+      "       ENVIRONMENT\tDIVISION.\n"
+      "           SELECT IN-FILE ASSIGN TO 'IN.DAT'.\n"
+      "       DATA    DIVISION.\n"
+      "       FILE  SECTION.\n"
+      "       FD  IN-FILE.\n"
+      "       01  IN-REC          PIC X(80).\n"
+      "       WORKING-STORAGE   SECTION.\n"
+      "       01  WS-A            PIC 9(4).\n"
+      "       LINKAGE     SECTION.\n"
+      "       01  LK-C            PIC X(10).\n"
+      "       PROCEDURE    DIVISION.\n"
+      "       MAIN-LOGIC    SECTION.\n"
+      "       FIRST-PARA.\n"
+      "           MOVE 1 TO WS-A.\n"
+      "           STOP RUN.\n"
+      "       IDENTIFICATION     DIVISION.\n"
+      "       PROGRAM-ID. NEXT-ONE.\n";
+  CobolProgram program = CobolParser().parse_string(source);
+  EXPECT_EQ(program.program_id, "SPACED");
+  ASSERT_EQ(program.files.size(), 1u);
+  ASSERT_EQ(program.files[0].data_items.size(), 1u);
+  ASSERT_EQ(program.working_storage.size(), 1u);
+  EXPECT_EQ(program.working_storage[0].name, "WS-A");
+  ASSERT_EQ(program.linkage_section.size(), 1u);
+  ASSERT_EQ(program.sections.size(), 1u);
+  EXPECT_EQ(program.sections[0].name, "MAIN-LOGIC");
+  ASSERT_EQ(program.sections[0].paragraphs.size(), 1u);
+  // The next program's header ends the procedure division.
+  EXPECT_EQ(program.sections[0].paragraphs[0].statements.size(), 2u);
+}
+
 TEST(DivisionScanner, HeaderPhrasesSwitchDivisionsAnywhereInALine) {
   struct Case {
     const char* what;

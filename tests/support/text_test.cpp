@@ -35,6 +35,18 @@ TEST(UnicodeText, WholeWordTestUsesUnicodeWordCharacters) {
   EXPECT_TRUE(text::contains_word("EXEC-X", "EXEC"));
 }
 
+TEST(UnicodeText, PhraseBlanksMatchAnyRunOfWhiteSpace) {
+  EXPECT_TRUE(text::contains_phrase("PROCEDURE DIVISION.", "PROCEDURE DIVISION"));
+  EXPECT_TRUE(text::contains_phrase("PROCEDURE    DIVISION USING A.", "PROCEDURE DIVISION"));
+  EXPECT_TRUE(text::contains_phrase("X WORKING-STORAGE\t \u3000SECTION.", "WORKING-STORAGE SECTION"));
+  // A later occurrence of the first word may be the one that completes the phrase.
+  EXPECT_TRUE(text::contains_phrase("DATA-DIVISION DATA  DIVISION", "DATA DIVISION"));
+  EXPECT_FALSE(text::contains_phrase("PROCEDUREDIVISION", "PROCEDURE DIVISION"));
+  EXPECT_FALSE(text::contains_phrase("PROCEDURE -DIVISION", "PROCEDURE DIVISION"));
+  EXPECT_FALSE(text::contains_phrase("PROCEDURE", "PROCEDURE DIVISION"));
+  EXPECT_TRUE(text::contains_phrase("A FILE SECTION", "FILE SECTION"));
+}
+
 TEST(Pattern, SearchGroupsAndCaseInsensitiveWords) {
   static const Regex move(R"(MOVE\s+(.+?)\s+TO\s+(.+))", Regex::IGNORE_CASE | Regex::ANCHORED);
   auto m = move.search("move 'a b' to X Y");

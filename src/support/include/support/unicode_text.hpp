@@ -126,5 +126,16 @@ std::string_view strip_trailing(std::string_view s, char c);
 std::string_view strip_quotes(std::string_view s);
 // True when `word` occurs in `s` with no word character directly before or after.
 bool contains_word(std::string_view s, std::string_view word);
+// True when `phrase` occurs anywhere in `s`, each blank of the phrase standing
+// for a run of one or more white-space characters ("DATA DIVISION" is found in
+// "DATA   DIVISION." and in "DATA\tDIVISION").
+bool contains_phrase(std::string_view s, std::string_view phrase);
+template <typename Phrases>
+bool contains_any_phrase(std::string_view s, const Phrases& phrases) {
+  for (std::string_view phrase : phrases) {
+    if (contains_phrase(s, phrase)) return true;
+  }
+  return false;
+}
 
 }  // namespace cobridge::text
