@@ -8,42 +8,13 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "data_division.hpp"
+#include "identification.hpp"
 #include "parse_context.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
-
-// An identification paragraph: its marker (a substring of the upper-cased line)
-// and the search that extracts its value from the line as written.
-enum class IdField { PROGRAM_ID, CLASS_ID, AUTHOR, DATE_WRITTEN };
-
-struct IdParagraph {
-  std::string_view marker;
-  IdField field;
-};
-
-constexpr IdParagraph ID_PARAGRAPHS[] = {
-    {"PROGRAM-ID", IdField::PROGRAM_ID},
-    {"CLASS-ID", IdField::CLASS_ID},
-    {"AUTHOR", IdField::AUTHOR},
-    {"DATE-WRITTEN", IdField::DATE_WRITTEN},
-};
-
-const Regex& id_pattern(IdField field) {
-  static const Regex program_id(R"(PROGRAM-ID\.\s*(\S+))", Regex::IGNORE_CASE);
-  static const Regex class_id(R"(CLASS-ID\.\s*(\S+))", Regex::IGNORE_CASE);
-  static const Regex author(R"(AUTHOR\.\s*(.*))", Regex::IGNORE_CASE);
-  static const Regex date_written(R"(DATE-WRITTEN\.\s*(.*))", Regex::IGNORE_CASE);
-  switch (field) {
-    case IdField::PROGRAM_ID: return program_id;
-    case IdField::CLASS_ID: return class_id;
-    case IdField::AUTHOR: return author;
-    case IdField::DATE_WRITTEN: break;
-  }
-  return date_written;
-}
 
 // The value of the first match of `pattern` in `subject`, trailing periods removed.
 std::optional<std::string> search_value(const Regex& pattern, std::string_view subject) {
@@ -118,8 +89,11 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
     } else if (names_division && text::contains_phrase(upper, "PROCEDURE DIVISION")) {
       parse_procedure_division(lines, index + 1, program);
       return;
-    } else if (division == Division::IDENTIFICATION) {
-      _parse_identification(lines[index], program);
+    } else if (division == Division::IDENTIFICATION || (division == Division::NONE && opens_unit(upper))) {
+      // A unit may begin with its PROGRAM-ID, without the division header.
+      division = Division::IDENTIFICATION;
+      continue_at(_parse_identification(lines, index, program));
+      continue;
     } else if (division == Division::ENVIRONMENT) {
       // The line that ends the environment division is examined again.
       continue_at(_parse_environment(lines, index, program));
@@ -134,32 +108,6 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       }
     }
     ++index;
-  }
-}
-
-void _parse_identification(std::string_view line, CobolProgram& program) {
-  const std::string upper = text::to_upper(line);
-  for (const IdParagraph& paragraph : ID_PARAGRAPHS) {
-    if (!text::contains(upper, paragraph.marker)) continue;
-    std::optional<std::string> value = search_value(id_pattern(paragraph.field), line);
-    if (!value) return;
-    switch (paragraph.field) {
-      case IdField::PROGRAM_ID:
-        program.program_id = std::move(*value);
-        break;
-      case IdField::CLASS_ID:
-        program.class_id = std::move(*value);
-        program.has_class_id = true;
-        if (program.program_id.empty()) program.program_id = program.class_id;
-        break;
-      case IdField::AUTHOR:
-        program.author = std::move(*value);
-        break;
-      case IdField::DATE_WRITTEN:
-        program.date_written = std::move(*value);
-        break;
-    }
-    return;
   }
 }
 

@@ -185,6 +185,22 @@ std::string to_pascal_case(std::string_view cobol_name) { return cased_name(cobo
 
 std::string to_camel_case(std::string_view cobol_name) { return cased_name(cobol_name, true); }
 
+std::string to_pascal_case_words(std::string_view name) {
+  std::string words;
+  words.reserve(name.size());
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = text::next_code_point(name, pos);
+    if (text::is_name_char(cp) || cp == U'-') {
+      words.append(name.substr(start, pos - start));
+    } else {
+      words.push_back('-');
+    }
+  }
+  return to_pascal_case(words);
+}
+
 bool is_cobol_verb(std::string_view upper_word) {
   // Only the verbs with the word's first letter are compared.
   if (upper_word.empty() || upper_word[0] < 'A' || upper_word[0] > 'Z') return false;

@@ -2,6 +2,7 @@
 // paragraph, and the conversion of an elementary data item into a Java field.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <set>
 
 #include "cobol_parser/naming.hpp"
@@ -93,6 +94,14 @@ std::string integer_literal(std::string_view value) {
   return out;
 }
 
+// A program without PROGRAM-ID is named after its file, so that two of them in
+// one folder do not share a class; the fixed name is left for text without a file.
+std::string main_class_name(const CobolProgram& program) {
+  std::string name = to_pascal_case_words(program.program_id);
+  if (name.empty()) name = to_pascal_case_words(std::filesystem::path(program.source_file).stem().string());
+  return name.empty() ? std::string("MainProgram") : name;
+}
+
 }  // namespace
 
 JavaField _data_item_to_field(const DataItem& item, const TransformOptions& options) {
@@ -135,7 +144,7 @@ std::string _convert_value(std::string_view value, std::string_view java_type) {
 
 JavaClass _build_main_class(const CobolProgram& program, const JavaProject& project, const TransformOptions& options) {
   JavaClass cls;
-  cls.name = program.program_id.empty() ? "MainProgram" : to_pascal_case(program.program_id);
+  cls.name = main_class_name(program);
   cls.package_name = options.package_name;
   cls.comment = "Main class migrated from COBOL program: " + program.program_id;
 

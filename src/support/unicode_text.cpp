@@ -147,6 +147,11 @@ bool is_word_char(char32_t cp) {
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 
+bool is_name_char(char32_t cp) {
+  if (cp < 0x80) return is_word_char(cp);
+  return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & (U_GC_L_MASK | U_GC_N_MASK | U_GC_M_MASK)) != 0;
+}
+
 std::string_view trim_left(std::string_view s) { return s.substr(skip_space(s, 0)); }
 
 std::string_view trim_right(std::string_view s) {

@@ -5,6 +5,7 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "division_scanner.hpp"
+#include "identification.hpp"
 #include "normalisation.hpp"
 
 namespace cobridge {
@@ -100,22 +101,35 @@ struct IdentificationCase {
 TEST(Identification, ParagraphsFillTheirFields) {
   const IdentificationCase cases[] = {
       {{"PROGRAM-ID. PAYROLL."}, "PAYROLL", "", "", ""},
-      {{"PROGRAM-ID PAYROLL."}, "", "", "", ""},
+      {{"PROGRAM-ID PAYROLL."}, "PAYROLL", "", "", ""},
+      {{"PROGRAM-ID.    PAYROLL"}, "PAYROLL", "", "", ""},
+      {{"PROGRAM-ID.PAYROLL."}, "PAYROLL", "", "", ""},
       {{"PROGRAM-ID."}, "", "", "", ""},
-      {{"program-id.   'Hello' IS INITIAL."}, "'Hello'", "", "", ""},
+      {{"PROGRAM-ID.", "PAYROLL."}, "PAYROLL", "", "", ""},
+      {{"PROGRAM-ID", "  'PAY ROLL'."}, "PAY ROLL", "", "", ""},
+      {{"PROGRAM-ID.", "AUTHOR. ME."}, "", "", "ME", ""},
+      {{"program-id.   'Hello' IS INITIAL."}, "Hello", "", "", ""},
+      {{"PROGRAM-ID. \"it's\"."}, "it's", "", "", ""},
+      {{"PROGRAM-ID. 'DON''T'."}, "DON'T", "", "", ""},
+      {{"PROGRAM-ID. SUB1 IS COMMON PROGRAM."}, "SUB1", "", "", ""},
+      {{"PROGRAM-ID. SUB2 IS INITIAL."}, "SUB2", "", "", ""},
+      {{"PROGRAM-ID. EXT-NAME AS \"ext name\"."}, "EXT-NAME", "", "", ""},
       {{"PROGRAM-ID.PAY...", "PROGRAM-ID. SECOND."}, "SECOND", "", "", ""},
       {{"PROGRAM-ID. \u7d66\u4e0e\u8a08\u7b97."}, "\u7d66\u4e0e\u8a08\u7b97", "", "", ""},
+      {{"FUNCTION-ID. DAYS-BETWEEN."}, "DAYS-BETWEEN", "", "", ""},
       {{"CLASS-ID. Account INHERITS Base."}, "Account", "Account", "", ""},
+      {{"CLASS-ID Account", "INHERITS Base."}, "Account", "Account", "", ""},
       {{"PROGRAM-ID. P1.", "CLASS-ID. C1."}, "P1", "C1", "", ""},
       {{"AUTHOR. Jane Doe.", "Second author line."}, "", "", "Jane Doe", ""},
       {{"AUTHOR."}, "", "", "", ""},
       {{"Date-Written. 2024-01-15.."}, "", "", "", "2024-01-15"},
       {{"AUTHOR. PROGRAM-ID. X."}, "X", "", "", ""},  // the first test that holds decides
       {{"AUTHOR IS ME.", "INSTALLATION. HQ."}, "", "", "", ""},
+      {{"MY-PROGRAM-ID. X."}, "", "", "", ""},
   };
   for (const IdentificationCase& c : cases) {
     CobolProgram program;
-    for (const std::string& line : c.lines) _parse_identification(line, program);
+    for (std::size_t index = 0; index < c.lines.size();) index = _parse_identification(c.lines, index, program);
     SCOPED_TRACE(c.lines.front());
     EXPECT_EQ(program.program_id, c.program_id);
     EXPECT_EQ(program.class_id, c.class_id);
@@ -308,7 +322,11 @@ TEST(DivisionScanner, HeaderPhrasesSwitchDivisionsAnywhereInALine) {
       {"lower case header", "       identification division.\n       program-id. low.\n", "low"},
       {"a phrase inside an entry switches the division",
        "       IDENTIFICATION DIVISION.\n       AUTHOR. DATA DIVISION TEAM.\n       PROGRAM-ID. LOST.\n", ""},
-      {"no division yet: lines are ignored", "       PROGRAM-ID. EARLY.\n", ""},
+      {"no division yet: lines are ignored", "       AUTHOR. EARLY.\n       MOVE 1 TO X.\n", ""},
+      {"a PROGRAM-ID may open a program without the division header",
+       "       PROGRAM-ID. EARLY.\n       PROCEDURE DIVISION.\n", "EARLY"},
+      {"the name on the line after PROGRAM-ID",
+       "       IDENTIFICATION DIVISION.\n       PROGRAM-ID.\n           NEXT-LINE.\n       AUTHOR. ME.\n", "NEXT-LINE"},
       {"written from column 1: the header is cut and not seen",
        "IDENTIFICATION DIVISION.\nPROGRAM-ID. FLUSH.\n", ""},
       {"vertical tab separates lines in a string",

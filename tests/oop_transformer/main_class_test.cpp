@@ -34,15 +34,25 @@ DataItem customer_record() {
 TEST(MainClass, NameAndComment) {
   const struct {
     std::string program_id;
+    std::string source_file;
     std::string name;
     std::string comment;
   } cases[] = {
-      {"", "MainProgram", "Main class migrated from COBOL program: "},
-      {"PAYROLL-CALC", "PayrollCalc", "Main class migrated from COBOL program: PAYROLL-CALC"},
+      {"", "", "MainProgram", "Main class migrated from COBOL program: "},
+      {"PAYROLL-CALC", "src/X.cbl", "PayrollCalc", "Main class migrated from COBOL program: PAYROLL-CALC"},
+      // Without PROGRAM-ID the file names the class.
+      {"", "src/week-day.cob", "WeekDay", "Main class migrated from COBOL program: "},
+      {"", "src/pay roll.v2.cbl", "PayRollV2", "Main class migrated from COBOL program: "},
+      {"", "src/---.cbl", "MainProgram", "Main class migrated from COBOL program: "},
+      // A literal PROGRAM-ID: what cannot stand in a Java name separates words.
+      {"my prog/x", "src/A.cbl", "MyProgX", "Main class migrated from COBOL program: my prog/x"},
+      {"\u0935\u0947\u0924\u0928", "", "\u0935\u0947\u0924\u0928",
+       "Main class migrated from COBOL program: \u0935\u0947\u0924\u0928"},
   };
   for (const auto& c : cases) {
     CobolProgram program;
     program.program_id = c.program_id;
+    program.source_file = c.source_file;
     const JavaClass cls = OopTransformer().transform(program).main_class.value();
     EXPECT_EQ(cls.name, c.name);
     EXPECT_EQ(cls.comment, c.comment);

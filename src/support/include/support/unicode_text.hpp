@@ -41,6 +41,8 @@ inline bool is_space(char32_t cp) {
 }
 // Letter, digit or underscore of any script: the "word character" of the patterns.
 bool is_word_char(char32_t cp);
+// A word character or a combining mark: what may stand inside a name of any script.
+bool is_name_char(char32_t cp);
 
 // The position after the run of characters satisfying `test` that starts at `pos`.
 template <typename Test>
