@@ -136,8 +136,8 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   OrderedCommits commits;
   FolderEntries folder_entries;
   // A failed detection only warns: the file goes on as standard COBOL.
-  const PipelineSettings settings{options.encoding, transform_options(options), output, copybook_folders(options),
-                                  DetectionFailure::WARN};
+  const PipelineSettings settings{options.encoding,        transform_options(options), output,
+                                  copybook_folders(options), DetectionFailure::WARN,     source_format(options)};
   std::size_t success_count = 0;
   std::size_t error_count = 0;
   run_ordered(

@@ -14,7 +14,7 @@ namespace {
 constexpr std::span<const std::string_view> kAnyValue{};
 
 // Adding an option is adding a row (and its field in CliOptions).
-const std::array<OptionSpec, 18> COMMAND_LINE_OPTIONS = {{
+const std::array<OptionSpec, 19> COMMAND_LINE_OPTIONS = {{
     {'h', "help", "", "show this help message and exit", "", std::monostate{}, kAnyValue},
     {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", "", &CliOptions::input,
      kAnyValue},
@@ -41,6 +41,10 @@ const std::array<OptionSpec, 18> COMMAND_LINE_OPTIONS = {{
     // No other long option begins with "c", so "--c" and up resolve here alone.
     {'I', "copybook-dir", "DIR", "Folder searched for COPY members; repeat for more folders, searched in order", "",
      &CliOptions::copybook_dirs, kAnyValue},
+    // The only long option that begins with "s": "--s" and up resolve here alone.
+    {'\0', "source-format", "FORMAT",
+     "Source layout: auto (the source's directives, else the way its lines are written), fixed or free",
+     SOURCE_FORMAT_NAMES[0], &CliOptions::source_format, SOURCE_FORMAT_NAMES},
 }};
 
 bool takes_value(const OptionSpec& spec) {
@@ -254,6 +258,10 @@ LaunchMode launch_mode(const CliOptions& options) {
   if (has_input && has_output) return LaunchMode::BATCH;
   if (has_input || has_output) return LaunchMode::INCOMPLETE_FOLDERS;
   return LaunchMode::WINDOW;
+}
+
+SourceFormat source_format(const CliOptions& options) {
+  return parse_source_format(options.source_format).value_or(SourceFormat::AUTO);
 }
 
 std::vector<std::filesystem::path> copybook_folders(const CliOptions& options) {

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "cobol_parser/source_format.hpp"
 #include "driver/run_defaults.hpp"
 #include "oop_transformer/java_model.hpp"
 
@@ -38,6 +39,8 @@ struct CliOptions {
   // Folders searched for COPY members, in the order given; none: COPY statements
   // are not expanded.
   std::vector<std::string> copybook_dirs;
+  // How source lines are laid out: a name of SOURCE_FORMAT_NAMES.
+  std::string source_format{SOURCE_FORMAT_NAMES[0]};
 };
 
 // The largest worker count the command line accepts.
@@ -94,6 +97,10 @@ inline constexpr std::string_view INCOMPLETE_FOLDERS_ERROR =
 
 // The conversion options that the switches and the package give.
 TransformOptions transform_options(const CliOptions& options);
+
+// The source format the option names (AUTO for a name it does not know, which
+// the command line refuses before).
+SourceFormat source_format(const CliOptions& options);
 
 // The copybook folders to search, in the order given. Blank values are dropped:
 // they would name the working directory.

@@ -182,6 +182,7 @@ MigrationReport::MigrationReport(const CliOptions& options, std::string input, s
       {"no_enums", options.no_enums},
       {"no_services", options.no_services},
       {"no_filehandlers", options.no_filehandlers},
+      {"source_format", utf8(options.source_format)},
   };
   // Listed only when given, so that a report without copybooks stays as it was.
   const std::vector<fs::path> copybook_dirs = copybook_folders(options);

@@ -170,10 +170,12 @@ CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibra
 }
 
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<fs::path>& folders,
-                                   const std::string& encoding) {
+                                   const std::string& encoding, SourceFormat format) {
   if (folders.empty()) return {std::move(lines), {}};
-  // Members are normalised like the program, free-format fall-back included.
-  CopybookLibrary library(folders, encoding, _preprocess);
+  // Members are normalised like the program: in AUTO each in its own format.
+  CopybookLibrary library(folders, encoding, [format](const std::vector<std::string>& raw) {
+    return _preprocess(raw, format);
+  });
   return expand_copybooks(std::move(lines), library);
 }
 

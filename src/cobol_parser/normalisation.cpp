@@ -1,17 +1,16 @@
-// Source normalisation: raw lines to logical lines, read in fixed reference
-// format and again in free format when that gives nothing usable.
+// Source normalisation: raw lines to logical lines. Each source is read in the
+// format its directives set, or that its lines show; the plain fixed reading
+// (read again as free format when it gives nothing usable) stays for sources
+// that are known to be fixed.
 #include "normalisation.hpp"
 
 #include <algorithm>
 
+#include "source_layout.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
-
-// Fixed reference format: columns 1-6 sequence area, 7 indicator, 8-72 code.
-constexpr std::size_t INDICATOR_COLUMN = 7;
-constexpr std::size_t LAST_CODE_COLUMN = 72;
 
 std::string_view without_line_ends(std::string_view line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -84,6 +83,24 @@ void for_each_raw_line(const TextLines& raw_lines, Visit&& visit) {
   for_each_line(raw_lines.text, raw_lines.breaks, [&visit](std::string_view line, bool) { visit(line); });
 }
 
+// The same while `visit` returns true.
+template <typename Visit>
+void for_each_raw_line_while(const std::vector<std::string>& raw_lines, Visit&& visit) {
+  for (const std::string& raw : raw_lines) {
+    if (!visit(std::string_view(raw))) return;
+  }
+}
+
+template <typename Visit>
+void for_each_raw_line_while(const TextLines& raw_lines, Visit&& visit) {
+  LineCursor cursor(raw_lines.text, raw_lines.breaks);
+  std::string_view line;
+  bool ended = false;
+  while (cursor.next(line, ended)) {
+    if (!visit(line)) return;
+  }
+}
+
 // Room for the logical lines. A text is not counted through first: one line per
 // 32 bytes covers most sources, and the vector grows for the rest.
 std::size_t expected_lines(const std::vector<std::string>& raw_lines) { return raw_lines.size(); }
@@ -95,7 +112,7 @@ std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
   logical.reserve(expected_lines(raw_lines));
   for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
     std::string_view line = without_line_ends(raw);
-    FixedLine cut = cut_fixed_line(line);
+    const FixedLine cut = cut_fixed_line(line);
     std::string_view content = line;
     if (cut.has_indicator) {
       if (is_dropped_indicator(cut.indicator)) return;
@@ -133,7 +150,7 @@ bool shorter_than_three_characters(std::string_view line) { return text::first_c
 // Fixed format, read again as free format when that gives nothing of three or
 // more characters.
 template <typename RawLines>
-std::vector<std::string> preprocess(const RawLines& raw_lines) {
+std::vector<std::string> preprocess_plain_fixed(const RawLines& raw_lines) {
   std::vector<std::string> logical = preprocess_fixed(raw_lines);
   bool only_short = std::all_of(logical.begin(), logical.end(),
                                 [](const std::string& line) { return shorter_than_three_characters(line); });
@@ -141,12 +158,78 @@ std::vector<std::string> preprocess(const RawLines& raw_lines) {
   return logical;
 }
 
+// The format of the lines before the first directive that sets one.
+template <typename RawLines>
+SourceFormat detect_format(const RawLines& raw_lines) {
+  LayoutEvidence evidence;
+  for_each_raw_line_while(raw_lines, [&evidence](std::string_view raw) {
+    const std::string_view line = without_line_ends(raw);
+    if (auto directive = directive_line(line)) return !directive->format.has_value();
+    evidence.add(line);
+    return !evidence.settled();
+  });
+  return evidence.format();
+}
+
+void append_content(std::string_view content, std::vector<std::string>& logical) {
+  content = text::trim(without_floating_comment(content));
+  if (!content.empty()) logical.emplace_back(content);
+}
+
+// A fixed-format line: what lies in the sequence area alone is no code, and a
+// "*>" comment may follow the code.
+void read_fixed_line(std::string_view line, std::vector<std::string>& logical) {
+  const FixedLine cut = cut_fixed_line(line);
+  if (!cut.has_indicator || is_dropped_indicator(cut.indicator) || cut.indicator == U'$') return;
+  if (cut.indicator != U'-') return append_content(cut.indicator_to_end, logical);
+  if (logical.empty()) return;
+  std::string& last = logical.back();
+  last.resize(text::trim_right(last).size());
+  last.push_back(' ');
+  last.append(text::trim(without_floating_comment(cut.code)));
+}
+
+void read_free_line(std::string_view line, std::vector<std::string>& logical) {
+  const std::string_view content = text::trim(line);
+  if (!content.starts_with("*>")) append_content(content, logical);
+}
+
+// Lines in the format `start` names (AUTO: the one the lines show), switched by
+// directive lines, which are themselves no code.
+template <typename RawLines>
+std::vector<std::string> preprocess_with_directives(const RawLines& raw_lines, SourceFormat start) {
+  SourceFormat format = start == SourceFormat::AUTO ? detect_format(raw_lines) : start;
+  std::vector<std::string> logical;
+  logical.reserve(expected_lines(raw_lines));
+  for_each_raw_line(raw_lines, [&logical, &format](std::string_view raw) {
+    const std::string_view line = without_line_ends(raw);
+    if (auto directive = directive_line(line)) {
+      if (directive->format) format = *directive->format;
+      return;
+    }
+    if (format == SourceFormat::FREE) {
+      read_free_line(line, logical);
+    } else {
+      read_fixed_line(line, logical);
+    }
+  });
+  return logical;
+}
+
+template <typename RawLines>
+std::vector<std::string> preprocess(const RawLines& raw_lines, SourceFormat format) {
+  if (format == SourceFormat::FIXED) return preprocess_plain_fixed(raw_lines);
+  return preprocess_with_directives(raw_lines, format);
+}
+
 }  // namespace
 
-std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines) { return preprocess(raw_lines); }
+std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines, SourceFormat format) {
+  return preprocess(raw_lines, format);
+}
 
-std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks) {
-  return preprocess(TextLines{text, breaks});
+std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks, SourceFormat format) {
+  return preprocess(TextLines{text, breaks}, format);
 }
 
 }  // namespace cobridge

@@ -19,6 +19,7 @@ ConversionPipeline::ConversionPipeline(PipelineSettings settings)
       transformer_(settings_.options),
       generator_(settings_.options) {
   parser_.set_copybook_dirs(settings_.copybook_dirs);
+  parser_.set_source_format(settings_.source_format);
 }
 
 std::string ConversionPipeline::read(const SourceFile& file) const {

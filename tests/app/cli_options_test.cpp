@@ -49,6 +49,10 @@ TEST(CommandLine, AcceptedForms) {
                 o.no_services && o.no_filehandlers;
        },
        "every switch, by prefix"},
+      {{"--s", "free", "--source-format=fixed"}, [](const CliOptions& o) { return o.source_format == "fixed"; },
+       "source format, by prefix and in full"},
+      {{}, [](const CliOptions& o) { return o.source_format == "auto" && source_format(o) == SourceFormat::AUTO; },
+       "source format by default"},
   };
   for (const AcceptedCase& c : cases) {
     ParsedCommandLine parsed = parse_command_line(c.args);
@@ -89,6 +93,7 @@ TEST(CommandLine, UsageErrors) {
       {{"--no-getters=yes"}, "argument --no-getters: ignored explicit argument 'yes'"},
       {{"-hx"}, "unrecognized arguments: -hx"},
       {{"--vendor", "acme"}, "argument --vendor: invalid choice: 'acme' (choose from 'auto', 'standard', 'ibm'"},
+      {{"--source-format", "FREE"}, "argument --source-format: invalid choice: 'FREE' (choose from 'auto', 'fixed', 'free')"},
   };
   for (const Case& c : cases) {
     std::ostringstream out;

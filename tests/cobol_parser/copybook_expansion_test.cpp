@@ -108,7 +108,7 @@ TEST_F(CopybookTest, MissingMemberStaysAsWrittenAndIsReportedOnce) {
 }
 
 TEST_F(CopybookTest, ExpansionBlowUpFailsTheFileAtTheBound) {
-  CopybookLibrary library({root_ / "lib"}, "utf-8", _preprocess);
+  CopybookLibrary library({root_ / "lib"}, "utf-8", [](const auto& raw) { return _preprocess(raw); });
   // 1,000 copies of a member that makes 1,000 copies of another.
   member("OUTER.cpy", Lines(1000, "COPY INNER."));
   member("INNER.cpy", Lines(1000, "COPY LEAF."));

@@ -50,10 +50,13 @@ class CopybookTest : public ::testing::Test {
 
   // The program's logical lines after normalisation and expansion, as the parser
   // makes them with the folders and encoding below; the report goes to report_.
+  // The plain fixed reading keeps "*>" comments in the text, so that the tests
+  // see COPY statements next to them.
   Lines expand(const Lines& program_lines) {
     Lines raw;
     for (const std::string& line : program_lines) raw.push_back("       " + line);
-    CopybookExpansion expansion = expand_copybooks(_preprocess(raw), dirs_, encoding_);
+    CopybookExpansion expansion =
+        expand_copybooks(_preprocess(raw, SourceFormat::FIXED), dirs_, encoding_, SourceFormat::FIXED);
     report_ = std::move(expansion.report);
     return std::move(expansion.lines);
   }

@@ -19,6 +19,7 @@ struct PreprocessCase {
   Lines logical;
 };
 
+// The plain fixed reading, as --source-format fixed asks for it.
 TEST(Preprocess, FixedFormatColumnsAndIndicators) {
   const std::string past_72 = "       MOVE A TO B." + std::string(54, ' ') + "SEQ00010";
   const PreprocessCase cases[] = {
@@ -47,7 +48,7 @@ TEST(Preprocess, FixedFormatColumnsAndIndicators) {
       {"Unicode white space trimmed", {"000100\u3000MOVE A.\u3000"}, {"MOVE A."}},
   };
   for (const PreprocessCase& c : cases) {
-    EXPECT_EQ(_preprocess(c.raw), c.logical) << c.what;
+    EXPECT_EQ(_preprocess(c.raw, SourceFormat::FIXED), c.logical) << c.what;
   }
 }
 
@@ -64,7 +65,7 @@ TEST(Preprocess, FallsBackToFreeFormatOnlyWhenFixedGivesNothingUseful) {
       {"nothing at all", {"", "   "}, {}},
   };
   for (const PreprocessCase& c : cases) {
-    EXPECT_EQ(_preprocess(c.raw), c.logical) << c.what;
+    EXPECT_EQ(_preprocess(c.raw, SourceFormat::FIXED), c.logical) << c.what;
   }
 }
 
@@ -84,9 +85,86 @@ TEST(Preprocess, TextGivesTheLogicalLinesOfItsSplitLines) {
       "       MOVE\vA\fTO\x1c" "B.\n       STOP\u0085RUN.\u2028      * X\u2029  END.",
   };
   for (const std::string& text : cases) {
-    EXPECT_EQ(_preprocess_text(text, LineBreaks::SOURCE_FILE), _preprocess(split_source_lines(text))) << text;
-    EXPECT_EQ(_preprocess_text(text, LineBreaks::ALL), _preprocess(split_lines(text, LineBreaks::ALL)))
-        << text;
+    for (SourceFormat format : {SourceFormat::AUTO, SourceFormat::FIXED, SourceFormat::FREE}) {
+      EXPECT_EQ(_preprocess_text(text, LineBreaks::SOURCE_FILE, format),
+                _preprocess(split_source_lines(text), format))
+          << text;
+      EXPECT_EQ(_preprocess_text(text, LineBreaks::ALL, format), _preprocess(split_lines(text, LineBreaks::ALL), format))
+          << text;
+    }
+  }
+}
+
+TEST(Preprocess, AutoReadsEachSourceInTheFormatItsLinesShow) {
+  const std::string long_free_line = "       MOVE WS-FIRST-AMOUNT TO WS-SECOND-AMOUNT WS-THIRD-AMOUNT WS-FOURTH-AMOUNT.";
+  const std::string change_marker = "       MOVE A TO B." + std::string(54, ' ') + "CHG001";
+  const PreprocessCase cases[] = {
+      {"sequence numbers and comment lines: fixed",
+       {"000100 IDENTIFICATION DIVISION.", "000200*COMMENT", "000300 PROGRAM-ID. X."},
+       {"IDENTIFICATION DIVISION.", "PROGRAM-ID. X."}},
+      {"a line holding only its sequence number is no code",
+       {"000100 IDENTIFICATION DIVISION.", "000200", "000300 PROGRAM-ID. X.", "  0400"},
+       {"IDENTIFICATION DIVISION.", "PROGRAM-ID. X."}},
+      {"a floating comment after fixed-format code",
+       {"000100     MOVE A TO B.  *> note", "000200     DISPLAY '*> kept' *> dropped"},
+       {"MOVE A TO B.", "DISPLAY '*> kept'"}},
+      {"code from column 1 and *> comments: free",
+       {"IDENTIFICATION DIVISION.", "PROGRAM-ID. FREE1.", "*> a comment", "PROCEDURE DIVISION.",
+        "    DISPLAY 'HI' *> greet", "    STOP RUN."},
+       {"IDENTIFICATION DIVISION.", "PROGRAM-ID. FREE1.", "PROCEDURE DIVISION.", "DISPLAY 'HI'", "STOP RUN."}},
+      {"indented by six, DISPLAY in column 7: free",
+       {"      PROCEDURE DIVISION.", "      DISPLAY 'X'.", "      DATA-PARA."},
+       {"PROCEDURE DIVISION.", "DISPLAY 'X'.", "DATA-PARA."}},
+      {"indented by a tab: free", {"\tPROGRAM-ID. T.", "\t  MOVE 1 TO X."}, {"PROGRAM-ID. T.", "MOVE 1 TO X."}},
+      {"code running on past column 80: free", {long_free_line + " *> end"}, {long_free_line.substr(7)}},
+      {"a change marker past column 72 with a blank sequence area stays fixed", {change_marker}, {"MOVE A TO B."}},
+      {"more fixed than free evidence: fixed",
+       {"000100 PROCEDURE DIVISION.", "000200     MOVE A TO B.", "000300 X   MOVE C TO D."},
+       {"PROCEDURE DIVISION.", "MOVE A TO B.", "X   MOVE C TO D."}},
+  };
+  for (const PreprocessCase& c : cases) {
+    EXPECT_EQ(_preprocess(c.raw), c.logical) << c.what;
+  }
+}
+
+TEST(Preprocess, DirectivesSwitchTheFormatWhereTheyStand) {
+  struct FormatCase {
+    const char* what;
+    SourceFormat start;
+    Lines raw;
+    Lines logical;
+  };
+  const FormatCase cases[] = {
+      {">>SOURCE FORMAT IS FREE first",
+       SourceFormat::AUTO,
+       {">>SOURCE FORMAT IS FREE", "*> header", "PROGRAM-ID. A.", "01 X PIC 9."},
+       {"PROGRAM-ID. A.", "01 X PIC 9."}},
+      {"fixed, then free, then fixed again",
+       SourceFormat::AUTO,
+       {"000100 PROCEDURE DIVISION.", "000200*COMMENT", "       >>source free", "MOVE 1 TO X. *> one",
+        "*> comment", ">> SOURCE FORMAT FIXED", "000300     MOVE 2 TO X.", "000400"},
+       {"PROCEDURE DIVISION.", "MOVE 1 TO X.", "MOVE 2 TO X."}},
+      {"a directive after a sequence number",
+       SourceFormat::AUTO,
+       {"000100 ID DIVISION.", "000200 >>SOURCE FREE", "PROGRAM-ID. B."},
+       {"ID DIVISION.", "PROGRAM-ID. B."}},
+      {"the $SET form, among other directives",
+       SourceFormat::AUTO,
+       {"      $SET ANS85 SOURCEFORMAT\"FREE\" NOTRUNC", "PROGRAM-ID. C.", "$SET SOURCEFORMAT(FIXED)",
+        "000100     MOVE 1 TO X."},
+       {"PROGRAM-ID. C.", "MOVE 1 TO X."}},
+      {"other directives and debugging lines are no code",
+       SourceFormat::FREE,
+       {">>D DISPLAY 'DEBUG'", ">>IF X DEFINED", "MOVE 1 TO X.", ">>END-IF", "$DISPLAY hello"},
+       {"MOVE 1 TO X."}},
+      {"free from the start: no columns", SourceFormat::FREE, {"000100 MOVE 1 TO X."}, {"000100 MOVE 1 TO X."}},
+      {"the plain fixed reading knows no directives",
+       SourceFormat::FIXED,
+       {"       >>SOURCE FORMAT FREE", "       MOVE 1 TO X. *> kept"},
+       {">>SOURCE FORMAT FREE", "MOVE 1 TO X. *> kept"}},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(_preprocess(c.raw, c.start), c.logical) << c.what;
   }
 }
 
@@ -327,8 +405,7 @@ TEST(DivisionScanner, HeaderPhrasesSwitchDivisionsAnywhereInALine) {
        "       PROGRAM-ID. EARLY.\n       PROCEDURE DIVISION.\n", "EARLY"},
       {"the name on the line after PROGRAM-ID",
        "       IDENTIFICATION DIVISION.\n       PROGRAM-ID.\n           NEXT-LINE.\n       AUTHOR. ME.\n", "NEXT-LINE"},
-      {"written from column 1: the header is cut and not seen",
-       "IDENTIFICATION DIVISION.\nPROGRAM-ID. FLUSH.\n", ""},
+      {"written from column 1: read as free format", "IDENTIFICATION DIVISION.\nPROGRAM-ID. FLUSH.\n", "FLUSH"},
       {"vertical tab separates lines in a string",
        "       IDENTIFICATION DIVISION.\v       PROGRAM-ID. VT.\u2028", "VT"},
   };

@@ -18,6 +18,7 @@
 
 #include "cobol_parser/copybook_expander.hpp"
 #include "cobol_parser/program_model.hpp"
+#include "cobol_parser/source_format.hpp"
 
 namespace cobridge {
 
@@ -28,6 +29,8 @@ class CobolParser {
   // Folders searched for COPY members. With none (the default) COPY statements
   // stay in the text as written; with some they are expanded after normalisation.
   void set_copybook_dirs(std::vector<std::filesystem::path> dirs) { copybook_dirs_ = std::move(dirs); }
+  // How source lines are laid out (AUTO by default: each source's own way).
+  void set_source_format(SourceFormat format) { source_format_ = format; }
   // The members expanded, missing and cut off as cycles by the last parse.
   const CopybookReport& copybook_report() const { return copybook_report_; }
 
@@ -52,6 +55,7 @@ class CobolParser {
 
   std::string encoding_;
   std::vector<std::filesystem::path> copybook_dirs_;
+  SourceFormat source_format_ = SourceFormat::AUTO;
   CopybookReport copybook_report_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "cobol_parser/copybook_budget.hpp"
 #include "cobol_parser/copybook_library.hpp"
+#include "cobol_parser/source_format.hpp"
 
 namespace cobridge {
 
@@ -43,9 +44,10 @@ CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibra
                                    std::size_t max_bytes = MAX_COPYBOOK_EXPANSION_BYTES);
 
 // The same from a library of `folders` whose members are read with `encoding`
-// and normalised like a program; with no folders the lines stay as written.
+// and normalised like a program in `format`; with no folders the lines stay as
+// written.
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<std::filesystem::path>& folders,
-                                   const std::string& encoding);
+                                   const std::string& encoding, SourceFormat format = SourceFormat::AUTO);
 
 // The console lines for the report's warnings, each ending with a line feed.
 std::string copybook_warning_lines(const CopybookReport& report);

@@ -34,6 +34,7 @@ struct PipelineSettings {
   // Folders searched for COPY members (none: COPY statements are not expanded).
   std::vector<std::filesystem::path> copybook_dirs;
   DetectionFailure detection_failure = DetectionFailure::WARN;
+  SourceFormat source_format = SourceFormat::AUTO;
 };
 
 class ConversionPipeline {
