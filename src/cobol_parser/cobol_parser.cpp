@@ -17,7 +17,7 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
 CobolProgram CobolParser::parse_file(const std::string& path, std::string decoded_text) {
   std::vector<std::string> logical = _preprocess_text(decoded_text, LineBreaks::SOURCE_FILE, source_format_);
   std::string().swap(decoded_text);  // a program's text runs to megabytes: the lines hold it now
-  logical = expand_copy_members(std::move(logical));
+  logical = expand_copy_members(std::move(logical), path);
   CobolProgram program;
   program.source_file = path;
   _parse_program(logical, program);
@@ -25,14 +25,16 @@ CobolProgram CobolParser::parse_file(const std::string& path, std::string decode
 }
 
 CobolProgram CobolParser::parse_string(std::string_view source) {
-  std::vector<std::string> logical = expand_copy_members(_preprocess_text(source, LineBreaks::ALL, source_format_));
+  std::vector<std::string> logical = expand_copy_members(_preprocess_text(source, LineBreaks::ALL, source_format_), {});
   CobolProgram program;
   _parse_program(logical, program);
   return program;
 }
 
-std::vector<std::string> CobolParser::expand_copy_members(std::vector<std::string> logical_lines) {
-  CopybookExpansion expansion = expand_copybooks(std::move(logical_lines), copybook_dirs_, encoding_, source_format_);
+std::vector<std::string> CobolParser::expand_copy_members(std::vector<std::string> logical_lines,
+                                                          const std::filesystem::path& program_file) {
+  CopybookExpansion expansion =
+      expand_copybooks(std::move(logical_lines), copybook_dirs_, encoding_, source_format_, program_file);
   copybook_report_ = std::move(expansion.report);
   return std::move(expansion.lines);
 }

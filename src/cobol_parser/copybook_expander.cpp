@@ -67,7 +67,8 @@ void note_once(std::vector<std::string>& list, std::set<std::string>& seen, std:
 
 class Expander {
  public:
-  Expander(CopybookLibrary& library, std::size_t max_bytes) : library_(library), budget_(max_bytes) {}
+  Expander(CopybookLibrary& library, std::size_t max_bytes, fs::path program_file)
+      : library_(library), budget_(max_bytes), program_file_(std::move(program_file)) {}
 
   CopybookExpansion run(std::vector<std::string> lines);
 
@@ -78,6 +79,7 @@ class Expander {
 
   CopybookLibrary& library_;
   ExpansionBudget budget_;
+  fs::path program_file_;
   std::vector<Frame> frames_;
   std::vector<Output> outputs_;
   std::set<fs::path> active_;
@@ -87,8 +89,20 @@ class Expander {
 };
 
 CopybookExpansion Expander::run(std::vector<std::string> lines) {
+  // The program's own file, if it has one, is the bottom of the stack like a
+  // member: its COPY statements look beside it, and copying it is a cycle.
+  fs::path program_file;
+  std::string program_name;
+  if (!program_file_.empty()) {
+    std::error_code error;
+    program_file = fs::weakly_canonical(program_file_, error);
+    if (error) program_file = program_file_;
+    program_name = program_file_.filename().string();
+    active_.insert(program_file);
+  }
   outputs_.emplace_back();
-  frames_.push_back(Frame{std::make_shared<const std::vector<std::string>>(std::move(lines)), "", {}, {}, 0, {}});
+  frames_.push_back(Frame{std::make_shared<const std::vector<std::string>>(std::move(lines)), std::move(program_name),
+                          std::move(program_file), {}, 0, {}});
   while (!frames_.empty()) {
     Frame& frame = frames_.back();
     const std::vector<std::string>& source = *frame.lines;
@@ -101,7 +115,8 @@ CopybookExpansion Expander::run(std::vector<std::string> lines) {
       continue;
     }
     out.copy(source, frame.cursor, statement->begin);
-    std::optional<fs::path> file = library_.find(statement->name);
+    // COPY statements look beside the file that holds them first.
+    std::optional<fs::path> file = library_.find(statement->name, frame.file.parent_path());
     if (!file || active_.contains(*file)) {
       // Left as written, so the usual handling of COPY statements applies.
       if (!file) {
@@ -165,18 +180,19 @@ std::string Expander::cycle_chain(const fs::path& file, const std::string& name)
 
 }  // namespace
 
-CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibrary& library, std::size_t max_bytes) {
-  return Expander(library, max_bytes).run(std::move(lines));
+CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibrary& library, std::size_t max_bytes,
+                                   const fs::path& program_file) {
+  return Expander(library, max_bytes, program_file).run(std::move(lines));
 }
 
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<fs::path>& folders,
-                                   const std::string& encoding, SourceFormat format) {
+                                   const std::string& encoding, SourceFormat format, const fs::path& program_file) {
   if (folders.empty()) return {std::move(lines), {}};
   // Members are normalised like the program: in AUTO each in its own format.
   CopybookLibrary library(folders, encoding, [format](const std::vector<std::string>& raw) {
     return _preprocess(raw, format);
   });
-  return expand_copybooks(std::move(lines), library);
+  return expand_copybooks(std::move(lines), library, MAX_COPYBOOK_EXPANSION_BYTES, program_file);
 }
 
 std::string copybook_warning_lines(const CopybookReport& report) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cobol_parser/source_reader.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace fs = std::filesystem;
@@ -20,24 +21,50 @@ bool safe_member_name(std::string_view name) {
 CopybookLibrary::CopybookLibrary(std::vector<fs::path> folders, std::string encoding, NormaliseLines normalise)
     : folders_(std::move(folders)), encoding_(std::move(encoding)), normalise_(std::move(normalise)) {}
 
-std::optional<fs::path> CopybookLibrary::find(std::string_view name) {
-  if (auto known = found_.find(name); known != found_.end()) return known->second;
+std::optional<fs::path> CopybookLibrary::find(std::string_view name, const fs::path& including_folder) {
+  auto key = std::make_pair(including_folder, std::string(name));
+  if (auto known = found_.find(key); known != found_.end()) return known->second;
   std::optional<fs::path> file;
   if (safe_member_name(name)) {
-    for (const fs::path& folder : folders_) {
-      for (std::string_view suffix : COPYBOOK_SUFFIXES) {
-        fs::path candidate = folder / (std::string(name) + std::string(suffix));
-        std::error_code error;
-        if (!fs::is_regular_file(candidate, error)) continue;
-        fs::path canonical = fs::weakly_canonical(candidate, error);
-        file = error ? candidate : canonical;
-        break;
-      }
-      if (file) break;
-    }
+    if (!including_folder.empty()) file = find_in(including_folder, name);
+    for (auto folder = folders_.begin(); !file && folder != folders_.end(); ++folder) file = find_in(*folder, name);
   }
-  found_.emplace(std::string(name), file);
+  found_.emplace(std::move(key), file);
   return file;
+}
+
+std::optional<fs::path> CopybookLibrary::find_in(const fs::path& folder, std::string_view name) {
+  auto canonical = [](const fs::path& candidate) {
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(candidate, error);
+    return error ? candidate : real;
+  };
+  for (std::string_view suffix : COPYBOOK_SUFFIXES) {
+    fs::path candidate = folder / (std::string(name) + std::string(suffix));
+    std::error_code error;
+    if (fs::is_regular_file(candidate, error)) return canonical(candidate);
+  }
+  const std::map<std::string, std::string>& names = folded_names(folder);
+  if (names.empty()) return std::nullopt;
+  for (std::string_view suffix : COPYBOOK_SUFFIXES) {
+    auto found = names.find(text::fold_case(std::string(name) + std::string(suffix)));
+    if (found != names.end()) return canonical(folder / found->second);
+  }
+  return std::nullopt;
+}
+
+const std::map<std::string, std::string>& CopybookLibrary::folded_names(const fs::path& folder) {
+  auto [listing, fresh] = listings_.try_emplace(folder);
+  if (!fresh) return listing->second;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code type_error;
+    if (!it->is_regular_file(type_error)) continue;
+    std::string file_name = it->path().filename().string();
+    auto [entry, added] = listing->second.try_emplace(text::fold_case(file_name), file_name);
+    if (!added && file_name < entry->second) entry->second = std::move(file_name);
+  }
+  return listing->second;
 }
 
 MemberLines CopybookLibrary::load(const fs::path& file, std::size_t max_bytes) {

@@ -36,9 +36,41 @@ TEST_F(CopybookTest, FoldersInOrderThenSuffixesInOrder) {
                     "COPY G."}),
             (Lines{"FROM FIRST COB.", "B CPY.", "C UPPER CPY.", "D COB.", "E BARE.", "F TXT.", "LOWER CASE.",
                    "G CBL."}));
-  // The name as written: no other letter case, and no way out of the folders.
-  EXPECT_EQ(expand({"COPY CUSTREC.", "COPY \"../secret\"."}), (Lines{"COPY CUSTREC.", "COPY \"../secret\"."}));
-  EXPECT_EQ(report_.missing, (Strings{"CUSTREC", "../secret"}));
+  // No way out of the folders.
+  EXPECT_EQ(expand({"COPY \"../secret\"."}), (Lines{"COPY \"../secret\"."}));
+  EXPECT_EQ(report_.missing, (Strings{"../secret"}));
+}
+
+TEST_F(CopybookTest, LetterCaseOfTheFileNameDoesNotMatter) {
+  write("lib/lgcmarea.cpy", fixed({"LOWER CPY."}));
+  write("lib/Mixed.Cpy", fixed({"MIXED."}));
+  write("lib/TWIN.cpy", fixed({"EXACT."}));
+  write("lib/twin.cpy", fixed({"OTHER CASE."}));
+  write("lib/Pair.cpy", fixed({"PAIR UPPER FIRST."}));
+  write("lib/pair.cpy", fixed({"PAIR LOWER."}));
+  write("lib/\u00c4NDERUNG.cpy", fixed({"UMLAUT."}));
+  // The name as written wins; among names that differ only in case, the first in byte order.
+  EXPECT_EQ(expand({"COPY LGCMAREA.", "COPY MIXED.", "COPY TWIN.", "COPY twin.", "COPY PAIR.", "COPY \u00e4nderung."}),
+            (Lines{"LOWER CPY.", "MIXED.", "EXACT.", "OTHER CASE.", "PAIR UPPER FIRST.", "UMLAUT."}));
+  EXPECT_TRUE(report_.missing.empty());
+}
+
+TEST_F(CopybookTest, TheIncludingSourcesFolderComesFirst) {
+  write("src/PROG.cbl", fixed({"COPY REC.", "COPY ONLY-LIB.", "COPY NEST."}));
+  write("src/REC.cpy", fixed({"FROM SRC."}));
+  write("lib/REC.cpy", fixed({"FROM LIB."}));
+  write("lib/ONLY-LIB.cpy", fixed({"ONLY LIB."}));
+  write("lib/NEST.cpy", fixed({"COPY INNER."}));
+  write("lib/INNER.cpy", fixed({"INNER BESIDE NEST."}));
+  write("src/INNER.cpy", fixed({"INNER BESIDE PROG."}));
+  const CopybookExpansion expansion =
+      expand_copybooks({"COPY REC.", "COPY ONLY-LIB.", "COPY NEST.", "COPY PROG."}, dirs_, "utf-8",
+                       SourceFormat::AUTO, root_ / "src/PROG.cbl");
+  EXPECT_EQ(expansion.lines, (Lines{"FROM SRC.", "ONLY LIB.", "INNER BESIDE NEST.", "COPY PROG."}));
+  EXPECT_EQ(expansion.report.cycles, (Strings{"PROG.cbl -> PROG"}));
+  // Without folders nothing is expanded, not even from beside the program.
+  EXPECT_EQ(expand_copybooks({"COPY REC."}, {}, "utf-8", SourceFormat::AUTO, root_ / "src/PROG.cbl").lines,
+            (Lines{"COPY REC."}));
 }
 
 TEST_F(CopybookTest, StatementFormsAndPlacement) {
@@ -48,8 +80,8 @@ TEST_F(CopybookTest, StatementFormsAndPlacement) {
   write("lib/FREE.cpy", "*> note\nAB\n");
 
   EXPECT_EQ(expand({"01 R.", "COPY REC."}), (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9."}));
-  EXPECT_EQ(expand({"01 R. copy Rec OF LIB.  01 S PIC X."}), (Lines{"01 R. copy Rec OF LIB.  01 S PIC X."}))
-      << "names are looked up as written";
+  EXPECT_EQ(expand({"01 R. copy Rec OF LIB.  01 S PIC X."}), (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9.", "01 S PIC X."}))
+      << "names are found in any letter case";
   EXPECT_EQ(expand({"01 R.   COPY REC IN MYLIB SUPPRESS.  01 S PIC X."}),
             (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9.", "01 S PIC X."}));
   EXPECT_EQ(expand({"COPY", "   REC", "   .", "COPY FREE."}), (Lines{"05 A PIC X.", "05 B PIC 9.", "AB"}));

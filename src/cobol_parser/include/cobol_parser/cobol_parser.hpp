@@ -51,7 +51,8 @@ class CobolParser {
   std::size_t _parse_read_block(const std::vector<std::string>& segments, std::size_t index, Statement& stmt) const;
 
  private:
-  std::vector<std::string> expand_copy_members(std::vector<std::string> logical_lines);
+  std::vector<std::string> expand_copy_members(std::vector<std::string> logical_lines,
+                                               const std::filesystem::path& program_file);
 
   std::string encoding_;
   std::vector<std::filesystem::path> copybook_dirs_;

@@ -40,14 +40,18 @@ struct CopybookExpansion {
 // line with an expanded statement is trimmed and becomes a line of its own.
 // Throws std::runtime_error past `max_bytes` of copybook text, for a REPLACING
 // of more than MAX_REPLACING_PAIRS pairs, and when a member cannot be read.
+// `program_file` is the program's file (empty: it has none), beside which its
+// COPY statements look first.
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibrary& library,
-                                   std::size_t max_bytes = MAX_COPYBOOK_EXPANSION_BYTES);
+                                   std::size_t max_bytes = MAX_COPYBOOK_EXPANSION_BYTES,
+                                   const std::filesystem::path& program_file = {});
 
 // The same from a library of `folders` whose members are read with `encoding`
 // and normalised like a program in `format`; with no folders the lines stay as
-// written.
+// written (the program's folder is searched only when there are folders).
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<std::filesystem::path>& folders,
-                                   const std::string& encoding, SourceFormat format = SourceFormat::AUTO);
+                                   const std::string& encoding, SourceFormat format = SourceFormat::AUTO,
+                                   const std::filesystem::path& program_file = {});
 
 // The console lines for the report's warnings, each ending with a line feed.
 std::string copybook_warning_lines(const CopybookReport& report);

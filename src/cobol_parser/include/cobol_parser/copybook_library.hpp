@@ -1,7 +1,10 @@
-// Where COPY members come from: a list of folders searched in order, each for the
-// member's name as written with the suffixes of COPYBOOK_SUFFIXES in order. A
-// member is read with the program's encoding and normalised like a program. One
-// library serves one program's expansion; it remembers what it found and read.
+// Where COPY members come from: the folder of the source that holds the COPY
+// statement, then a list of folders, searched in order. Each folder is searched
+// for the member's name as written with the suffixes of COPYBOOK_SUFFIXES in
+// order, then, since COBOL names ignore letter case and file systems do not, for
+// a file whose name is the same but for letter case. A member is read with the
+// program's encoding and normalised like a program. One library serves one
+// program's expansion; it remembers what it found and read.
 #pragma once
 
 #include <array>
@@ -29,8 +32,10 @@ class CopybookLibrary {
 
   // The member's file, made canonical so that one file reached by two names is
   // one member. A name that could leave the folders (a path separator, "." or
-  // "..") or that names no regular file is not found.
-  std::optional<std::filesystem::path> find(std::string_view name);
+  // "..") or that names no regular file is not found. `including_folder` is the
+  // folder of the source whose COPY statement names the member (empty: none).
+  std::optional<std::filesystem::path> find(std::string_view name,
+                                            const std::filesystem::path& including_folder = {});
   // The member's logical lines. `max_bytes` refuses a file larger than that
   // before reading it (std::runtime_error); reading can fail like a program's.
   MemberLines load(const std::filesystem::path& file, std::size_t max_bytes);
@@ -39,8 +44,14 @@ class CopybookLibrary {
   std::vector<std::filesystem::path> folders_;
   std::string encoding_;
   NormaliseLines normalise_;
-  std::map<std::string, std::optional<std::filesystem::path>, std::less<>> found_;
+  std::optional<std::filesystem::path> find_in(const std::filesystem::path& folder, std::string_view name);
+  // The regular files of a folder by case-folded name (the first name in byte
+  // order where several fold alike), listed once.
+  const std::map<std::string, std::string>& folded_names(const std::filesystem::path& folder);
+
+  std::map<std::pair<std::filesystem::path, std::string>, std::optional<std::filesystem::path>> found_;
   std::map<std::filesystem::path, MemberLines> loaded_;
+  std::map<std::filesystem::path, std::map<std::string, std::string>> listings_;
 };
 
 // The total size in bytes of the lines.
