@@ -15,7 +15,6 @@
 #include "migration_report.hpp"
 #include "driver/conversion_pipeline.hpp"
 #include "driver/file_conversion.hpp"
-#include "driver/ordered_commits.hpp"
 #include "driver/run_defaults.hpp"
 #include "support/ordered_pool.hpp"
 #include "support/unicode_text.hpp"
@@ -66,6 +65,24 @@ class BatchEnd {
   std::ostream& err_;
   steady_clock::time_point start_;
 };
+
+// Puts the file's staged classes in place and claims them. A failure to put one
+// in place fails the file (when nothing else did) and keeps what was put before.
+void commit_staged(ConsoleFile& converted, ClassRegistry& registry, const std::string& program) {
+  FileResult& result = converted.result;
+  try {
+    converted.staged.commit();
+  } catch (...) {
+    result.written.resize(std::min(result.written.size(), converted.staged.committed()));
+    if (result.converted()) {
+      result.failure = std::current_exception();
+      result.failed_step = "generate";
+    }
+  }
+  std::vector<ClassFile> files = converted.staged.files();
+  files.resize(std::min(files.size(), result.written.size()));
+  registry.claim(files, program);
+}
 
 }  // namespace
 
@@ -133,8 +150,11 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   // Temporaries left by an interrupted earlier run are not output: each folder
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
-  OrderedCommits commits;
   FolderEntries folder_entries;
+  // Class names are settled file by file in discovery order, as the files come
+  // to the console.
+  ClassRegistry registry;
+  std::optional<ConversionPipeline> settling_pipeline;
   // A failed detection only warns: the file goes on as standard COBOL.
   const PipelineSettings settings{options.encoding,        transform_options(options), output,
                                   copybook_folders(options), DetectionFailure::WARN,     source_format(options)};
@@ -144,16 +164,20 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       files.size(), workers, WINDOW_PER_WORKER * workers,
       [&] { return std::make_unique<ConversionPipeline>(settings); },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
-        const ClassPlacement placement{&folder_entries, [&commits, i](const ClassTarget& target, std::string_view text) {
-                                         commits.place(i, target, text);
-                                       }};
-        return convert_for_console(*pipeline, files[i], report.has_value(), placement);
+        return convert_for_console(*pipeline, files[i], report.has_value(), &folder_entries);
       },
       [&](std::size_t i, ConsoleFile&& converted) {
+        if (takes_a_claimed_file(registry, converted.staged.files())) {
+          // Converted again here, in its turn, to be named around the files taken.
+          converted.staged.discard();
+          if (!settling_pipeline) settling_pipeline.emplace(settings);
+          converted = convert_for_console(*settling_pipeline, files[i], report.has_value(), &folder_entries, &registry);
+        } else {
+          commit_staged(converted, registry, display_name(files[i]));
+        }
         if (progress) progress->clear();
         print_file_block(converted, files[i], out, err);
         const std::vector<fs::path>& written = converted.result.written;
-        commits.release(i, written);
         stale_temporaries.note_written(written);
         ++(converted.result.converted() ? success_count : error_count);
         if (report) report->add_file(files[i], converted);

@@ -30,6 +30,14 @@ class ConsoleNotes final : public ConversionObserver {
     converted_.dialect_code = program.vendor_type;
     converted_.counts = count_program(program);
   }
+  void class_renamed(const ClassRename& rename) override {
+    converted_.notes += class_rename_warning(rename);
+    if (gather_facts_) converted_.renames.push_back(rename);
+  }
+  void procedure_not_converted() override {
+    converted_.notes += std::string(PROCEDURE_NOT_CONVERTED_WARNING) + "\n";
+    converted_.procedure_not_converted = true;
+  }
   void rendered(const RenderedProject& rendered) override {
     if (!gather_facts_) return;
     for (const RenderedClass& cls : rendered.classes) {
@@ -45,9 +53,15 @@ class ConsoleNotes final : public ConversionObserver {
 }  // namespace
 
 ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, bool gather_facts,
-                                const ClassPlacement& placement) {
+                                FolderEntries* entries, ClassRegistry* registry) {
   ConsoleFile converted;
   ConsoleNotes notes(converted, gather_facts);
+  ClassPlacement placement{entries, {}, registry};
+  if (!registry) {
+    placement.place = [&converted](const ClassTarget& target, std::string_view text) {
+      converted.staged.place(target, text);
+    };
+  }
   converted.result = convert_file(pipeline, file, notes, placement);
   return converted;
 }

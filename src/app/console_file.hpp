@@ -11,6 +11,7 @@
 
 #include "driver/file_conversion.hpp"
 #include "driver/program_facts.hpp"
+#include "driver/staged_classes.hpp"
 
 namespace cobridge {
 
@@ -26,6 +27,9 @@ struct ClassFacts {
 struct ConsoleFile {
   std::string notes;  // console lines between the file's header and its outcome
   FileResult result;
+  // The class files, staged for the batch to put in place when the file's turn
+  // comes (empty when they were written at once).
+  StagedClasses staged;
 
   // Facts for the assessment report, gathered only when asked for; `parsed` tells
   // whether the program got far enough to have them.
@@ -36,11 +40,15 @@ struct ConsoleFile {
   ProgramCounts counts;
   CopybookReport copybooks;
   std::vector<ClassFacts> classes;  // every rendered class, in the order written
+  bool procedure_not_converted = false;
+  std::vector<ClassRename> renames;
 };
 
-// Converts the file (see convert_file); no console output yet.
+// Converts the file (see convert_file); no console output yet. Without a
+// registry the class files are staged in the result, to be put in place once the
+// programs before it are settled; with one they are named against it and written.
 ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, bool gather_facts,
-                                const ClassPlacement& placement);
+                                FolderEntries* entries, ClassRegistry* registry = nullptr);
 
 // Prints the file's block on `out` (its diagnostic trace on `err` when it failed).
 void print_file_block(const ConsoleFile& converted, const SourceFile& file, std::ostream& out, std::ostream& err);

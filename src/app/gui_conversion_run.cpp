@@ -77,7 +77,15 @@ class FileLog final : public ConversionObserver {
     lines_.count("log_service_classes", project.service_classes.size());
     lines_.count("log_file_handlers", project.file_handler_classes.size());
   }
+  void procedure_not_converted() override {
+    lines_.text(std::string(PROCEDURE_NOT_CONVERTED_WARNING), LogTag::WARNING);
+  }
   void generating() override { lines_.key("log_generating", LogTag::INFO); }
+  void class_renamed(const ClassRename& rename) override {
+    std::string warning = class_rename_warning(rename);
+    warning.pop_back();  // the log ends each line itself
+    lines_.text(std::move(warning), LogTag::WARNING);
+  }
   void succeeded(std::size_t classes) override {
     lines_.key("log_generated", LogTag::SUCCESS, {{"count", classes}});
   }
@@ -113,6 +121,8 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
   // Temporaries left by an interrupted earlier run are not output: each folder
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
+  // No program replaces a class file that an earlier one of the run wrote.
+  ClassRegistry registry;
   std::size_t success_count = 0;
   std::size_t error_count = 0;
   const std::size_t n = files.size();
@@ -128,7 +138,7 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
     lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::HEADER);
     if (before_file) before_file(i);
     FileLog log(lines, file);
-    const FileResult result = convert_file(pipeline, file, log);
+    const FileResult result = convert_file(pipeline, file, log, {nullptr, {}, &registry});
     stale_temporaries.note_written(result.written);
     ++(result.converted() ? success_count : error_count);
   }

@@ -238,6 +238,18 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
   todo_lines_ += todo_lines;
   entry["classes"] = std::move(classes);
   entry["todo_lines"] = todo_lines;
+  entry["procedure_not_converted"] = converted.procedure_not_converted;
+  json renamed = json::array();
+  for (const ClassRename& rename : converted.renames) {
+    renamed.push_back({
+        {"kind", class_kind_name(rename.kind)},
+        {"wanted", utf8(rename.wanted)},
+        {"name", utf8(rename.written_as)},
+        {"taken_by", utf8(rename.taken_by)},
+    });
+  }
+  entry["renamed_classes"] = std::move(renamed);
+  procedures_not_converted_ += converted.procedure_not_converted ? 1 : 0;
   ++(result.converted() ? converted_ : failed_);
   files_.push_back(std::move(entry));
 }
@@ -250,6 +262,7 @@ json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duratio
   totals["failed"] = failed_;
   totals["classes"] = classes_;
   totals["todo_lines"] = todo_lines_;
+  totals["procedure_not_converted"] = procedures_not_converted_;
   return {
       {"report_version", REPORT_VERSION},
       {"tool", {{"name", "cobridge"}, {"version", tool_version()}}},

@@ -47,6 +47,8 @@ RenderedProject ConversionPipeline::render(const JavaProject& project) const {
   return generator_.render_project(project);
 }
 
+std::string ConversionPipeline::render_class(const JavaClass& cls) const { return generator_.generate_class(cls); }
+
 std::string vendor_label(VendorType vendor) {
   if (auto name = vendor_display_name(vendor)) return std::string(*name);
   return std::string(vendor_code(vendor));

@@ -1,9 +1,16 @@
 #include "driver/file_conversion.hpp"
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
+
+#include "oop_transformer/class_renaming.hpp"
 
 namespace cobridge {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A dialect detection, done before the parse takes the text over and reported
 // after it.
@@ -41,15 +48,97 @@ void set_dialect(const ConversionPipeline& pipeline, const Detection& detection,
   observer.dialect_detected(detection.vendor);
 }
 
-// A file's classes, ready to be written.
+// A file's classes, ready to be written; `files` (with a registry only) holds
+// where each class goes and a digest of its text.
 struct ClassTexts {
-  std::filesystem::path folder;
+  fs::path folder;
   RenderedProject rendered;
+  std::vector<ClassFile> files;
 };
+
+// The class of the project that a rendered class was made from.
+const JavaClass* model_of(const JavaProject& project, const RenderedClass& rendered) {
+  auto same = [&rendered](const JavaClass& cls) {
+    return cls.package_name == rendered.package_name && cls.name == rendered.name;
+  };
+  if (project.main_class && same(*project.main_class)) return &*project.main_class;
+  for (const auto* classes : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
+                              &project.service_classes}) {
+    for (const JavaClass& cls : *classes) {
+      if (same(cls)) return &cls;
+    }
+  }
+  return nullptr;
+}
+
+// The digest of the class's text with a placeholder for its name: classes of one
+// shape have one text under any one name.
+TextDigest shape_of(const ConversionPipeline& pipeline, const JavaClass& cls) {
+  JavaClass unnamed = cls;
+  unnamed.name = "\x01";
+  return digest_text(pipeline.render_class(unnamed));
+}
+
+// A new name for a class whose file `wanted` another program wrote with other
+// text: the name an earlier program gave a class of the same shape (they then
+// share its file), else the next "{name}_{n}" whose file no program of the run
+// wrote and no other class of this program takes.
+std::string new_name(const ConversionPipeline& pipeline, const JavaProject& project, const RenderedClass& cls,
+                     const fs::path& wanted, ClassPathResolver& paths, ClassRegistry& registry,
+                     std::set<fs::path>& own_paths) {
+  const JavaClass* model = model_of(project, cls);
+  const TextDigest shape = model ? shape_of(pipeline, *model) : digest_text(cls.text);
+  if (const std::string* shared = registry.variant_of(wanted, shape)) {
+    fs::path path = paths.class_path(cls.package_name, *shared);
+    if (own_paths.insert(std::move(path)).second) return *shared;
+  }
+  for (;;) {
+    std::string candidate = cls.name + "_" + std::to_string(registry.take_variant_number(wanted));
+    fs::path path = paths.class_path(cls.package_name, candidate);
+    if (registry.is_claimed(path) || own_paths.contains(path)) continue;
+    own_paths.insert(std::move(path));
+    registry.note_variant(wanted, shape, candidate);
+    return candidate;
+  }
+}
+
+// Renames each class whose file an earlier program of the run wrote with other
+// text, and renders the project again, until no class is left so. The main class
+// refers to the others, whose texts refer to no other class: they are settled
+// first, and the main class once its text is final.
+void settle_names(const ConversionPipeline& pipeline, JavaProject& project, ClassTexts& texts,
+                  FolderEntries* entries, ClassRegistry& registry, ConversionObserver& observer) {
+  ClassPathResolver paths(texts.folder, entries);
+  for (;;) {
+    texts.files.clear();
+    std::set<fs::path> own_paths;
+    std::vector<std::pair<std::size_t, const std::string*>> taken;
+    for (std::size_t i = 0; i < texts.rendered.classes.size(); ++i) {
+      const RenderedClass& cls = texts.rendered.classes[i];
+      texts.files.push_back({paths.class_path(cls.package_name, cls.name), digest_text(cls.text)});
+      own_paths.insert(texts.files.back().path);
+      if (const std::string* owner = registry.taken_by(texts.files.back())) taken.emplace_back(i, owner);
+    }
+    if (taken.empty()) return;
+    const bool only_main = std::all_of(taken.begin(), taken.end(), [&](const auto& entry) {
+      return texts.rendered.classes[entry.first].kind == ClassKind::MAIN;
+    });
+    std::set<std::pair<std::string, std::string>> renamed;
+    for (const auto& [index, owner] : taken) {
+      const RenderedClass& cls = texts.rendered.classes[index];
+      if (cls.kind == ClassKind::MAIN && !only_main) continue;
+      if (!renamed.emplace(cls.package_name, cls.name).second) continue;
+      std::string name = new_name(pipeline, project, cls, texts.files[index].path, paths, registry, own_paths);
+      observer.class_renamed({cls.kind, cls.name, name, *owner});
+      rename_class(project, cls.package_name, cls.name, name);
+    }
+    texts.rendered = pipeline.render(project);
+  }
+}
 
 // Every step up to the classes' texts. `step` follows the steps.
 ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, ConversionObserver& observer,
-                       std::string_view& step) {
+                       const ClassPlacement& placement, std::string_view& step) {
   observer.started(file);
   // One read serves the detection and the parse: the dialect is detected in the
   // source as read, before copybooks are expanded.
@@ -63,12 +152,16 @@ ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, Con
 
   step = "transform";
   observer.transforming();
-  const JavaProject project = pipeline.transform(program);
+  JavaProject project = pipeline.transform(program);
   observer.transformed(project);
+  if (program.has_procedure_text && project.main_class && project.main_class->methods.empty()) {
+    observer.procedure_not_converted();
+  }
 
   step = "generate";
   observer.generating();
-  ClassTexts texts{pipeline.output_folder(file), pipeline.render(project)};
+  ClassTexts texts{pipeline.output_folder(file), pipeline.render(project), {}};
+  if (placement.registry) settle_names(pipeline, project, texts, placement.entries, *placement.registry, observer);
   observer.rendered(texts.rendered);
   return texts;
 }
@@ -79,17 +172,30 @@ FileResult convert_file(ConversionPipeline& pipeline, const SourceFile& file, Co
                         const ClassPlacement& placement) {
   FileResult result;
   result.failed_step = "parse";
+  std::vector<ClassFile> files;
   try {
     // The program and its project are gone before the writing: only the texts
     // are needed for it.
-    const ClassTexts texts = render_file(pipeline, file, observer, result.failed_step);
+    ClassTexts texts = render_file(pipeline, file, observer, placement, result.failed_step);
+    files = std::move(texts.files);
     write_class_files(texts.rendered, texts.folder, &result.written, placement.entries, placement.place);
     observer.succeeded(texts.rendered.classes.size());
   } catch (...) {
     result.failure = std::current_exception();
-    observer.failed(result.failure, result.failed_step);
   }
+  if (placement.registry) {
+    // What was written is the program's, also when a later class failed.
+    files.resize(std::min(files.size(), result.written.size()));
+    placement.registry->claim(files, display_name(file));
+  }
+  if (result.failure) observer.failed(result.failure, result.failed_step);
   return result;
+}
+
+bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files) {
+  return std::any_of(files.begin(), files.end(), [&registry](const ClassFile& file) {
+    return registry.taken_by(file) != nullptr;
+  });
 }
 
 }  // namespace cobridge

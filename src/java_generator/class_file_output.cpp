@@ -310,14 +310,27 @@ StagedFile stage_file(const fs::path& target, std::string_view text) {
 
 void write_file_atomically(const fs::path& target, std::string_view text) { stage_file(target, text).commit(); }
 
-bool write_file_if_changed(const fs::path& target, std::string_view text, bool may_exist) {
+namespace {
+
+bool holds_text(const fs::path& target, std::string_view text) {
   if constexpr (NATIVE_LINE_END == "\n") {
-    if (may_exist && holds_exactly(target, text)) return false;
+    return holds_exactly(target, text);
   } else {
-    if (may_exist && holds_exactly(target, to_native_line_ends(text))) return false;
+    return holds_exactly(target, to_native_line_ends(text));
   }
+}
+
+}  // namespace
+
+bool write_file_if_changed(const fs::path& target, std::string_view text, bool may_exist) {
+  if (may_exist && holds_text(target, text)) return false;
   write_file_atomically(target, text);
   return true;
+}
+
+std::optional<StagedFile> stage_file_if_changed(const fs::path& target, std::string_view text, bool may_exist) {
+  if (may_exist && holds_text(target, text)) return std::nullopt;
+  return stage_file(target, text);
 }
 
 void create_folders(const fs::path& folder) {

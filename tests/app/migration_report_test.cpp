@@ -135,6 +135,8 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
         {{"kind", "enum"}, {"name", "WsFlagType"}, {"path", "com/migrated/enums/WsFlagType.java"},
          {"todo_lines", 0}}}},
       {"todo_lines", 1},
+      {"procedure_not_converted", false},
+      {"renamed_classes", json::array()},
   };
   const json gamma = {
       {"path", "sub2/C.cbl"},
@@ -152,6 +154,8 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
       {"classes",
        {{{"kind", "main"}, {"name", "Gamma"}, {"path", "sub2/com/migrated/Gamma.java"}, {"todo_lines", 0}}}},
       {"todo_lines", 0},
+      {"procedure_not_converted", false},
+      {"renamed_classes", json::array()},
   };
   const json broken = {
       {"path", "sub1/B.cbl"},
@@ -162,6 +166,8 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
       {"counts", nullptr},
       {"classes", json::array()},
       {"todo_lines", 0},
+      {"procedure_not_converted", false},
+      {"renamed_classes", json::array()},
   };
   // Sub-folders come in the file system's listing order.
   json files = json::array({alpha});
@@ -208,7 +214,8 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
         {"converted", 2},
         {"failed", 1},
         {"classes", 4},
-        {"todo_lines", 1}}},
+        {"todo_lines", 1},
+        {"procedure_not_converted", 0}}},
   };
   EXPECT_EQ(report, expected) << report.dump(2);
 }

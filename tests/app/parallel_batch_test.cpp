@@ -51,8 +51,9 @@ std::string program(const std::string& id, const std::string& mark, int paragrap
 }
 
 // Programs of very different sizes, so that workers finish out of order; six
-// programs with one PROGRAM-ID in one folder (one class path, the last one wins);
-// a source that cannot be read; and a program whose class cannot be written.
+// programs with one PROGRAM-ID in one folder (the first keeps the class name, the
+// others get names of their own); a source that cannot be read; and a program
+// whose class cannot be written.
 void write_mixed_tree(const TempTree& tree) {
   const int sizes[] = {1, 300, 2, 120, 5, 400, 1, 60};
   for (int i = 0; i < 8; ++i) {
@@ -105,13 +106,26 @@ TEST(ParallelBatch, SameConsoleAndFilesAsOneWorker) {
     EXPECT_TRUE(single.out.ends_with("  Success: 14 file(s)\n  Errors:  2 file(s)\n")) << single.out;
     EXPECT_NE(single.err.find("parse failed for " + (in / "c/GONE.cbl").string()), std::string::npos) << single.err;
     EXPECT_NE(single.err.find("generate failed for " + (in / "c/BLOCKED.cbl").string()), std::string::npos);
-    // The last DUP program in discovery order owns the shared class file.
-    std::string last_dup;
+    // In discovery order, the first DUP program keeps the class name and each
+    // later one gets the next free name; their identical data classes share one file.
+    std::vector<std::string> dups;
     for (const SourceFile& file : discover_sources(in, {".cbl"})) {
-      if (file.relative_folder == "dup") last_dup = file.path.stem().string();
+      if (file.relative_folder == "dup") dups.push_back(file.path.stem().string());
     }
-    const std::string dup_class = single_files.at("dup/com/migrated/Dup.java");
-    EXPECT_NE(dup_class.find("\"COPY" + last_dup.substr(1) + "-"), std::string::npos) << last_dup;
+    ASSERT_EQ(dups.size(), 6u);
+    for (std::size_t d = 0; d < dups.size(); ++d) {
+      const std::string name = d == 0 ? "Dup" : "Dup_" + std::to_string(d + 1);
+      const std::string dup_class = single_files.at("dup/com/migrated/" + name + ".java");
+      EXPECT_NE(dup_class.find("\"COPY" + dups[d].substr(1) + "-"), std::string::npos) << name;
+      EXPECT_NE(dup_class.find("public class " + name + " {"), std::string::npos) << name;
+      if (d > 0) {
+        EXPECT_NE(single.out.find("  Warning: Class name taken: Dup already written for dup/" + dups[0] +
+                                  ".cbl; this program's class is " + name + "\n"),
+                  std::string::npos);
+      }
+    }
+    EXPECT_TRUE(single_files.contains("dup/com/migrated/model/WsRec.java"));
+    EXPECT_FALSE(single_files.contains("dup/com/migrated/model/WsRec_2.java"));
   }
 }
 

@@ -119,6 +119,9 @@ struct CobolProgram {
   std::vector<std::string> exec_data_blocks;
   bool has_class_id = false;
   std::string class_id;
+  // The PROCEDURE DIVISION header is followed by text of the program's own, so
+  // that a program without paragraphs or statements lost what it had.
+  bool has_procedure_text = false;
 };
 
 }  // namespace cobridge

@@ -9,12 +9,17 @@
 
 #include "cobol_parser/copybook_expander.hpp"
 #include "cobol_parser/program_model.hpp"
+#include "driver/class_registry.hpp"
 #include "driver/source_discovery.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "oop_transformer/java_model.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {
+
+// The warning for ConversionObserver::procedure_not_converted, as both front ends word it.
+inline constexpr std::string_view PROCEDURE_NOT_CONVERTED_WARNING =
+    "  Warning: PROCEDURE DIVISION not converted: the main class has no method";
 
 class ConversionObserver {
  public:
@@ -32,7 +37,12 @@ class ConversionObserver {
   virtual void program_facts(const CobolProgram& program) {}
   virtual void transforming() {}
   virtual void transformed(const JavaProject& project) {}
+  // The main class has no method although the PROCEDURE DIVISION has text: what
+  // it holds was not converted.
+  virtual void procedure_not_converted() {}
   virtual void generating() {}
+  // A class got another name: its file was taken by another program of the run.
+  virtual void class_renamed(const ClassRename& rename) {}
   // The classes' texts, before they are written.
   virtual void rendered(const RenderedProject& rendered) {}
   // All `classes` classes of the file are written.

@@ -61,6 +61,8 @@ class ConversionPipeline {
   std::filesystem::path output_folder(const SourceFile& file) const;
   // The classes' texts, ready to be written into the output folder.
   RenderedProject render(const JavaProject& project) const;
+  // The text of one class's file.
+  std::string render_class(const JavaClass& cls) const;
 
  private:
   PipelineSettings settings_;

@@ -1,7 +1,7 @@
 // One file's trip through the per-file pipeline, the same for the command line and
-// the window: read and parse, set the dialect, transform, render, write. What
-// happens is told to a ConversionObserver; what the batch needs afterwards comes
-// back as a FileResult.
+// the window: read and parse, set the dialect, transform, render, settle the class
+// names, write. What happens is told to a ConversionObserver; what the batch needs
+// afterwards comes back as a FileResult.
 #pragma once
 
 #include <exception>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/class_registry.hpp"
 #include "driver/conversion_observer.hpp"
 #include "driver/conversion_pipeline.hpp"
 #include "java_generator/class_file_writing.hpp"
@@ -16,11 +17,14 @@
 namespace cobridge {
 
 // How a file's classes are put in place. By default each one is written on its
-// own; a parallel batch shares the folder listings of its run and places the
-// files through its ordered commits.
+// own; a parallel batch shares the folder listings of its run and stages the files
+// for a later commit. With a registry, the classes are named so that none replaces
+// a class file an earlier program of the run wrote, and the files are claimed in
+// it once written: the programs must then be converted in discovery order.
 struct ClassPlacement {
   FolderEntries* entries = nullptr;
   PlaceClassFile place;
+  ClassRegistry* registry = nullptr;
 };
 
 struct FileResult {
@@ -36,5 +40,9 @@ struct FileResult {
 // throws from `failed`.
 FileResult convert_file(ConversionPipeline& pipeline, const SourceFile& file, ConversionObserver& observer,
                         const ClassPlacement& placement = {});
+
+// The class files of `files` that an earlier program of the run wrote with other
+// text: a program that has any must be converted again with the registry.
+bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files);
 
 }  // namespace cobridge

@@ -127,6 +127,9 @@ void write_file_atomically(const std::filesystem::path& target, std::string_view
 bool write_file_if_changed(const std::filesystem::path& target, std::string_view text, bool may_exist = true);
 // The same, leaving the rename to the caller: the returned file is finished.
 StagedFile stage_file(const std::filesystem::path& target, std::string_view text);
+// stage_file unless `target` already holds exactly what would be written.
+std::optional<StagedFile> stage_file_if_changed(const std::filesystem::path& target, std::string_view text,
+                                                bool may_exist = true);
 
 // True for the names write_file_atomically gives its temporaries.
 bool is_stale_temporary_name(std::string_view name);

@@ -1,0 +1,98 @@
+// Class files staged by a worker and put in place when the batch settles the
+// program; and the registry that tells a later program which files are taken.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_test_support.hpp"
+#include "driver/class_registry.hpp"
+#include "driver/staged_classes.hpp"
+
+namespace cobridge {
+namespace {
+
+using testing::read_text;
+using testing::TempTree;
+namespace fs = std::filesystem;
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
+  TempTree tree;
+  const fs::path same = tree.write("Same.java", "class Same {}");
+  const fs::path other = tree.write("Other.java", "class Other {}");
+  const auto old_time = fs::last_write_time(same) - std::chrono::hours(1);
+  for (const fs::path& file : {same, other}) fs::last_write_time(file, old_time);
+
+  StagedClasses staged;
+  staged.place({same, true}, "class Same {}");
+  staged.place({other, true}, "class Othe2 {}");
+  staged.place({tree.path("New.java"), false}, "class New {}");
+  ASSERT_EQ(staged.files().size(), 3u);
+  EXPECT_EQ(staged.files()[0].digest, digest_text("class Same {}"));
+  EXPECT_EQ(read_text(other), "class Other {}");
+  EXPECT_FALSE(fs::exists(tree.path("New.java")));
+
+  staged.commit();
+  EXPECT_EQ(staged.committed(), 3u);
+  EXPECT_EQ(fs::last_write_time(same), old_time);
+  EXPECT_EQ(read_text(other), "class Othe2 {}");
+  EXPECT_EQ(read_text(tree.path("New.java")), "class New {}");
+  EXPECT_EQ(names_in(tree.path()), (std::vector<std::string>{"New.java", "Other.java", "Same.java"}));
+}
+
+TEST(StagedClasses, DiscardedOrFailedFilesLeaveNoTemporary) {
+  TempTree tree;
+  StagedClasses dropped;
+  dropped.place({tree.path("A.java"), false}, "class A {}");
+  dropped.discard();
+  EXPECT_TRUE(names_in(tree.path()).empty());
+
+  // The second target becomes a folder before the commit: the first file stays.
+  StagedClasses failing;
+  failing.place({tree.path("B.java"), false}, "class B {}");
+  failing.place({tree.path("C.java"), false}, "class C {}");
+  failing.place({tree.path("D.java"), false}, "class D {}");
+  fs::create_directories(tree.path("C.java/inside"));
+  EXPECT_THROW(failing.commit(), std::runtime_error);
+  EXPECT_EQ(failing.committed(), 1u);
+  EXPECT_EQ(names_in(tree.path()), (std::vector<std::string>{"B.java", "C.java"}));
+}
+
+TEST(ClassRegistry, OtherTextTakesAFileAndTheSameTextSharesIt) {
+  ClassRegistry registry;
+  const ClassFile first{"/out/Pay.java", digest_text("class Pay { int a; }")};
+  const ClassFile same{"/out/Pay.java", digest_text("class Pay { int a; }")};
+  const ClassFile other{"/out/Pay.java", digest_text("class Pay { int b; }")};
+  EXPECT_EQ(registry.taken_by(first), nullptr);
+  EXPECT_FALSE(registry.is_claimed(first.path));
+
+  registry.claim({first}, "a/PAY.cbl");
+  EXPECT_TRUE(registry.is_claimed(first.path));
+  EXPECT_EQ(registry.taken_by(same), nullptr);
+  ASSERT_NE(registry.taken_by(other), nullptr);
+  EXPECT_EQ(*registry.taken_by(other), "a/PAY.cbl");
+
+  // A program sharing the file leaves it to the first; one that writes a path
+  // twice leaves its later text there.
+  registry.claim({same}, "a/PAY2.cbl");
+  EXPECT_EQ(*registry.taken_by(other), "a/PAY.cbl");
+  const ClassFile twice_first{"/out/Rec.java", digest_text("class Rec { int a; }")};
+  const ClassFile twice_later{"/out/Rec.java", digest_text("class Rec { int b; }")};
+  registry.claim({twice_first, twice_later}, "b/REC.cbl");
+  EXPECT_EQ(registry.taken_by(twice_later), nullptr);
+  EXPECT_EQ(*registry.taken_by(twice_first), "b/REC.cbl");
+
+  EXPECT_EQ(class_rename_warning({ClassKind::MAIN, "Pay", "Pay_2", "a/PAY.cbl"}),
+            "  Warning: Class name taken: Pay already written for a/PAY.cbl; this program's class is Pay_2\n");
+}
+
+}  // namespace
+}  // namespace cobridge
