@@ -116,7 +116,7 @@ CopybookExpansion Expander::run(std::vector<std::string> lines) {
     }
     out.copy(source, frame.cursor, statement->begin);
     // COPY statements look beside the file that holds them first.
-    std::optional<fs::path> file = library_.find(statement->name, frame.file.parent_path());
+    std::optional<fs::path> file = library_.find(statement->name, frame.file);
     if (!file || active_.contains(*file)) {
       // Left as written, so the usual handling of COPY statements applies.
       if (!file) {

@@ -21,32 +21,37 @@ bool safe_member_name(std::string_view name) {
 CopybookLibrary::CopybookLibrary(std::vector<fs::path> folders, std::string encoding, NormaliseLines normalise)
     : folders_(std::move(folders)), encoding_(std::move(encoding)), normalise_(std::move(normalise)) {}
 
-std::optional<fs::path> CopybookLibrary::find(std::string_view name, const fs::path& including_folder) {
-  auto key = std::make_pair(including_folder, std::string(name));
+std::optional<fs::path> CopybookLibrary::find(std::string_view name, const fs::path& including_file) {
+  auto key = std::make_pair(including_file, std::string(name));
   if (auto known = found_.find(key); known != found_.end()) return known->second;
   std::optional<fs::path> file;
   if (safe_member_name(name)) {
-    if (!including_folder.empty()) file = find_in(including_folder, name);
-    for (auto folder = folders_.begin(); !file && folder != folders_.end(); ++folder) file = find_in(*folder, name);
+    if (!including_file.empty()) {
+      file = find_in(including_file.parent_path(), name, COPYBOOK_SUFFIXES_BESIDE);
+    }
+    for (auto folder = folders_.begin(); !file && folder != folders_.end(); ++folder) {
+      file = find_in(*folder, name, COPYBOOK_SUFFIXES);
+    }
   }
   found_.emplace(std::move(key), file);
   return file;
 }
 
-std::optional<fs::path> CopybookLibrary::find_in(const fs::path& folder, std::string_view name) {
+std::optional<fs::path> CopybookLibrary::find_in(const fs::path& folder, std::string_view name,
+                                                 std::span<const std::string_view> suffixes) {
   auto canonical = [](const fs::path& candidate) {
     std::error_code error;
     fs::path real = fs::weakly_canonical(candidate, error);
     return error ? candidate : real;
   };
-  for (std::string_view suffix : COPYBOOK_SUFFIXES) {
+  for (std::string_view suffix : suffixes) {
     fs::path candidate = folder / (std::string(name) + std::string(suffix));
     std::error_code error;
     if (fs::is_regular_file(candidate, error)) return canonical(candidate);
   }
   const std::map<std::string, std::string>& names = folded_names(folder);
   if (names.empty()) return std::nullopt;
-  for (std::string_view suffix : COPYBOOK_SUFFIXES) {
+  for (std::string_view suffix : suffixes) {
     auto found = names.find(text::fold_case(std::string(name) + std::string(suffix)));
     if (found != names.end()) return canonical(folder / found->second);
   }

@@ -1,6 +1,7 @@
 #include "driver/file_conversion.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -56,19 +57,20 @@ struct ClassTexts {
   std::vector<ClassFile> files;
 };
 
-// The class of the project that a rendered class was made from.
+// The class of the project that a rendered class was made from: the last of its
+// package and name, the one whose file stays when a program has several.
 const JavaClass* model_of(const JavaProject& project, const RenderedClass& rendered) {
   auto same = [&rendered](const JavaClass& cls) {
     return cls.package_name == rendered.package_name && cls.name == rendered.name;
   };
-  if (project.main_class && same(*project.main_class)) return &*project.main_class;
+  const JavaClass* model = project.main_class && same(*project.main_class) ? &*project.main_class : nullptr;
   for (const auto* classes : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
                               &project.service_classes}) {
     for (const JavaClass& cls : *classes) {
-      if (same(cls)) return &cls;
+      if (same(cls)) model = &cls;
     }
   }
-  return nullptr;
+  return model;
 }
 
 // The digest of the class's text with a placeholder for its name: classes of one
@@ -112,12 +114,18 @@ void settle_names(const ConversionPipeline& pipeline, JavaProject& project, Clas
   for (;;) {
     texts.files.clear();
     std::set<fs::path> own_paths;
-    std::vector<std::pair<std::size_t, const std::string*>> taken;
+    // Where a program writes one path twice, the later class's file stays.
+    std::map<fs::path, std::size_t> last_of_path;
     for (std::size_t i = 0; i < texts.rendered.classes.size(); ++i) {
       const RenderedClass& cls = texts.rendered.classes[i];
       texts.files.push_back({paths.class_path(cls.package_name, cls.name), digest_text(cls.text)});
       own_paths.insert(texts.files.back().path);
-      if (const std::string* owner = registry.taken_by(texts.files.back())) taken.emplace_back(i, owner);
+      last_of_path[texts.files.back().path] = i;
+    }
+    std::vector<std::pair<std::size_t, const std::string*>> taken;
+    for (std::size_t i = 0; i < texts.files.size(); ++i) {
+      if (last_of_path[texts.files[i].path] != i) continue;
+      if (const std::string* owner = registry.taken_by(texts.files[i])) taken.emplace_back(i, owner);
     }
     if (taken.empty()) return;
     const bool only_main = std::all_of(taken.begin(), taken.end(), [&](const auto& entry) {

@@ -58,6 +58,8 @@ TEST_F(CopybookTest, LetterCaseOfTheFileNameDoesNotMatter) {
 TEST_F(CopybookTest, TheIncludingSourcesFolderComesFirst) {
   write("src/PROG.cbl", fixed({"COPY REC.", "COPY ONLY-LIB.", "COPY NEST."}));
   write("src/REC.cpy", fixed({"FROM SRC."}));
+  // Programs live beside the program too: only copybook files are members there.
+  write("src/ONLY-LIB.cbl", fixed({"A PROGRAM."}));
   write("lib/REC.cpy", fixed({"FROM LIB."}));
   write("lib/ONLY-LIB.cpy", fixed({"ONLY LIB."}));
   write("lib/NEST.cpy", fixed({"COPY INNER."}));
@@ -67,7 +69,12 @@ TEST_F(CopybookTest, TheIncludingSourcesFolderComesFirst) {
       expand_copybooks({"COPY REC.", "COPY ONLY-LIB.", "COPY NEST.", "COPY PROG."}, dirs_, "utf-8",
                        SourceFormat::AUTO, root_ / "src/PROG.cbl");
   EXPECT_EQ(expansion.lines, (Lines{"FROM SRC.", "ONLY LIB.", "INNER BESIDE NEST.", "COPY PROG."}));
-  EXPECT_EQ(expansion.report.cycles, (Strings{"PROG.cbl -> PROG"}));
+  EXPECT_EQ(expansion.report.missing, (Strings{"PROG"}));
+  // A program found as a member of its own is a cycle.
+  dirs_.push_back(root_ / "src");
+  const CopybookExpansion itself =
+      expand_copybooks({"COPY PROG."}, dirs_, "utf-8", SourceFormat::AUTO, root_ / "src/PROG.cbl");
+  EXPECT_EQ(itself.report.cycles, (Strings{"PROG.cbl -> PROG"}));
   // Without folders nothing is expanded, not even from beside the program.
   EXPECT_EQ(expand_copybooks({"COPY REC."}, {}, "utf-8", SourceFormat::AUTO, root_ / "src/PROG.cbl").lines,
             (Lines{"COPY REC."}));
