@@ -82,6 +82,7 @@ void commit_staged(ConsoleFile& converted, ClassRegistry& registry, const std::s
   std::vector<ClassFile> files = converted.staged.files();
   files.resize(std::min(files.size(), result.written.size()));
   registry.claim(files, program);
+  registry.adopt(converted.naming_decisions);
 }
 
 }  // namespace
@@ -164,14 +165,17 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       files.size(), workers, WINDOW_PER_WORKER * workers,
       [&] { return std::make_unique<ConversionPipeline>(settings); },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
-        return convert_for_console(*pipeline, files[i], report.has_value(), &folder_entries);
+        return convert_for_console(*pipeline, files[i], report.has_value(), &folder_entries, registry, Turn::AHEAD);
       },
       [&](std::size_t i, ConsoleFile&& converted) {
-        if (takes_a_claimed_file(registry, converted.staged.files())) {
-          // Converted again here, in its turn, to be named around the files taken.
+        // Named ahead of its turn against the files settled then: it stands when
+        // the files settled since change nothing, else it is converted again here.
+        if (takes_a_claimed_file(registry, converted.staged.files()) ||
+            !replays(registry, converted.naming_decisions)) {
           converted.staged.discard();
           if (!settling_pipeline) settling_pipeline.emplace(settings);
-          converted = convert_for_console(*settling_pipeline, files[i], report.has_value(), &folder_entries, &registry);
+          converted =
+              convert_for_console(*settling_pipeline, files[i], report.has_value(), &folder_entries, registry, Turn::NOW);
         } else {
           commit_staged(converted, registry, display_name(files[i]));
         }

@@ -53,16 +53,19 @@ class ConsoleNotes final : public ConversionObserver {
 }  // namespace
 
 ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, bool gather_facts,
-                                FolderEntries* entries, ClassRegistry* registry) {
+                                FolderEntries* entries, ClassRegistry& registry, Turn turn) {
   ConsoleFile converted;
   ConsoleNotes notes(converted, gather_facts);
-  ClassPlacement placement{entries, {}, registry};
-  if (!registry) {
+  ClassNaming naming(registry);
+  ClassPlacement placement{entries, {}, &naming, &registry};
+  if (turn == Turn::AHEAD) {
+    placement.claims = nullptr;
     placement.place = [&converted](const ClassTarget& target, std::string_view text) {
       converted.staged.place(target, text);
     };
   }
   converted.result = convert_file(pipeline, file, notes, placement);
+  if (turn == Turn::AHEAD) converted.naming_decisions = naming.decisions();
   return converted;
 }
 

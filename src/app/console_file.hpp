@@ -28,8 +28,9 @@ struct ConsoleFile {
   std::string notes;  // console lines between the file's header and its outcome
   FileResult result;
   // The class files, staged for the batch to put in place when the file's turn
-  // comes (empty when they were written at once).
+  // comes (empty when they were written at once), and the names given ahead of it.
   StagedClasses staged;
+  std::vector<NamingDecision> naming_decisions;
 
   // Facts for the assessment report, gathered only when asked for; `parsed` tells
   // whether the program got far enough to have them.
@@ -44,11 +45,14 @@ struct ConsoleFile {
   std::vector<ClassRename> renames;
 };
 
-// Converts the file (see convert_file); no console output yet. Without a
-// registry the class files are staged in the result, to be put in place once the
-// programs before it are settled; with one they are named against it and written.
+// When a file is converted: ahead of its turn, its classes named against what the
+// registry holds so far and staged, to be put in place once the files before it
+// are settled; or in its turn, named, written and noted in the registry.
+enum class Turn { AHEAD, NOW };
+
+// Converts the file (see convert_file); no console output yet.
 ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, bool gather_facts,
-                                FolderEntries* entries, ClassRegistry* registry = nullptr);
+                                FolderEntries* entries, ClassRegistry& registry, Turn turn);
 
 // Prints the file's block on `out` (its diagnostic trace on `err` when it failed).
 void print_file_block(const ConsoleFile& converted, const SourceFile& file, std::ostream& out, std::ostream& err);

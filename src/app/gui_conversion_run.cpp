@@ -138,7 +138,8 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
     lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::HEADER);
     if (before_file) before_file(i);
     FileLog log(lines, file);
-    const FileResult result = convert_file(pipeline, file, log, {nullptr, {}, &registry});
+    ClassNaming naming(registry);
+    const FileResult result = convert_file(pipeline, file, log, {nullptr, {}, &naming, &registry});
     stale_temporaries.note_written(result.written);
     ++(result.converted() ? success_count : error_count);
   }

@@ -1,17 +1,27 @@
 #include "driver/class_registry.hpp"
 
+#include <algorithm>
+#include <mutex>
+
 namespace cobridge {
 
-const std::string* ClassRegistry::taken_by(const ClassFile& file) const {
+namespace fs = std::filesystem;
+
+std::optional<std::string> ClassRegistry::taken_by(const ClassFile& file) const {
+  std::shared_lock lock(mutex_);
   const auto claim = claims_.find(file.path.native());
-  if (claim == claims_.end() || claim->second.digest == file.digest) return nullptr;
-  return &programs_[claim->second.program];
+  if (claim == claims_.end() || claim->second.digest == file.digest) return std::nullopt;
+  return programs_[claim->second.program];
 }
 
-bool ClassRegistry::is_claimed(const std::filesystem::path& path) const { return claims_.contains(path.native()); }
+bool ClassRegistry::is_claimed(const fs::path& path) const {
+  std::shared_lock lock(mutex_);
+  return claims_.contains(path.native());
+}
 
 void ClassRegistry::claim(const std::vector<ClassFile>& files, const std::string& program) {
   if (files.empty()) return;
+  std::unique_lock lock(mutex_);
   const std::size_t index = programs_.size();
   programs_.push_back(program);
   for (const ClassFile& file : files) {
@@ -24,19 +34,60 @@ void ClassRegistry::claim(const std::vector<ClassFile>& files, const std::string
   }
 }
 
-const std::string* ClassRegistry::variant_of(const std::filesystem::path& wanted, const TextDigest& shape) const {
+std::optional<std::string> ClassRegistry::variant_of(const fs::path& wanted, const TextDigest& shape) const {
+  std::shared_lock lock(mutex_);
   const auto variants = variants_.find(wanted.native());
-  if (variants == variants_.end()) return nullptr;
+  if (variants == variants_.end()) return std::nullopt;
   const auto variant = variants->second.by_shape.find(shape);
-  return variant == variants->second.by_shape.end() ? nullptr : &variant->second;
+  if (variant == variants->second.by_shape.end()) return std::nullopt;
+  return variant->second;
 }
 
-void ClassRegistry::note_variant(const std::filesystem::path& wanted, const TextDigest& shape, std::string name) {
-  variants_[wanted.native()].by_shape.emplace(shape, std::move(name));
+std::size_t ClassRegistry::next_variant_number(const fs::path& wanted) const {
+  std::shared_lock lock(mutex_);
+  const auto variants = variants_.find(wanted.native());
+  return variants == variants_.end() ? Variants{}.next_number : variants->second.next_number;
 }
 
-std::size_t ClassRegistry::take_variant_number(const std::filesystem::path& wanted) {
-  return variants_[wanted.native()].next_number++;
+void ClassRegistry::adopt(const std::vector<NamingDecision>& decisions) {
+  std::unique_lock lock(mutex_);
+  for (const NamingDecision& decision : decisions) {
+    Variants& variants = variants_[decision.wanted.native()];
+    variants.by_shape.emplace(decision.shape, decision.name);
+    if (decision.number != 0) variants.next_number = std::max(variants.next_number, decision.number + 1);
+  }
+}
+
+std::string ClassNaming::new_name(const fs::path& wanted, const std::string& base, const TextDigest& shape) {
+  for (const NamingDecision& decision : decisions_) {
+    if (decision.wanted == wanted && decision.shape == shape) return decision.name;
+  }
+  if (std::optional<std::string> shared = registry_.variant_of(wanted, shape)) {
+    decisions_.push_back({wanted, base, shape, *shared, 0});
+    return *shared;
+  }
+  auto [next, fresh] = next_numbers_.try_emplace(wanted, 0);
+  if (fresh) next->second = registry_.next_variant_number(wanted);
+  for (;; ++next->second) {
+    std::string candidate = base + "_" + std::to_string(next->second);
+    if (registry_.is_claimed(wanted.parent_path() / (candidate + ".java"))) continue;
+    decisions_.push_back({wanted, base, shape, candidate, next->second});
+    ++next->second;
+    return candidate;
+  }
+}
+
+bool replays(const ClassRegistry& registry, const std::vector<NamingDecision>& decisions) {
+  ClassNaming again(registry);
+  return std::all_of(decisions.begin(), decisions.end(), [&again](const NamingDecision& decision) {
+    return again.new_name(decision.wanted, decision.base, decision.shape) == decision.name;
+  });
+}
+
+bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files) {
+  return std::any_of(files.begin(), files.end(), [&registry](const ClassFile& file) {
+    return registry.taken_by(file).has_value();
+  });
 }
 
 std::string class_rename_warning(const ClassRename& rename) {

@@ -77,31 +77,8 @@ const JavaClass* model_of(const JavaProject& project, const RenderedClass& rende
 // shape have one text under any one name.
 TextDigest shape_of(const ConversionPipeline& pipeline, const JavaClass& cls) {
   JavaClass unnamed = cls;
-  unnamed.name = "\x01";
+  unnamed.name = std::string(1, '\x01');
   return digest_text(pipeline.render_class(unnamed));
-}
-
-// A new name for a class whose file `wanted` another program wrote with other
-// text: the name an earlier program gave a class of the same shape (they then
-// share its file), else the next "{name}_{n}" whose file no program of the run
-// wrote and no other class of this program takes.
-std::string new_name(const ConversionPipeline& pipeline, const JavaProject& project, const RenderedClass& cls,
-                     const fs::path& wanted, ClassPathResolver& paths, ClassRegistry& registry,
-                     std::set<fs::path>& own_paths) {
-  const JavaClass* model = model_of(project, cls);
-  const TextDigest shape = model ? shape_of(pipeline, *model) : digest_text(cls.text);
-  if (const std::string* shared = registry.variant_of(wanted, shape)) {
-    fs::path path = paths.class_path(cls.package_name, *shared);
-    if (own_paths.insert(std::move(path)).second) return *shared;
-  }
-  for (;;) {
-    std::string candidate = cls.name + "_" + std::to_string(registry.take_variant_number(wanted));
-    fs::path path = paths.class_path(cls.package_name, candidate);
-    if (registry.is_claimed(path) || own_paths.contains(path)) continue;
-    own_paths.insert(std::move(path));
-    registry.note_variant(wanted, shape, candidate);
-    return candidate;
-  }
 }
 
 // Renames each class whose file an earlier program of the run wrote with other
@@ -109,23 +86,21 @@ std::string new_name(const ConversionPipeline& pipeline, const JavaProject& proj
 // refers to the others, whose texts refer to no other class: they are settled
 // first, and the main class once its text is final.
 void settle_names(const ConversionPipeline& pipeline, JavaProject& project, ClassTexts& texts,
-                  FolderEntries* entries, ClassRegistry& registry, ConversionObserver& observer) {
+                  FolderEntries* entries, ClassNaming& naming, ConversionObserver& observer) {
   ClassPathResolver paths(texts.folder, entries);
   for (;;) {
     texts.files.clear();
-    std::set<fs::path> own_paths;
     // Where a program writes one path twice, the later class's file stays.
     std::map<fs::path, std::size_t> last_of_path;
     for (std::size_t i = 0; i < texts.rendered.classes.size(); ++i) {
       const RenderedClass& cls = texts.rendered.classes[i];
       texts.files.push_back({paths.class_path(cls.package_name, cls.name), digest_text(cls.text)});
-      own_paths.insert(texts.files.back().path);
       last_of_path[texts.files.back().path] = i;
     }
-    std::vector<std::pair<std::size_t, const std::string*>> taken;
+    std::vector<std::pair<std::size_t, std::string>> taken;
     for (std::size_t i = 0; i < texts.files.size(); ++i) {
       if (last_of_path[texts.files[i].path] != i) continue;
-      if (const std::string* owner = registry.taken_by(texts.files[i])) taken.emplace_back(i, owner);
+      if (std::optional<std::string> owner = naming.taken_by(texts.files[i])) taken.emplace_back(i, std::move(*owner));
     }
     if (taken.empty()) return;
     const bool only_main = std::all_of(taken.begin(), taken.end(), [&](const auto& entry) {
@@ -136,8 +111,10 @@ void settle_names(const ConversionPipeline& pipeline, JavaProject& project, Clas
       const RenderedClass& cls = texts.rendered.classes[index];
       if (cls.kind == ClassKind::MAIN && !only_main) continue;
       if (!renamed.emplace(cls.package_name, cls.name).second) continue;
-      std::string name = new_name(pipeline, project, cls, texts.files[index].path, paths, registry, own_paths);
-      observer.class_renamed({cls.kind, cls.name, name, *owner});
+      const JavaClass* model = model_of(project, cls);
+      const TextDigest shape = model ? shape_of(pipeline, *model) : digest_text(cls.text);
+      std::string name = naming.new_name(texts.files[index].path, cls.name, shape);
+      observer.class_renamed({cls.kind, cls.name, name, owner});
       rename_class(project, cls.package_name, cls.name, name);
     }
     texts.rendered = pipeline.render(project);
@@ -169,7 +146,7 @@ ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, Con
   step = "generate";
   observer.generating();
   ClassTexts texts{pipeline.output_folder(file), pipeline.render(project), {}};
-  if (placement.registry) settle_names(pipeline, project, texts, placement.entries, *placement.registry, observer);
+  if (placement.naming) settle_names(pipeline, project, texts, placement.entries, *placement.naming, observer);
   observer.rendered(texts.rendered);
   return texts;
 }
@@ -191,19 +168,14 @@ FileResult convert_file(ConversionPipeline& pipeline, const SourceFile& file, Co
   } catch (...) {
     result.failure = std::current_exception();
   }
-  if (placement.registry) {
+  if (placement.claims) {
     // What was written is the program's, also when a later class failed.
     files.resize(std::min(files.size(), result.written.size()));
-    placement.registry->claim(files, display_name(file));
+    placement.claims->claim(files, display_name(file));
+    if (placement.naming) placement.claims->adopt(placement.naming->decisions());
   }
   if (result.failure) observer.failed(result.failure, result.failed_step);
   return result;
-}
-
-bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files) {
-  return std::any_of(files.begin(), files.end(), [&registry](const ClassFile& file) {
-    return registry.taken_by(file) != nullptr;
-  });
 }
 
 }  // namespace cobridge

@@ -71,27 +71,55 @@ TEST(ClassRegistry, OtherTextTakesAFileAndTheSameTextSharesIt) {
   const ClassFile first{"/out/Pay.java", digest_text("class Pay { int a; }")};
   const ClassFile same{"/out/Pay.java", digest_text("class Pay { int a; }")};
   const ClassFile other{"/out/Pay.java", digest_text("class Pay { int b; }")};
-  EXPECT_EQ(registry.taken_by(first), nullptr);
+  EXPECT_EQ(registry.taken_by(first), std::nullopt);
   EXPECT_FALSE(registry.is_claimed(first.path));
 
   registry.claim({first}, "a/PAY.cbl");
   EXPECT_TRUE(registry.is_claimed(first.path));
-  EXPECT_EQ(registry.taken_by(same), nullptr);
-  ASSERT_NE(registry.taken_by(other), nullptr);
-  EXPECT_EQ(*registry.taken_by(other), "a/PAY.cbl");
+  EXPECT_EQ(registry.taken_by(same), std::nullopt);
+  EXPECT_EQ(registry.taken_by(other), "a/PAY.cbl");
 
   // A program sharing the file leaves it to the first; one that writes a path
   // twice leaves its later text there.
   registry.claim({same}, "a/PAY2.cbl");
-  EXPECT_EQ(*registry.taken_by(other), "a/PAY.cbl");
+  EXPECT_EQ(registry.taken_by(other), "a/PAY.cbl");
   const ClassFile twice_first{"/out/Rec.java", digest_text("class Rec { int a; }")};
   const ClassFile twice_later{"/out/Rec.java", digest_text("class Rec { int b; }")};
   registry.claim({twice_first, twice_later}, "b/REC.cbl");
-  EXPECT_EQ(registry.taken_by(twice_later), nullptr);
-  EXPECT_EQ(*registry.taken_by(twice_first), "b/REC.cbl");
+  EXPECT_EQ(registry.taken_by(twice_later), std::nullopt);
+  EXPECT_EQ(registry.taken_by(twice_first), "b/REC.cbl");
 
   EXPECT_EQ(class_rename_warning({ClassKind::MAIN, "Pay", "Pay_2", "a/PAY.cbl"}),
             "  Warning: Class name taken: Pay already written for a/PAY.cbl; this program's class is Pay_2\n");
+}
+
+// Workers name classes ahead of their turn against what is settled so far; in its
+// turn a program's names stand only if naming them again gives the same.
+TEST(ClassNaming, NamesGivenAheadStandWhenTheirTurnGivesThemAgain) {
+  ClassRegistry registry;
+  const fs::path wanted = "/out/X.java";
+  registry.claim({{wanted, digest_text("class X { a }")}}, "A.cbl");
+  const TextDigest shape_s = digest_text("class \x01 { s }");
+  const TextDigest shape_t = digest_text("class \x01 { t }");
+
+  ClassNaming b(registry), c(registry), d(registry);
+  EXPECT_EQ(b.new_name(wanted, "X", shape_s), "X_2");
+  EXPECT_EQ(b.new_name(wanted, "X", shape_s), "X_2");  // asked twice, decided once
+  EXPECT_EQ(c.new_name(wanted, "X", shape_s), "X_2");
+  EXPECT_EQ(d.new_name(wanted, "X", shape_t), "X_2");
+  ASSERT_EQ(b.decisions().size(), 1u);
+
+  // B settles first: its names stand and are noted.
+  EXPECT_TRUE(replays(registry, b.decisions()));
+  registry.claim({{"/out/X_2.java", digest_text("class X_2 { s }")}}, "B.cbl");
+  registry.adopt(b.decisions());
+  // C's class has B's shape: it shares B's name. D's has another: its name no longer stands.
+  EXPECT_TRUE(replays(registry, c.decisions()));
+  EXPECT_FALSE(replays(registry, d.decisions()));
+  ClassNaming in_turn(registry);
+  EXPECT_EQ(in_turn.new_name(wanted, "X", shape_t), "X_3");
+  EXPECT_FALSE(takes_a_claimed_file(registry, {{"/out/X_2.java", digest_text("class X_2 { s }")}}));
+  EXPECT_TRUE(takes_a_claimed_file(registry, {{"/out/X_2.java", digest_text("class X_2 { t }")}}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,25 +34,37 @@ struct ClassFile {
   TextDigest digest;
 };
 
-// Not safe to share between threads: a run settles its programs one at a time.
+// A new name given to a class whose file `wanted` was taken. Classes are told
+// apart by their shape: the digest of their text with a placeholder for their
+// name. Classes of one shape have the same text under the same name, so they
+// share one new name.
+struct NamingDecision {
+  std::filesystem::path wanted;
+  std::string base;  // the name wanted
+  TextDigest shape;
+  std::string name;
+  std::size_t number = 0;  // the number of "{base}_{number}"; 0 when an earlier one is shared
+};
+
+// Written by one thread, the one that settles the programs in order; read by the
+// workers too, which name classes ahead of their turn (see ClassNaming).
 class ClassRegistry {
  public:
-  // The program that wrote `path` earlier in the run with other text; null when
-  // none did (also when it wrote the same text).
-  const std::string* taken_by(const ClassFile& file) const;
+  // The program that wrote the file's path earlier in the run with other text;
+  // none when no program did or one wrote the same text.
+  std::optional<std::string> taken_by(const ClassFile& file) const;
   // Some program of the run wrote `path`, whatever its text.
   bool is_claimed(const std::filesystem::path& path) const;
   // Notes the program's class files; `program` names it in warnings. A program
   // that writes one path twice leaves the later text there.
   void claim(const std::vector<ClassFile>& files, const std::string& program);
 
-  // Renamed classes. A class whose file `wanted` is taken is told apart by its
-  // shape: the digest of its text with a placeholder for its name. Classes of one
-  // shape have the same text under the same name, so they share one new name.
-  const std::string* variant_of(const std::filesystem::path& wanted, const TextDigest& shape) const;
-  void note_variant(const std::filesystem::path& wanted, const TextDigest& shape, std::string name);
-  // The next number to try for a new name of `wanted` (2 for the first).
-  std::size_t take_variant_number(const std::filesystem::path& wanted);
+  // The name an earlier program gave a class of `shape` whose file `wanted` was taken.
+  std::optional<std::string> variant_of(const std::filesystem::path& wanted, const TextDigest& shape) const;
+  // The first number not yet given to a new name of `wanted` (2 for the first).
+  std::size_t next_variant_number(const std::filesystem::path& wanted) const;
+  // Notes a program's naming decisions.
+  void adopt(const std::vector<NamingDecision>& decisions);
 
  private:
   struct Claim {
@@ -61,10 +75,38 @@ class ClassRegistry {
     std::size_t next_number = 2;
     std::map<TextDigest, std::string> by_shape;
   };
+  mutable std::shared_mutex mutex_;
   std::unordered_map<std::string, Claim> claims_;  // by native path
   std::vector<std::string> programs_;
   std::unordered_map<std::string, Variants> variants_;  // by the native path of the name wanted
 };
+
+// The names one program gives its classes, decided against what the registry
+// holds when it is asked, and remembered as decisions. A program named ahead of
+// its turn is settled when, in its turn, the same decisions come out again
+// (replays) and none of its files is taken.
+class ClassNaming {
+ public:
+  explicit ClassNaming(const ClassRegistry& registry) : registry_(registry) {}
+
+  std::optional<std::string> taken_by(const ClassFile& file) const { return registry_.taken_by(file); }
+  // A new name for the class `base`, of `shape`, whose file `wanted` is taken:
+  // the name a class of the same shape got already (in this program or an
+  // earlier one), else the next "{base}_{n}" whose file no program wrote.
+  std::string new_name(const std::filesystem::path& wanted, const std::string& base, const TextDigest& shape);
+  const std::vector<NamingDecision>& decisions() const { return decisions_; }
+
+ private:
+  const ClassRegistry& registry_;
+  std::vector<NamingDecision> decisions_;
+  std::map<std::filesystem::path, std::size_t> next_numbers_;
+};
+
+// True when naming the classes again now would give `decisions` once more.
+bool replays(const ClassRegistry& registry, const std::vector<NamingDecision>& decisions);
+
+// True when an earlier program of the run wrote one of the files with other text.
+bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files);
 
 // The console line for a rename, ending with a line feed.
 std::string class_rename_warning(const ClassRename& rename);

@@ -18,13 +18,15 @@ namespace cobridge {
 
 // How a file's classes are put in place. By default each one is written on its
 // own; a parallel batch shares the folder listings of its run and stages the files
-// for a later commit. With a registry, the classes are named so that none replaces
-// a class file an earlier program of the run wrote, and the files are claimed in
-// it once written: the programs must then be converted in discovery order.
+// for a later commit. With `naming`, the classes are named so that none replaces a
+// class file an earlier program of the run wrote (as far as its registry knows);
+// with `claims` too, the files written and the naming decisions are noted there,
+// and the programs must then be converted in discovery order.
 struct ClassPlacement {
   FolderEntries* entries = nullptr;
   PlaceClassFile place;
-  ClassRegistry* registry = nullptr;
+  ClassNaming* naming = nullptr;
+  ClassRegistry* claims = nullptr;
 };
 
 struct FileResult {
@@ -40,9 +42,5 @@ struct FileResult {
 // throws from `failed`.
 FileResult convert_file(ConversionPipeline& pipeline, const SourceFile& file, ConversionObserver& observer,
                         const ClassPlacement& placement = {});
-
-// The class files of `files` that an earlier program of the run wrote with other
-// text: a program that has any must be converted again with the registry.
-bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files);
 
 }  // namespace cobridge
