@@ -165,17 +165,19 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       files.size(), workers, WINDOW_PER_WORKER * workers,
       [&] { return std::make_unique<ConversionPipeline>(settings); },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
-        return convert_for_console(*pipeline, files[i], report.has_value(), &folder_entries, registry, Turn::AHEAD);
+        return convert_for_console(*pipeline, files[i], i, report.has_value(), &folder_entries, registry, Turn::AHEAD);
       },
       [&](std::size_t i, ConsoleFile&& converted) {
-        // Named ahead of its turn against the files settled then: it stands when
-        // the files settled since change nothing, else it is converted again here.
+        // Named ahead of its turn against the files settled then (and those the
+        // files before it were likely to write): it stands when what is settled
+        // now changes nothing, else it is converted again here.
+        registry.withdraw(i);
         if (takes_a_claimed_file(registry, converted.staged.files()) ||
             !replays(registry, converted.naming_decisions)) {
           converted.staged.discard();
           if (!settling_pipeline) settling_pipeline.emplace(settings);
           converted =
-              convert_for_console(*settling_pipeline, files[i], report.has_value(), &folder_entries, registry, Turn::NOW);
+              convert_for_console(*settling_pipeline, files[i], i, report.has_value(), &folder_entries, registry, Turn::NOW);
         } else {
           commit_staged(converted, registry, display_name(files[i]));
         }

@@ -52,11 +52,11 @@ class ConsoleNotes final : public ConversionObserver {
 
 }  // namespace
 
-ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, bool gather_facts,
-                                FolderEntries* entries, ClassRegistry& registry, Turn turn) {
+ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index,
+                                bool gather_facts, FolderEntries* entries, ClassRegistry& registry, Turn turn) {
   ConsoleFile converted;
   ConsoleNotes notes(converted, gather_facts);
-  ClassNaming naming(registry);
+  ClassNaming naming(registry, turn == Turn::AHEAD ? index : SETTLED_ONLY);
   ClassPlacement placement{entries, {}, &naming, &registry};
   if (turn == Turn::AHEAD) {
     placement.claims = nullptr;
@@ -65,7 +65,10 @@ ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& 
     };
   }
   converted.result = convert_file(pipeline, file, notes, placement);
-  if (turn == Turn::AHEAD) converted.naming_decisions = naming.decisions();
+  if (turn == Turn::AHEAD) {
+    converted.naming_decisions = naming.decisions();
+    registry.publish(index, {converted.staged.files(), converted.naming_decisions, display_name(file)});
+  }
   return converted;
 }
 

@@ -50,9 +50,11 @@ struct ConsoleFile {
 // are settled; or in its turn, named, written and noted in the registry.
 enum class Turn { AHEAD, NOW };
 
-// Converts the file (see convert_file); no console output yet.
-ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, bool gather_facts,
-                                FolderEntries* entries, ClassRegistry& registry, Turn turn);
+// Converts the file, the `index`-th of the batch (see convert_file); no console
+// output yet. Ahead of its turn, what it will likely write is published in the
+// registry for the files after it, until its turn withdraws it.
+ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index,
+                                bool gather_facts, FolderEntries* entries, ClassRegistry& registry, Turn turn);
 
 // Prints the file's block on `out` (its diagnostic trace on `err` when it failed).
 void print_file_block(const ConsoleFile& converted, const SourceFile& file, std::ostream& out, std::ostream& err);

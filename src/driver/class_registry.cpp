@@ -7,16 +7,32 @@ namespace cobridge {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ClassRegistry::taken_by(const ClassFile& file) const {
+std::optional<std::string> ClassRegistry::taken_by(const ClassFile& file, std::size_t before) const {
   std::shared_lock lock(mutex_);
-  const auto claim = claims_.find(file.path.native());
-  if (claim == claims_.end() || claim->second.digest == file.digest) return std::nullopt;
-  return programs_[claim->second.program];
+  // Settled programs come before pending ones; the earliest writer owns a file.
+  if (const auto claim = claims_.find(file.path.native()); claim != claims_.end()) {
+    if (claim->second.digest == file.digest) return std::nullopt;
+    return programs_[claim->second.program];
+  }
+  for (auto pending = pending_.begin(); pending != pending_.end() && pending->first < before; ++pending) {
+    for (const ClassFile& written : pending->second.files) {
+      if (written.path != file.path) continue;
+      if (written.digest == file.digest) return std::nullopt;
+      return pending->second.program;
+    }
+  }
+  return std::nullopt;
 }
 
-bool ClassRegistry::is_claimed(const fs::path& path) const {
+bool ClassRegistry::is_claimed(const fs::path& path, std::size_t before) const {
   std::shared_lock lock(mutex_);
-  return claims_.contains(path.native());
+  if (claims_.contains(path.native())) return true;
+  for (auto pending = pending_.begin(); pending != pending_.end() && pending->first < before; ++pending) {
+    for (const ClassFile& written : pending->second.files) {
+      if (written.path == path) return true;
+    }
+  }
+  return false;
 }
 
 void ClassRegistry::claim(const std::vector<ClassFile>& files, const std::string& program) {
@@ -34,19 +50,42 @@ void ClassRegistry::claim(const std::vector<ClassFile>& files, const std::string
   }
 }
 
-std::optional<std::string> ClassRegistry::variant_of(const fs::path& wanted, const TextDigest& shape) const {
+std::optional<std::string> ClassRegistry::variant_of(const fs::path& wanted, const TextDigest& shape,
+                                                     std::size_t before) const {
   std::shared_lock lock(mutex_);
-  const auto variants = variants_.find(wanted.native());
-  if (variants == variants_.end()) return std::nullopt;
-  const auto variant = variants->second.by_shape.find(shape);
-  if (variant == variants->second.by_shape.end()) return std::nullopt;
-  return variant->second;
+  if (const auto variants = variants_.find(wanted.native()); variants != variants_.end()) {
+    if (const auto variant = variants->second.by_shape.find(shape); variant != variants->second.by_shape.end()) {
+      return variant->second;
+    }
+  }
+  for (auto pending = pending_.begin(); pending != pending_.end() && pending->first < before; ++pending) {
+    for (const NamingDecision& decision : pending->second.decisions) {
+      if (decision.wanted == wanted && decision.shape == shape) return decision.name;
+    }
+  }
+  return std::nullopt;
 }
 
-std::size_t ClassRegistry::next_variant_number(const fs::path& wanted) const {
+std::size_t ClassRegistry::next_variant_number(const fs::path& wanted, std::size_t before) const {
   std::shared_lock lock(mutex_);
   const auto variants = variants_.find(wanted.native());
-  return variants == variants_.end() ? Variants{}.next_number : variants->second.next_number;
+  std::size_t next = variants == variants_.end() ? Variants{}.next_number : variants->second.next_number;
+  for (auto pending = pending_.begin(); pending != pending_.end() && pending->first < before; ++pending) {
+    for (const NamingDecision& decision : pending->second.decisions) {
+      if (decision.wanted == wanted && decision.number != 0) next = std::max(next, decision.number + 1);
+    }
+  }
+  return next;
+}
+
+void ClassRegistry::publish(std::size_t index, PendingProgram pending) {
+  std::unique_lock lock(mutex_);
+  pending_[index] = std::move(pending);
+}
+
+void ClassRegistry::withdraw(std::size_t index) {
+  std::unique_lock lock(mutex_);
+  pending_.erase(index);
 }
 
 void ClassRegistry::adopt(const std::vector<NamingDecision>& decisions) {
@@ -62,15 +101,15 @@ std::string ClassNaming::new_name(const fs::path& wanted, const std::string& bas
   for (const NamingDecision& decision : decisions_) {
     if (decision.wanted == wanted && decision.shape == shape) return decision.name;
   }
-  if (std::optional<std::string> shared = registry_.variant_of(wanted, shape)) {
+  if (std::optional<std::string> shared = registry_.variant_of(wanted, shape, before_)) {
     decisions_.push_back({wanted, base, shape, *shared, 0});
     return *shared;
   }
   auto [next, fresh] = next_numbers_.try_emplace(wanted, 0);
-  if (fresh) next->second = registry_.next_variant_number(wanted);
+  if (fresh) next->second = registry_.next_variant_number(wanted, before_);
   for (;; ++next->second) {
     std::string candidate = base + "_" + std::to_string(next->second);
-    if (registry_.is_claimed(wanted.parent_path() / (candidate + ".java"))) continue;
+    if (registry_.is_claimed(wanted.parent_path() / (candidate + ".java"), before_)) continue;
     decisions_.push_back({wanted, base, shape, candidate, next->second});
     ++next->second;
     return candidate;

@@ -46,25 +46,44 @@ struct NamingDecision {
   std::size_t number = 0;  // the number of "{base}_{number}"; 0 when an earlier one is shared
 };
 
+// What a program converted ahead of its turn will write, as far as its worker knows.
+struct PendingProgram {
+  std::vector<ClassFile> files;
+  std::vector<NamingDecision> decisions;
+  std::string program;
+};
+
 // Written by one thread, the one that settles the programs in order; read by the
-// workers too, which name classes ahead of their turn (see ClassNaming).
+// workers too, which name classes ahead of their turn (see ClassNaming). The
+// look-ups take `before`: SETTLED_ONLY for what is settled, or a program's index
+// to count, after what is settled, what the programs before it that are still
+// pending will likely write.
+// No program comes before the first: counting the pending programs before it is
+// counting none.
+inline constexpr std::size_t SETTLED_ONLY = 0;
+
 class ClassRegistry {
  public:
   // The program that wrote the file's path earlier in the run with other text;
   // none when no program did or one wrote the same text.
-  std::optional<std::string> taken_by(const ClassFile& file) const;
+  std::optional<std::string> taken_by(const ClassFile& file, std::size_t before = SETTLED_ONLY) const;
   // Some program of the run wrote `path`, whatever its text.
-  bool is_claimed(const std::filesystem::path& path) const;
+  bool is_claimed(const std::filesystem::path& path, std::size_t before = SETTLED_ONLY) const;
   // Notes the program's class files; `program` names it in warnings. A program
   // that writes one path twice leaves the later text there.
   void claim(const std::vector<ClassFile>& files, const std::string& program);
 
   // The name an earlier program gave a class of `shape` whose file `wanted` was taken.
-  std::optional<std::string> variant_of(const std::filesystem::path& wanted, const TextDigest& shape) const;
+  std::optional<std::string> variant_of(const std::filesystem::path& wanted, const TextDigest& shape,
+                                        std::size_t before = SETTLED_ONLY) const;
   // The first number not yet given to a new name of `wanted` (2 for the first).
-  std::size_t next_variant_number(const std::filesystem::path& wanted) const;
+  std::size_t next_variant_number(const std::filesystem::path& wanted, std::size_t before = SETTLED_ONLY) const;
   // Notes a program's naming decisions.
   void adopt(const std::vector<NamingDecision>& decisions);
+
+  // A program converted ahead of its turn, until its turn comes.
+  void publish(std::size_t index, PendingProgram pending);
+  void withdraw(std::size_t index);
 
  private:
   struct Claim {
@@ -79,6 +98,7 @@ class ClassRegistry {
   std::unordered_map<std::string, Claim> claims_;  // by native path
   std::vector<std::string> programs_;
   std::unordered_map<std::string, Variants> variants_;  // by the native path of the name wanted
+  std::map<std::size_t, PendingProgram> pending_;        // by discovery index
 };
 
 // The names one program gives its classes, decided against what the registry
@@ -87,9 +107,12 @@ class ClassRegistry {
 // (replays) and none of its files is taken.
 class ClassNaming {
  public:
-  explicit ClassNaming(const ClassRegistry& registry) : registry_(registry) {}
+  // `before`: SETTLED_ONLY in a program's turn, else the index of the program
+  // named ahead of it.
+  explicit ClassNaming(const ClassRegistry& registry, std::size_t before = SETTLED_ONLY)
+      : registry_(registry), before_(before) {}
 
-  std::optional<std::string> taken_by(const ClassFile& file) const { return registry_.taken_by(file); }
+  std::optional<std::string> taken_by(const ClassFile& file) const { return registry_.taken_by(file, before_); }
   // A new name for the class `base`, of `shape`, whose file `wanted` is taken:
   // the name a class of the same shape got already (in this program or an
   // earlier one), else the next "{base}_{n}" whose file no program wrote.
@@ -98,6 +121,7 @@ class ClassNaming {
 
  private:
   const ClassRegistry& registry_;
+  std::size_t before_;
   std::vector<NamingDecision> decisions_;
   std::map<std::filesystem::path, std::size_t> next_numbers_;
 };
