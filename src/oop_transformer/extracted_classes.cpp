@@ -106,7 +106,7 @@ std::vector<JavaClass> OopTransformer::_extract_data_classes(const CobolProgram&
 
 JavaClass OopTransformer::_data_item_to_class(const DataItem& group) const {
   JavaClass cls;
-  cls.name = group.to_class_name();
+  cls.name = java_identifier(group.to_class_name());
   cls.package_name = options_.package_name + ".model";
   cls.comment = concat({"Data class migrated from COBOL group item: ", group.name});
   cls.is_data_class = true;
@@ -121,7 +121,7 @@ JavaClass OopTransformer::_data_item_to_class(const DataItem& group) const {
     }
     JavaClass inner = _data_item_to_class(child);
     JavaField field;
-    field.name = child.to_field_name();
+    field.name = java_identifier(child.to_field_name());
     field.java_type = inner.name;
     field.original_cobol_name = child.name;
     field.is_array = child.occurs > 0;
@@ -156,11 +156,11 @@ std::vector<JavaClass> OopTransformer::_extract_enums(const CobolProgram& progra
       const DataItem& item = *top.next++;
       std::vector<std::string> constants;
       for (const DataItem& child : item.children) {
-        if (child.is_88_level) constants.push_back(enum_constant(child.name));
+        if (child.is_88_level) constants.push_back(java_identifier(enum_constant(child.name)));
       }
       if (constants.size() >= 2) {
         JavaClass cls;
-        cls.name = item.to_class_name() + "Type";
+        cls.name = java_identifier(item.to_class_name() + "Type");
         cls.package_name = options_.package_name + ".enums";
         cls.comment = "Enum derived from COBOL 88-level conditions on: " + item.name;
         cls.is_enum = true;
@@ -179,7 +179,7 @@ std::vector<JavaClass> OopTransformer::_extract_file_handlers(const CobolProgram
   std::vector<JavaClass> handlers;
   for (const FileDefinition& file : program.files) {
     JavaClass cls;
-    cls.name = to_pascal_case(handler_base_name(file)) + "Handler";
+    cls.name = java_identifier(to_pascal_case(handler_base_name(file)) + "Handler");
     cls.package_name = options_.package_name + ".io";
     cls.comment = "File handler for COBOL file: " + file.select_name;
     cls.imports = {"java.io.*", "java.nio.file.*"};
@@ -226,13 +226,13 @@ std::vector<JavaClass> OopTransformer::_extract_service_classes(const CobolProgr
   for (const Group& group : groups) {
     if (group.paragraphs.size() < MIN_SERVICE_GROUP) continue;
     JavaClass cls;
-    cls.name = to_pascal_case(group.prefix) + "Service";
+    cls.name = java_identifier(to_pascal_case(group.prefix) + "Service");
     cls.package_name = options_.package_name + ".service";
     cls.comment = "Service class for related operations: " + group.prefix + "-*";
     cls.methods.reserve(group.paragraphs.size());
     for (const Paragraph* paragraph : group.paragraphs) {
       JavaMethod method;
-      method.name = to_camel_case(paragraph->name);
+      method.name = java_member_name(paragraph->name);
       method.body_statements = paragraph->statements;
       method.original_paragraph = paragraph->name;
       method.comment = concat({"Migrated from: ", paragraph->name});

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "cobol_parser/naming.hpp"
+#include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
 #include "oop_transformer/transform_support.hpp"
 
@@ -90,9 +91,21 @@ std::string integer_literal(std::string_view value) {
   if (rest.empty() || !std::all_of(rest.begin(), rest.end(), text::is_ascii_digit)) return "0";
   const std::size_t first_significant = rest.find_first_not_of('0');
   if (first_significant == std::string_view::npos) return "0";
-  std::string out = negative ? "-" : "";
-  out += rest.substr(first_significant);
-  return out;
+  // Beyond the range of an int the literal needs a suffix (or a BigDecimal) to
+  // parse; the sign goes inside a BigDecimal's text.
+  std::string literal = java::integer_literal(rest.substr(first_significant));
+  if (!negative) return literal;
+  if (literal.starts_with("new ")) return literal.insert(literal.find('"') + 1, "-");
+  return "-" + literal;
+}
+
+// The text between the quotes when it stands in a pair of quotation marks or
+// apostrophes.
+std::string_view unquoted(std::string_view name) {
+  if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') && name.back() == name.front()) {
+    return name.substr(1, name.size() - 2);
+  }
+  return name;
 }
 
 JavaField sql_field(std::string name, std::string type, std::optional<std::string> initial,
@@ -149,7 +162,7 @@ JavaField OopTransformer::_data_item_to_field(const DataItem& item) const {
   if (options_.use_big_decimal && type.find("double") != std::string::npos) type = "java.math.BigDecimal";
 
   JavaField field;
-  field.name = item.to_field_name();
+  field.name = java_identifier(item.to_field_name());
   if (item.value) field.initial_value = _convert_value(*item.value, type);
   // The qualified name travels as an import; the field keeps the short one.
   field.java_type = type.find("BigDecimal") != std::string::npos ? erase_all(type, "java.math.") : std::move(type);
@@ -178,13 +191,15 @@ std::string OopTransformer::_convert_value(std::string_view value, std::string_v
       break;
   }
   if (is_integer) return integer_literal(value);
-  if (is_decimal) return concat({"new BigDecimal(\"", value, "\")"});
-  return concat({"\"", value, "\""});
+  if (is_decimal) return concat({"new BigDecimal(", java::string_literal(value), ")"});
+  return java::string_literal(value);
 }
 
 JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const JavaProject& project) const {
   JavaClass cls;
-  cls.name = program.program_id.empty() ? "MainProgram" : to_pascal_case(program.program_id);
+  // A quoted PROGRAM-ID names the program without its quotes.
+  cls.name = java_class_name(unquoted(program.program_id));
+  if (cls.name.empty()) cls.name = "MainProgram";
   cls.package_name = options_.package_name;
   cls.comment = "Main class migrated from COBOL program: " + program.program_id;
 
@@ -208,13 +223,13 @@ JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const J
         cls.fields.push_back(_data_item_to_field(item));
         continue;
       }
-      const std::string class_name = item.to_class_name();
+      const std::string class_name = java_identifier(item.to_class_name());
       if (!data_class_names.contains(class_name)) {
         _flatten_group_fields(item, cls);
         continue;
       }
       JavaField field;
-      field.name = item.to_field_name();
+      field.name = java_identifier(item.to_field_name());
       field.java_type = class_name;
       field.initial_value = concat({"new ", class_name, "()"});
       field.original_cobol_name = item.name;
@@ -225,7 +240,7 @@ JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const J
 
   for (const JavaClass& handler : project.file_handler_classes) {
     JavaField field;
-    field.name = text::lower_first(handler.name);
+    field.name = java_identifier(text::lower_first(handler.name));
     field.java_type = handler.name;
     field.initial_value = "new " + handler.name + "()";
     cls.fields.push_back(std::move(field));
@@ -236,7 +251,7 @@ JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const J
   cls.methods.reserve(sequence.size());
   for (const Paragraph* paragraph : sequence) {
     JavaMethod method;
-    method.name = to_camel_case(paragraph->name);
+    method.name = java_member_name(paragraph->name);
     method.body_statements = paragraph->statements;
     method.original_paragraph = paragraph->name;
     method.comment = concat({"Migrated from COBOL paragraph: ", paragraph->name});
