@@ -2,7 +2,11 @@
 
 #include <initializer_list>
 
+#include <optional>
+
+#include "cobol_parser/naming.hpp"
 #include "support/ascii.hpp"
+#include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
 #include "vendor_extensions/exec_names.hpp"
 
@@ -14,9 +18,48 @@ using Lines = std::vector<std::string>;
 
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
-// The block's options as the templates read them.
+// A single COBOL word with a letter, unquoted: a data or paragraph name.
+bool is_name(std::string_view s) {
+  bool letter = false;
+  for (char c : s) {
+    if (!(text::is_ascii_alnum(c) || c == '-' || c == '_')) return false;
+    letter = letter || text::is_ascii_letter(c);
+  }
+  return letter;
+}
+
+std::string_view unquoted(std::string_view s) {
+  s = text::trim(s);
+  while (!s.empty() && is_quote(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_quote(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Where a bare argument stands: a value, an item that receives one, or a
+// name that the line declares or calls (a handler paragraph).
+enum class Place { VALUE, TARGET, NAME };
+
+// An option's argument written bare: a name as the member it names (a
+// paragraph named 9999-ERROR is the method _9999Error), anything else by
+// _to_camel. Nothing when that does not fit its place in the Java
+// (WS-X(1:10) as a value, a number as a receiver). An argument that converts
+// to nothing is a value the templates leave out.
+std::optional<std::string> bare_argument(std::string_view argument, Place place) {
+  const std::string_view word = unquoted(argument);
+  std::string java = is_name(word) ? java_member_name(word) : _to_camel(argument);
+  if (java.empty() && place == Place::VALUE) return java;
+  if (place == Place::NAME) return java::is_identifier(java) ? std::optional(java) : std::nullopt;
+  if (!java::is_expression(java)) return std::nullopt;
+  std::size_t pos = 0;
+  if (place == Place::TARGET && !java::is_identifier_start(text::next_code_point(java, pos))) return std::nullopt;
+  return java;
+}
+
+// The block's options as the templates read them. An argument without a Java
+// form marks the translation as failed, and the command keeps its text instead.
 struct Options {
   const ExecBlock& block;
+  mutable bool failed = false;
 
   // The argument of the first present option (an empty argument counts as
   // present), else `fallback`; copied as written.
@@ -26,13 +69,26 @@ struct Options {
     }
     return std::string(fallback);
   }
-  // The same, turned into a Java name.
+  // The same, written bare in its place.
+  std::string bare(std::initializer_list<std::string_view> keys, std::string_view fallback, Place place) const {
+    const std::string argument = pick(keys, fallback);
+    std::optional<std::string> java = bare_argument(argument, place);
+    if (!java) failed = true;
+    return java ? *java : argument;
+  }
   std::string name(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
-    return _to_camel(pick(keys, fallback));
+    return bare(keys, fallback, Place::VALUE);
+  }
+  std::string target(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
+    return bare(keys, fallback, Place::TARGET);
+  }
+  std::string declared(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
+    return bare(keys, fallback, Place::NAME);
   }
 };
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// The argument copied as written into a Java string literal.
+std::string quoted(std::string_view s) { return java::string_literal(s); }
 
 struct Emitter {
   std::string_view indent;
@@ -43,12 +99,16 @@ struct Emitter {
 // One line per option of the block, in order of first occurrence, skipping the
 // body and type entries, options with an empty argument and `excluded` keys.
 template <typename Make>
-void each_option(const Options& o, Emitter& out, std::initializer_list<std::string_view> excluded, Make make) {
+void each_option(const Options& o, Emitter& out, std::initializer_list<std::string_view> excluded, Place place,
+                 Make make) {
   for (const auto& [key, value] : o.block.parameters) {
     if (key == "type" || key == "cics_body" || value.empty()) continue;
     bool skip = false;
     for (const std::string_view ex : excluded) skip = skip || key == ex;
-    if (!skip) out.line(make(key, _to_camel(value)));
+    if (skip) continue;
+    const std::optional<std::string> java = bare_argument(value, place);
+    if (!java) o.failed = true;
+    out.line(make(key, java ? *java : value));
   }
 }
 
@@ -71,10 +131,10 @@ constexpr CicsCommand CICS_COMMANDS[] = {
                 quoted(o.pick({"MAP"}, "map")) + ", " + o.name({"FROM"}, "data") + ");");
      }},
     {"TERMINAL_IO", "RECEIVE", [](const Options& o, Emitter& out) {
-       out.line(o.name({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + quoted(o.pick({"MAP"}, "map")) + ");");
+       out.line(o.target({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + quoted(o.pick({"MAP"}, "map")) + ");");
      }},
     {"FILE_IO", "READ", [](const Options& o, Emitter& out) {
-       out.line(o.name({"INTO"}, "record") + " = cicsFile.read(" + quoted(file_name(o)) + ", " +
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.read(" + quoted(file_name(o)) + ", " +
                 o.name({"RIDFLD"}, "key") + ");");
      }},
     {"FILE_IO", "WRITE", [](const Options& o, Emitter& out) {
@@ -91,10 +151,10 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("cicsFile.startBrowse(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
     {"FILE_IO", "READNEXT", [](const Options& o, Emitter& out) {
-       out.line(o.name({"INTO"}, "record") + " = cicsFile.readNext(" + quoted(file_name(o)) + ");");
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.readNext(" + quoted(file_name(o)) + ");");
      }},
     {"FILE_IO", "READPREV", [](const Options& o, Emitter& out) {
-       out.line(o.name({"INTO"}, "record") + " = cicsFile.readPrev(" + quoted(file_name(o)) + ");");
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.readPrev(" + quoted(file_name(o)) + ");");
      }},
     {"FILE_IO", "ENDBR", [](const Options& o, Emitter& out) {
        out.line("cicsFile.endBrowse(" + quoted(file_name(o)) + ");");
@@ -118,7 +178,7 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("cicsTempStorage.writeQueue(" + quoted(queue_name(o)) + ", " + o.name({"FROM"}, "data") + ");");
      }},
     {"TEMP_STORAGE", "READQ", [](const Options& o, Emitter& out) {
-       out.line(o.name({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + quoted(queue_name(o)) + ");");
+       out.line(o.target({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + quoted(queue_name(o)) + ");");
      }},
     {"TEMP_STORAGE", "DELETEQ", [](const Options& o, Emitter& out) {
        out.line("cicsTempStorage.deleteQueue(" + quoted(queue_name(o)) + ");");
@@ -128,7 +188,7 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("throw new CicsAbendException(" + quoted(o.pick({"ABCODE"}, "XXXX")) + ");");
      }},
     {"TIME", "ASKTIME", [](const Options& o, Emitter& out) {
-       out.line("long " + o.name({"ABSTIME"}, "absTime") + " = System.currentTimeMillis();");
+       out.line("long " + o.declared({"ABSTIME"}, "absTime") + " = System.currentTimeMillis();");
      }},
     {"TIME", "FORMATTIME", [](const Options& o, Emitter& out) {
        out.line("String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\")"
@@ -136,19 +196,19 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
     {"HANDLE_CONDITION", "HANDLE", [](const Options& o, Emitter& out) {
        out.line("// CICS HANDLE CONDITION - exception handler registration");
-       each_option(o, out, {}, [](const std::string& key, const std::string& handler) {
+       each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsExceptionHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
     {"HANDLE_AID", "HANDLE", [](const Options& o, Emitter& out) {
        out.line("// CICS HANDLE AID - attention key handler registration");
-       each_option(o, out, {}, [](const std::string& key, const std::string& handler) {
+       each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsAidHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
     {"HANDLE_ABEND", "HANDLE", [](const Options& o, Emitter& out) {
        const std::string program = o.pick({"PROGRAM"}, "");
-       const std::string label = o.name({"LABEL"}, "");
+       const std::string label = o.pick({"LABEL"}, "").empty() ? std::string() : o.declared({"LABEL"}, "");
        if (!program.empty()) {
          out.line("cicsAbendHandler.setProgram(" + quoted(program) + ");");
        } else if (!label.empty()) {
@@ -158,10 +218,12 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        }
      }},
     {"STORAGE", "GETMAIN", [](const Options& o, Emitter& out) {
-       out.line("byte[] " + o.name({"SET"}, "ptr") + " = new byte[" + o.pick({"LENGTH", "FLENGTH"}, "256") + "];");
+       const std::string length = o.pick({"LENGTH", "FLENGTH"}, "256");
+       if (!java::is_expression(length)) o.failed = true;
+       out.line("byte[] " + o.declared({"SET"}, "ptr") + " = new byte[" + length + "];");
      }},
     {"STORAGE", "FREEMAIN", [](const Options& o, Emitter& out) {
-       out.line(o.name({"DATA", "DATAPOINTER"}, "ptr") + " = null; // FREEMAIN");
+       out.line(o.target({"DATA", "DATAPOINTER"}, "ptr") + " = null; // FREEMAIN");
      }},
     {"INTERVAL_CONTROL", "START", [](const Options& o, Emitter& out) {
        out.line("cicsIntervalControl.startTransaction(" + quoted(o.pick({"TRANSID"}, "txn")) + ");");
@@ -170,7 +232,7 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("cicsIntervalControl.cancel(" + quoted(o.pick({"REQID"}, "req")) + ");");
      }},
     {"INTERVAL_CONTROL", "RETRIEVE", [](const Options& o, Emitter& out) {
-       out.line(o.name({"INTO"}, "data") + " = cicsIntervalControl.retrieve();");
+       out.line(o.target({"INTO"}, "data") + " = cicsIntervalControl.retrieve();");
      }},
     {"QUEUE", "ENQ", [](const Options& o, Emitter& out) {
        out.line("cicsQueue.enqueue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
@@ -180,21 +242,21 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
     {"ASSIGN", "ASSIGN", [](const Options& o, Emitter& out) {
        out.line("// CICS ASSIGN - system value retrieval");
-       each_option(o, out, {}, [](const std::string& key, const std::string& target) {
+       each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAssignValue(" + quoted(key) + ");";
        });
      }},
     {"INQUIRE", "INQUIRE", [](const Options& o, Emitter& out) {
        out.line("// CICS INQUIRE - resource status inquiry");
        const std::string resource = quoted(resource_name(o));
-       each_option(o, out, {"FILE", "PROGRAM", "TRANSACTION"},
+       each_option(o, out, {"FILE", "PROGRAM", "TRANSACTION"}, Place::TARGET,
                    [&](const std::string& key, const std::string& target) {
                      return target + " = cicsSystem.inquire(" + resource + ", " + quoted(key) + ");";
                    });
      }},
     {"ADDRESS", "ADDRESS", [](const Options& o, Emitter& out) {
        out.line("// CICS ADDRESS - address retrieval");
-       each_option(o, out, {}, [](const std::string& key, const std::string& target) {
+       each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAddress(" + quoted(key) + ");";
        });
      }},
@@ -212,6 +274,12 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
 };
 
+// The two comment lines of a command that is not translated.
+void write_untranslated(Emitter& out, const ExecBlock& block) {
+  out.line("// TODO: CICS " + block.command + " - manual conversion required");
+  out.line("// " + std::string(text::first_chars(block.raw_text, 100)));
+}
+
 }  // namespace
 
 std::string _to_camel(std::string_view cobol_name) {
@@ -227,8 +295,7 @@ std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::st
   out.line("// EXEC CICS " + block.command);
   const std::string type = block.parameters.get("type", "OTHER");
   if (type == "OTHER") {
-    out.line("// TODO: CICS " + block.command + " - manual conversion required");
-    out.line("// " + std::string(text::first_chars(block.raw_text, 100)));
+    write_untranslated(out, block);
     return std::move(out.lines);
   }
   const Options options{block};
@@ -237,6 +304,10 @@ std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::st
       row.translate(options, out);
       break;
     }
+  }
+  if (options.failed) {
+    out.lines.resize(1);
+    write_untranslated(out, block);
   }
   return std::move(out.lines);
 }

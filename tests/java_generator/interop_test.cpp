@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         InteropCase{T::CALL, "CALL 'cbl_toupper' USING WS-NAME",
                     {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName.toUpperCase();"}},
         InteropCase{T::CALL, "CALL \"CBL_READ_FILE\" USING FH BY REFERENCE BUF",
-                    {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "fh.read(buf, 0, {2});"}}));
+                    {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     XmlJson, Interop,

@@ -88,7 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\").format(new "
                   "java.util.Date(wsTime));"}},
         CicsCase{"GETMAIN SET(PTR) LENGTH(100)", {"byte[] ptr = new byte[100];"}},
-        CicsCase{"GETMAIN SET(ADDRESS OF WS-AREA) FLENGTH(WS-LEN)", {"byte[] address of wsArea = new byte[WS-LEN];"}},
+        CicsCase{"GETMAIN SET(WS-AREA) FLENGTH(WS-LEN)", {"byte[] wsArea = new byte[WS-LEN];"}},
+        // An argument that has no Java form in its place keeps the command's text.
+        CicsCase{"GETMAIN SET(ADDRESS OF WS-AREA) FLENGTH(WS-LEN)",
+                 {"// TODO: CICS GETMAIN - manual conversion required",
+                  "// EXEC CICS GETMAIN SET(ADDRESS OF WS-AREA) FLENGTH(WS-LEN) END-EXEC"}},
+        CicsCase{"READQ TS QUEUE('Q') INTO(WS-DATA(1:10))",
+                 {"// TODO: CICS READQ - manual conversion required",
+                  "// EXEC CICS READQ TS QUEUE('Q') INTO(WS-DATA(1:10)) END-EXEC"}},
+        // Arguments written as Java text: quotation marks escaped in literals, names as declared.
+        CicsCase{"RECEIVE MAP(\"MENU\") INTO(9-REC)", {"_9Rec = cicsTerminal.receiveMap(\"\\\"MENU\\\"\");"}},
         CicsCase{"GETMAIN", {"byte[] ptr = new byte[256];"}},
         CicsCase{"FREEMAIN DATA(WS-AREA)", {"wsArea = null; // FREEMAIN"}},
         CicsCase{"FREEMAIN DATAPOINTER(WS-PTR)", {"wsPtr = null; // FREEMAIN"}},

@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"// EXEC SQL: SELECT",
                  "PreparedStatement pstmt = connection.prepareStatement(\"SELECT SAL FROM EMP WHERE SAL > ? AND D = ?\");",
                  "pstmt.setObject(1, wsSal);", "pstmt.setObject(2, d);", "ResultSet rs = pstmt.executeQuery();",
-                 "if (rs.next()) {", "    wsSal:wsInd = rs.getObject(1);", "}", "rs.close();", "pstmt.close();"}},
+                 "if (rs.next()) {", "    wsSal = rs.getObject(1);", "    wsInd = rs.wasNull() ? -1 : 0;", "}",
+                 "rs.close();", "pstmt.close();"}},
+        SqlCase{"EXEC SQL FETCH C1 INTO :A INDICATOR :A-IND, :B END-EXEC",
+                {"// EXEC SQL: FETCH", "if (c1Rs.next()) {", "    a = c1Rs.getObject(1);",
+                 "    aInd = c1Rs.wasNull() ? -1 : 0;", "    b = c1Rs.getObject(2);", "} else {",
+                 "    sqlCode = 100; // NOT FOUND", "}"}},
         // The column list ends at the first INTO between blanks, the targets at the next FROM.
         SqlCase{"EXEC SQL SELECT INTOX, A INTO :A FROM T FROM U END-EXEC",
                 {"// EXEC SQL: SELECT",
@@ -85,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "PreparedStatement pstmt = connection.prepareStatement(\"UPDATE EMP SET SAL = ? WHERE ID = ?\");",
                  "pstmt.setObject(1, newSal);", "pstmt.setObject(2, empId);",
                  "int affectedRows = pstmt.executeUpdate();", "pstmt.close();"}},
-        // Text goes into the literal unescaped, double quotes included.
+        // Text goes into the literal escaped, double quotes included.
         SqlCase{"EXEC SQL INSERT INTO \"Emp\" VALUES (:CUSTOMER-NAME, 'x:y') END-EXEC",
                 {"// EXEC SQL: INSERT",
-                 "PreparedStatement pstmt = connection.prepareStatement(\"INSERT INTO \"Emp\" VALUES (?, 'x?')\");",
+                 "PreparedStatement pstmt = connection.prepareStatement(\"INSERT INTO \\\"Emp\\\" VALUES (?, 'x?')\");",
                  "pstmt.setObject(1, customerName);", "pstmt.setObject(2, y);", "int affectedRows = pstmt.executeUpdate();",
                  "pstmt.close();"}},
         SqlCase{"EXEC SQL DELETE FROM EMP WHERE CURRENT OF C1. END-EXEC",
