@@ -41,12 +41,49 @@ std::optional<std::string_view> look_up(std::span<const std::pair<std::string_vi
   return std::nullopt;
 }
 
+// A comment's text inside a block comment, which its first "*/" would end.
+std::string comment_text(std::string_view comment) {
+  std::string out;
+  out.reserve(comment.size());
+  for (std::size_t i = 0; i < comment.size(); ++i) {
+    out += comment[i];
+    if (comment[i] == '*' && i + 1 < comment.size() && comment[i + 1] == '/') out += '\\';
+  }
+  return out;
+}
+
 // What the constructor assigns to a field: its initial value, a new list, or
 // the default of its type.
 std::optional<std::string_view> field_initializer(const JavaField& field) {
   if (field.initial_value && !field.initial_value->empty()) return *field.initial_value;
   if (field.is_array) return "new ArrayList<>()";
   return look_up(TYPE_DEFAULTS, field.java_type);
+}
+
+// A unicode escape is read before anything else in a Java source, in comments
+// too: the COBOL text quoted in a comment could hold one (C:\users) or one that
+// ends the line. The generated code itself never writes one, and its string
+// literals double every backslash, so each odd run of backslashes before a "u"
+// gets one more backslash and the text reads as written.
+void neutralize_unicode_escapes(std::string& text) {
+  std::size_t pos = text.find('\\');
+  if (pos == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size() + 16);
+  std::size_t copied = 0;
+  while (pos != std::string::npos) {
+    std::size_t end = pos;
+    while (end < text.size() && text[end] == '\\') ++end;
+    if ((end - pos) % 2 == 1 && end < text.size() && text[end] == 'u') {
+      out.append(text, copied, end - copied);
+      out += '\\';
+      copied = end;
+    }
+    pos = text.find('\\', end);
+  }
+  if (copied == 0) return;
+  out.append(text, copied, std::string::npos);
+  text = std::move(out);
 }
 
 std::string render_class_text(const JavaClass& cls, const TransformOptions& options, std::size_t size_hint) {
@@ -58,13 +95,21 @@ std::string render_class_text(const JavaClass& cls, const TransformOptions& opti
     out.open_line();
   }
   if (!cls.imports.empty()) {
-    // The set orders by byte, which for UTF-8 is code point order.
-    for (const std::string& imp : cls.imports) out.line({"import ", imp, ";"});
+    // The set orders by byte, which for UTF-8 is code point order. An entry
+    // that is a comment (a note that imports are missing) is written as the
+    // comment line it is: an import of it would not parse.
+    for (const std::string& imp : cls.imports) {
+      if (imp.starts_with("//")) {
+        out.line(imp);
+      } else {
+        out.line({"import ", imp, ";"});
+      }
+    }
     out.open_line();
   }
   if (options.generate_javadoc && !cls.comment.empty()) {
     out.line("/**");
-    out.line({" * ", cls.comment});
+    out.line({" * ", comment_text(cls.comment)});
     out.line(" */");
   }
   if (cls.is_enum) {
@@ -74,6 +119,7 @@ std::string render_class_text(const JavaClass& cls, const TransformOptions& opti
   } else {
     _generate_regular_class(out, cls, options);
   }
+  neutralize_unicode_escapes(text);
   return text;
 }
 
@@ -246,7 +292,9 @@ void write_one_statement_method(LineSink& out, int depth, std::initializer_list<
 
 void _generate_field(LineSink& out, const JavaField& field, int depth, const TransformOptions& options) {
   const Indent indent(depth);
-  if (options.generate_javadoc && !field.comment.empty()) out.line({indent, "/** ", field.comment, " */"});
+  if (options.generate_javadoc && !field.comment.empty()) {
+    out.line({indent, "/** ", comment_text(field.comment), " */"});
+  }
   if (!field.original_cobol_name.empty()) {
     std::string& origin = out.open_line();
     origin += indent;
@@ -309,7 +357,7 @@ void _generate_method(LineSink& out, const JavaMethod& method, int depth, const 
   const Indent indent(depth);
   if (options.generate_javadoc && !method.comment.empty()) {
     out.line({indent, "/**"});
-    out.line({indent, " * ", method.comment});
+    out.line({indent, " * ", comment_text(method.comment)});
     out.line({indent, " */"});
   }
   std::string& head = out.open_line();

@@ -3,7 +3,12 @@
 // handler objects that the main class holds.
 #include "java_generator/console_file_statements.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "cobol_parser/naming.hpp"
+#include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/converters.hpp"
 #include "java_generator/statement_patterns.hpp"
@@ -12,41 +17,89 @@
 
 namespace cobridge {
 
+namespace {
+
+// The Java argument of a DISPLAY: its pieces joined by " + ". Comma and
+// semicolon pieces only separate the others, and a piece that converts to
+// nothing adds no separator either. Nothing when a piece has no Java form.
+std::optional<std::string> display_argument(const std::vector<std::string>& pieces) {
+  std::string args;
+  for (const std::string& piece : pieces) {
+    if (piece.find_first_not_of(",;") == std::string::npos) continue;
+    const std::string java = _convert_operand(piece);
+    if (java.empty()) continue;
+    if (!java::is_expression(java)) return std::nullopt;
+    if (!args.empty()) args += " + ";
+    args += java;
+  }
+  return args;
+}
+
+// The items of a DISPLAY read whole: a subscript or an argument list with blanks
+// in it stays with its name, and FUNCTION with the function it calls.
+std::vector<std::string> display_items(std::string_view content) {
+  std::vector<std::string> items;
+  bool function = false;
+  for (std::string_view item : list_items(content)) {
+    if (function) {
+      items.back() += ' ';
+      items.back() += item;
+    } else {
+      items.emplace_back(item);
+    }
+    function = text::iequals(item, "FUNCTION");
+  }
+  return items;
+}
+
+}  // namespace
+
 void _gen_display(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern display(DISPLAY_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, display);
   if (!m) return;
-  std::string& line = out.open_line();
-  line += indent;
-  line += "System.out.println(";
-  // A piece that converts to nothing adds no separator either.
-  const std::size_t start = line.size();
-  for (const std::string& piece : _split_display_args((*m)[0])) {
-    if (line.size() != start) line += " + ";
-    line += _convert_operand(piece);
-  }
-  line += ");";
+  // The pieces cut at blanks, and where that leaves a piece without a Java form
+  // (a call whose arguments hold a blank), the items read whole.
+  std::optional<std::string> args = display_argument(_split_display_args((*m)[0]));
+  if (!args) args = display_argument(display_items((*m)[0]));
+  if (!args) return write_todo_line(out, indent, stmt.raw_text);
+  out.line({indent, "System.out.println(", *args, ");"});
 }
 
 void _gen_accept(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern accept(ACCEPT_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, accept);
   if (!m) return;
-  out.line({indent, to_camel_case((*m)[0]), " = scanner.nextLine();"});
+  const JavaPiece target = java_receiver((*m)[0]);
+  if (!target) return write_todo_line(out, indent, stmt.raw_text);
+  out.line({indent, *target, " = scanner.nextLine();"});
 }
+
+namespace {
+
+// One line per file of the list: the file's handler field, then `call`.
+void write_handler_calls(LineSink& out, const Statement& stmt, std::string_view indent, std::string_view files,
+                         std::string_view call) {
+  const std::vector<std::string_view> items = list_items(files);
+  if (items.empty()) return write_todo_line(out, indent, stmt.raw_text);
+  for (std::string_view file : items) out.line({indent, java_name_with(file, "Handler"), call});
+}
+
+}  // namespace
 
 void _gen_open(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern open(OPEN_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, open);
   if (!m) return;
-  write_line_per_receiver(out, stmt, indent, (*m)[1], {"Handler.open(\"", text::to_upper((*m)[0]), "\");"});
+  const std::string call = ".open(\"" + text::to_upper((*m)[0]) + "\");";
+  write_handler_calls(out, stmt, indent, (*m)[1], call);
 }
 
 void _gen_close(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern close(CLOSE_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, close);
   if (!m) return;
-  write_line_per_receiver(out, stmt, indent, (*m)[0], {"Handler.close();"});
+  write_handler_calls(out, stmt, indent, (*m)[0], ".close();");
 }
 
 void _gen_read(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -55,10 +108,10 @@ void _gen_read(LineSink& out, const Statement& stmt, const Indent& indent) {
   const auto m = match_or_todo(out, stmt, indent, read);
   if (!m) return;
   // The record variable and the handler are both named after the file.
-  const std::string file = to_camel_case((*m)[0]);
-  out.line({indent, "String ", file, "Record = ", file, "Handler.readRecord();"});
+  const std::string record = java_name_with((*m)[0], "Record");
+  out.line({indent, "String ", record, " = ", java_name_with((*m)[0], "Handler"), ".readRecord();"});
   if (at_end.match(stmt.raw_text)) {
-    out.line({indent, "if (", file, "Record == null) {"});
+    out.line({indent, "if (", record, " == null) {"});
     out.line({indent, INDENT_UNIT, "// AT END processing"});
     out.line({indent, "}"});
   }
@@ -68,8 +121,9 @@ void _gen_write(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern write(WRITE_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, write);
   if (!m) return;
-  const std::string record = to_camel_case((*m)[0]);
-  out.line({indent, record, "Handler.writeRecord(", record, ".toString());"});
+  const JavaPiece record = java_receiver((*m)[0]);
+  if (!record) return write_todo_line(out, indent, stmt.raw_text);
+  out.line({indent, java_name_with((*m)[0], "Handler"), ".writeRecord(", *record, ".toString());"});
 }
 
 }  // namespace cobridge

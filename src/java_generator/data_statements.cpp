@@ -1,7 +1,8 @@
 // Data statements: MOVE, the four arithmetic verbs, COMPUTE, INITIALIZE, STRING
 // and SET. Each recognises a few fixed shapes of its raw text; receiving names
 // become camelCase Java names as written, sending values go through the operand
-// conversion, and a shape that fits no pattern becomes the TODO line.
+// conversion, and a shape that fits no pattern, or a piece that has no Java
+// form, becomes the TODO line.
 #include "java_generator/data_statements.hpp"
 
 #include "cobol_parser/naming.hpp"
@@ -14,21 +15,46 @@
 namespace cobridge {
 namespace {
 
+// The operands that ADD adds or SUBTRACT subtracts: one value, or several
+// (ADD A B TO C) as their sum in parentheses.
+JavaPiece sum_of(std::string_view operands) {
+  if (JavaPiece single = java_value(operands)) return single;
+  const std::vector<std::string_view> items = list_items(operands);
+  if (items.size() < 2) return std::nullopt;
+  std::string sum = "(";
+  for (std::string_view item : items) {
+    const JavaPiece value = java_value(item);
+    if (!value) return std::nullopt;
+    if (sum.size() > 1) sum += " + ";
+    sum += *value;
+  }
+  return sum + ")";
+}
+
 // ADD and SUBTRACT share their shapes: "a PREP b GIVING c" assigns b OP a to c,
 // and "a PREP targets" applies OP= a to each target.
 void write_add_or_subtract(LineSink& out, const Statement& stmt, std::string_view indent,
                            const StatementPattern& giving, const StatementPattern& onto, std::string_view op) {
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
-    return out.line({indent, to_camel_case((*m)[2]), " = ", _convert_operand((*m)[1]), " ", op, " ",
-                     _convert_operand((*m)[0]), ";"});
+    const JavaPiece a = sum_of((*m)[0]);
+    const JavaPiece b = java_value((*m)[1]);
+    if (!a || !b) return write_todo_line(out, indent, stmt.raw_text);
+    return write_line_per_receiver(out, stmt, indent, (*m)[2], {" = ", *b, " ", op, " ", *a, ";"});
   }
   if (auto m = onto.match(stmt.raw_text)) {
-    return write_line_per_receiver(out, stmt, indent, (*m)[1], {" ", op, "= ", _convert_operand((*m)[0]), ";"});
+    const JavaPiece a = sum_of((*m)[0]);
+    if (!a) return write_todo_line(out, indent, stmt.raw_text);
+    return write_line_per_receiver(out, stmt, indent, (*m)[1], {" ", op, "= ", *a, ";"});
   }
   write_todo_line(out, indent, stmt.raw_text);
 }
 
 bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
+
+// The class an INITIALIZE creates: named after the item without its subscripts.
+std::string initialized_class(std::string_view item) {
+  return java_class_name(item.substr(0, item.find('(')));
+}
 
 }  // namespace
 
@@ -36,7 +62,9 @@ void _gen_move(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern move(MOVE_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, move);
   if (!m) return;
-  write_line_per_receiver(out, stmt, indent, (*m)[1], {" = ", _convert_operand((*m)[0]), ";"});
+  const JavaPiece source = java_value((*m)[0]);
+  if (!source) return write_todo_line(out, indent, stmt.raw_text);
+  write_line_per_receiver(out, stmt, indent, (*m)[1], {" = ", *source, ";"});
 }
 
 void _gen_add(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -55,11 +83,15 @@ void _gen_multiply(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(MULTIPLY_GIVING_SHAPE);
   static const StatementPattern by(MULTIPLY_BY_SHAPE);
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
-    return out.line(
-        {indent, to_camel_case((*m)[2]), " = ", _convert_operand((*m)[0]), " * ", _convert_operand((*m)[1]), ";"});
+    const JavaPiece a = java_value((*m)[0]);
+    const JavaPiece b = java_value((*m)[1]);
+    if (!a || !b) return write_todo_line(out, indent, stmt.raw_text);
+    return write_line_per_receiver(out, stmt, indent, (*m)[2], {" = ", *a, " * ", *b, ";"});
   }
   if (auto m = by.match(stmt.raw_text); m && !(*m)[1].empty()) {
-    return out.line({indent, to_camel_case((*m)[1]), " *= ", _convert_operand((*m)[0]), ";"});
+    const JavaPiece a = java_value((*m)[0]);
+    if (!a) return write_todo_line(out, indent, stmt.raw_text);
+    return write_line_per_receiver(out, stmt, indent, (*m)[1], {" *= ", *a, ";"});
   }
   write_todo_line(out, indent, stmt.raw_text);
 }
@@ -69,22 +101,32 @@ void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(DIVIDE_GIVING_SHAPE);
   static const StatementPattern into(DIVIDE_INTO_SHAPE);
   // With INTO the second operand is the dividend.
-  auto operands = [&](const PatternMatch& m) {
-    std::string a = _convert_operand(m[0]);
-    std::string b = _convert_operand(m[2]);
-    return is_into(m[1]) ? std::pair{b, a} : std::pair{a, b};
+  auto operands = [&](const PatternMatch& m) -> std::optional<std::pair<std::string, std::string>> {
+    JavaPiece a = java_value(m[0]);
+    JavaPiece b = java_value(m[2]);
+    if (!a || !b) return std::nullopt;
+    if (is_into(m[1])) return std::pair{std::move(*b), std::move(*a)};
+    return std::pair{std::move(*a), std::move(*b)};
   };
   if (auto m = remainder.match(stmt.raw_text); m && !(*m)[4].empty()) {
-    const auto [dividend, divisor] = operands(*m);
-    out.line({indent, to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"});
-    return out.line({indent, to_camel_case((*m)[4]), " = ", dividend, " % ", divisor, ";"});
+    const auto pair = operands(*m);
+    const auto quotients = java_receivers((*m)[3]);
+    const auto remainders = java_receivers((*m)[4]);
+    if (!pair || !quotients || !remainders) return write_todo_line(out, indent, stmt.raw_text);
+    const auto& [dividend, divisor] = *pair;
+    for (const std::string& q : *quotients) out.line({indent, q, " = ", dividend, " / ", divisor, ";"});
+    for (const std::string& r : *remainders) out.line({indent, r, " = ", dividend, " % ", divisor, ";"});
+    return;
   }
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[3].empty()) {
-    const auto [dividend, divisor] = operands(*m);
-    return out.line({indent, to_camel_case((*m)[3]), " = ", dividend, " / ", divisor, ";"});
+    const auto pair = operands(*m);
+    if (!pair) return write_todo_line(out, indent, stmt.raw_text);
+    return write_line_per_receiver(out, stmt, indent, (*m)[3], {" = ", pair->first, " / ", pair->second, ";"});
   }
   if (auto m = into.match(stmt.raw_text); m && !(*m)[1].empty()) {
-    return out.line({indent, to_camel_case((*m)[1]), " /= ", _convert_operand((*m)[0]), ";"});
+    const JavaPiece a = java_value((*m)[0]);
+    if (!a) return write_todo_line(out, indent, stmt.raw_text);
+    return write_line_per_receiver(out, stmt, indent, (*m)[1], {" /= ", *a, ";"});
   }
   write_todo_line(out, indent, stmt.raw_text);
 }
@@ -93,30 +135,42 @@ void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern compute(COMPUTE_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, compute);
   if (!m) return;
-  out.line({indent, to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"});
+  const JavaPiece target = java_receiver((*m)[0]);
+  const JavaPiece value = java_expression((*m)[1]);
+  if (!target || !value) return write_todo_line(out, indent, stmt.raw_text);
+  out.line({indent, *target, " = ", *value, ";"});
 }
 
 void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern initialize(INITIALIZE_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, initialize);
   if (!m) return;
-  bool any = false;
-  text::for_each_word((*m)[0], [&](std::string_view word) {
-    if (text::to_upper(word) == "REPLACING") return;
-    any = true;
-    out.line({indent, to_camel_case(word), " = new ", to_pascal_case(word), "(); // INITIALIZE"});
-  });
-  if (!any) write_todo_line(out, indent, stmt.raw_text);
+  struct Target {
+    std::string name;
+    std::string cls;
+  };
+  std::vector<Target> targets;
+  for (std::string_view item : list_items((*m)[0])) {
+    if (text::to_upper(item) == "REPLACING") continue;
+    JavaPiece name = java_receiver(item);
+    std::string cls = initialized_class(item);
+    if (!name || cls.empty()) return write_todo_line(out, indent, stmt.raw_text);
+    targets.push_back({std::move(*name), std::move(cls)});
+  }
+  if (targets.empty()) return write_todo_line(out, indent, stmt.raw_text);
+  for (const Target& t : targets) out.line({indent, t.name, " = new ", t.cls, "(); // INITIALIZE"});
 }
 
 void _gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
   const auto m = match_or_todo(out, stmt, indent, into);
   if (!m) return;
+  const JavaPiece target = java_receiver((*m)[0]);
+  if (!target) return write_todo_line(out, indent, stmt.raw_text);
   out.line({indent, "// STRING concatenation"});
   out.line({indent, "StringBuilder sb = new StringBuilder();"});
   out.line({indent, "// TODO: Add string parts from COBOL STRING statement"});
-  out.line({indent, to_camel_case((*m)[0]), " = sb.toString();"});
+  out.line({indent, *target, " = sb.toString();"});
 }
 
 void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -124,14 +178,22 @@ void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern up_down(SET_UP_DOWN_SHAPE);
   static const StatementPattern to_value(SET_TO_SHAPE);
   if (auto m = to_truth.match(stmt.raw_text)) {
-    return out.line({indent, to_camel_case((*m)[0]), " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"});
+    const JavaPiece item = java_receiver((*m)[0]);
+    if (!item) return write_todo_line(out, indent, stmt.raw_text);
+    return out.line({indent, *item, " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"});
   }
   if (auto m = up_down.match(stmt.raw_text)) {
+    const JavaPiece item = java_receiver((*m)[0]);
+    const JavaPiece amount = java_value((*m)[2]);
+    if (!item || !amount) return write_todo_line(out, indent, stmt.raw_text);
     const std::string_view op = text::iequals((*m)[1], "UP") ? " += " : " -= ";
-    return out.line({indent, to_camel_case((*m)[0]), op, _convert_operand((*m)[2]), ";"});
+    return out.line({indent, *item, op, *amount, ";"});
   }
   if (auto m = to_value.match(stmt.raw_text)) {
-    return out.line({indent, to_camel_case((*m)[0]), " = ", _convert_operand((*m)[1]), ";"});
+    const JavaPiece item = java_receiver((*m)[0]);
+    const JavaPiece value = java_value((*m)[1]);
+    if (!item || !value) return write_todo_line(out, indent, stmt.raw_text);
+    return out.line({indent, *item, " = ", *value, ";"});
   }
   write_todo_line(out, indent, stmt.raw_text);
 }

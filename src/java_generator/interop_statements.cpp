@@ -2,6 +2,9 @@
 // INVOKE, ENTER and the embedded EXEC blocks.
 #include "java_generator/interop_statements.hpp"
 
+#include <optional>
+#include <vector>
+
 #include "cobol_parser/naming.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
@@ -30,16 +33,19 @@ void write_object_mapper(LineSink& out, std::string_view indent, std::string_vie
                     "new com.fasterxml.jackson.databind.ObjectMapper();"});
 }
 
-// The Java names of a USING list: every word but BY, REFERENCE, CONTENT and VALUE,
-// in order. Other words (RETURNING, OMITTED, trailing commas) stay on purpose:
-// the list is a starting point for manual work, not a checked signature.
-std::vector<std::string> using_names(std::string_view list) {
+// The Java arguments of a USING list: every item but BY, REFERENCE, CONTENT and
+// VALUE, in order. Other words (RETURNING, OMITTED) stay on purpose: the list
+// is a starting point for manual work, not a checked signature. Nothing when an
+// item has no Java form.
+std::optional<std::vector<std::string>> using_arguments(std::string_view list) {
   std::vector<std::string> names;
-  text::for_each_word(list, [&](std::string_view word) {
-    const std::string upper = text::to_upper(word);
-    if (upper == "BY" || upper == "REFERENCE" || upper == "CONTENT" || upper == "VALUE") return;
-    names.push_back(to_camel_case(word));
-  });
+  for (std::string_view item : list_items(list)) {
+    const std::string upper = text::to_upper(item);
+    if (upper == "BY" || upper == "REFERENCE" || upper == "CONTENT" || upper == "VALUE") continue;
+    JavaPiece java = java_argument(item);
+    if (!java) return std::nullopt;
+    names.push_back(std::move(*java));
+  }
   return names;
 }
 
@@ -61,10 +67,15 @@ std::optional<RegexMatch> search_or_todo(LineSink& out, const Statement& stmt, s
   return m;
 }
 
-// The camelCase form of the run after `pattern`'s one group, or `fallback`.
+// The Java name of the run after `pattern`'s one group, or `fallback`.
 std::string found_name(const Regex& pattern, std::string_view subject, std::string_view fallback) {
   const auto m = pattern.search(subject);
-  return m ? to_camel_case(m->group(1)) : std::string(fallback);
+  return m ? java_member_name(m->group(1)) : std::string(fallback);
+}
+
+// The quoted TODO line of a statement whose pieces have no Java form.
+void write_quoted_todo(LineSink& out, std::string_view indent, const Statement& stmt, std::string_view statement) {
+  out.line({indent, "// TODO: ", statement, " - ", first80(stmt.raw_text)});
 }
 
 }  // namespace
@@ -75,15 +86,16 @@ void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
   const auto m = pattern.search(raw);
   if (!m) return write_todo_line(out, indent, raw);
   const std::string_view program_name = m->group(1);
-  const std::vector<std::string> params = using_names(m->group(2));
-  if (auto routine = generate_gnucobol_call_java(program_name, params, indent); routine && !routine->empty()) {
+  const auto params = using_arguments(m->group(2));
+  const std::string program = java_class_name(program_name);
+  if (!params || program.empty()) return write_todo_line(out, indent, raw);
+  if (auto routine = generate_gnucobol_call_java(program_name, *params, indent); routine && !routine->empty()) {
     return out.lines(*routine);
   }
-  const std::string program = to_pascal_case(program_name);
-  const std::string method_name = to_camel_case(program_name);
+  const std::string instance = java_name_with(program_name, "Instance");
   out.line({indent, "// CALL to external program: ", program_name});
-  out.line({indent, program, " ", method_name, "Instance = new ", program, "();"});
-  out.line({indent, method_name, "Instance.execute(", join(params, ", "), ");"});
+  out.line({indent, program, " ", instance, " = new ", program, "();"});
+  out.line({indent, instance, ".execute(", join(*params, ", "), ");"});
 }
 
 void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -91,17 +103,18 @@ void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& inden
   static const Regex count_in(R"(COUNT\s+IN\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "XML GENERATE");
   if (!m) return;
-  const std::string target = to_camel_case(m->group(1));
-  const std::string source = to_camel_case(m->group(2));
+  const JavaPiece target = java_receiver(m->group(1));
+  const JavaPiece source = java_receiver(m->group(2));
+  if (!target || !source) return write_quoted_todo(out, indent, stmt, "XML GENERATE");
   const std::string count_var = found_name(count_in, stmt.raw_text, "xmlLength");
   out.line({indent, "// IBM XML GENERATE"});
-  out.line({indent, "javax.xml.bind.JAXBContext jaxbCtx = javax.xml.bind.JAXBContext.newInstance(", source,
+  out.line({indent, "javax.xml.bind.JAXBContext jaxbCtx = javax.xml.bind.JAXBContext.newInstance(", *source,
             ".getClass());"});
   out.line({indent, "javax.xml.bind.Marshaller marshaller = jaxbCtx.createMarshaller();"});
   out.line({indent, "java.io.StringWriter sw = new java.io.StringWriter();"});
-  out.line({indent, "marshaller.marshal(", source, ", sw);"});
-  out.line({indent, target, " = sw.toString();"});
-  out.line({indent, "int ", count_var, " = ", target, ".length();"});
+  out.line({indent, "marshaller.marshal(", *source, ", sw);"});
+  out.line({indent, *target, " = sw.toString();"});
+  out.line({indent, "int ", count_var, " = ", *target, ".length();"});
 }
 
 void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -109,11 +122,13 @@ void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) 
   static const Regex procedure(R"(PROCESSING\s+PROCEDURE\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "XML PARSE");
   if (!m) return;
+  const JavaPiece source = java_receiver(m->group(1));
+  if (!source) return write_quoted_todo(out, indent, stmt, "XML PARSE");
   out.line({indent, "// IBM XML PARSE"});
   out.line({indent, "javax.xml.parsers.DocumentBuilder db = "
                     "javax.xml.parsers.DocumentBuilderFactory.newInstance().newDocumentBuilder();"});
-  out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(",
-            to_camel_case(m->group(1)), ".getBytes()));"});
+  out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(", *source,
+            ".getBytes()));"});
   out.line({indent, found_name(procedure, stmt.raw_text, "processXml"), "(xmlDoc);"});
 }
 
@@ -121,8 +136,11 @@ void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& inde
   static const Regex pattern(R"(JSON\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "JSON GENERATE");
   if (!m) return;
+  const JavaPiece target = java_receiver(m->group(1));
+  const JavaPiece source = java_receiver(m->group(2));
+  if (!target || !source) return write_quoted_todo(out, indent, stmt, "JSON GENERATE");
   write_object_mapper(out, indent, "JSON GENERATE");
-  out.line({indent, to_camel_case(m->group(1)), " = mapper.writeValueAsString(", to_camel_case(m->group(2)), ");"});
+  out.line({indent, *target, " = mapper.writeValueAsString(", *source, ");"});
 }
 
 void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -130,11 +148,13 @@ void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent)
   static const Regex into(R"(INTO\s+(\S+))", ANYWHERE);
   const auto m = search_or_todo(out, stmt, indent, pattern, "JSON PARSE");
   if (!m) return;
-  const std::string target = found_name(into, stmt.raw_text, "jsonResult");
+  const auto into_match = into.search(stmt.raw_text);
+  const JavaPiece target = into_match ? java_receiver(into_match->group(1)) : JavaPiece("jsonResult");
+  const JavaPiece source = java_receiver(m->group(1));
+  if (!target || !source) return write_quoted_todo(out, indent, stmt, "JSON PARSE");
   write_object_mapper(out, indent, "JSON PARSE");
   // The class name comes from the Java name, not the COBOL one: WS-REC gives Wsrec.
-  out.line({indent, target, " = mapper.readValue(", to_camel_case(m->group(1)), ", ", to_pascal_case(target),
-            ".class);"});
+  out.line({indent, *target, " = mapper.readValue(", *source, ", ", java_class_name(*target), ".class);"});
 }
 
 void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -146,19 +166,27 @@ void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
 
   if (const auto m = own.search(raw)) {
     const std::string_view target = text::to_upper(m->group(1)) == "SELF" ? "this" : "super";
-    return out.line({indent, target, ".", to_camel_case(m->group(2)), "();"});
+    return out.line({indent, target, ".", java_member_name(m->group(2)), "();"});
   }
   const auto m = search_or_todo(out, stmt, indent, general, "INVOKE");
   if (!m) return;
-  const std::string object = to_camel_case(m->group(1));
-  const std::string method = to_camel_case(m->group(2));
+  const JavaPiece object = java_receiver(m->group(1));
+  const std::string method = java_member_name(m->group(2));
   const std::string_view tail = m->group(3);
-  std::string params;
-  if (const auto args = using_list.search(tail)) params = join(using_names(args->group(1)), ", ");
-  if (const auto ret = returning.search(tail)) {
-    return out.line({indent, to_camel_case(ret->group(1)), " = ", object, ".", method, "(", params, ");"});
+  std::optional<std::vector<std::string>> args = std::vector<std::string>{};
+  if (const auto list = using_list.search(tail)) args = using_arguments(list->group(1));
+  const auto ret = returning.search(tail);
+  const JavaPiece result = ret ? java_receiver(ret->group(1)) : JavaPiece("");
+  if (!object || method.empty() || !args || !result) return write_quoted_todo(out, indent, stmt, "INVOKE");
+  const std::string params = join(*args, ", ");
+  // NEW of a class creates an object of it.
+  if (text::iequals(m->group(2), "NEW")) {
+    const std::string created = "new " + java_class_name(m->group(1)) + "(" + params + ")";
+    if (ret) return out.line({indent, *result, " = ", created, ";"});
+    return out.line({indent, created, ";"});
   }
-  out.line({indent, object, ".", method, "(", params, ");"});
+  if (ret) return out.line({indent, *result, " = ", *object, ".", method, "(", params, ");"});
+  out.line({indent, *object, ".", method, "(", params, ");"});
 }
 
 void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) {

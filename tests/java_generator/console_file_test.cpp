@@ -16,7 +16,13 @@ TEST(ConsoleFileStatements, Translations) {
   const std::vector<testing::StatementCase> cases = {
       {T::DISPLAY, "DISPLAY 'Input: ' WS-PATH", {"System.out.println(\"Input: \" + wsPath);"}},
       {T::DISPLAY, "DISPLAY SPACES", {"System.out.println(\"\");"}},
-      {T::DISPLAY, "DISPLAY 'A', WS-B", {"System.out.println(\"A\" + , + wsB);"}},
+      {T::DISPLAY, "DISPLAY 'A', WS-B", {"System.out.println(\"A\" + wsB);"}},
+      {T::DISPLAY, "DISPLAY 'C:\\TMP' X'0A' WS-X(2:3)",
+       {"System.out.println(\"C:\\\\TMP\" + \"\\012\" + wsX.substring(2 - 1).substring(0, 3));"}},
+      {T::DISPLAY, "DISPLAY 'AT ' FUNCTION TRIM(WS-MSG (WS-I), TRAILING)",
+       {"System.out.println(\"AT \" + CobolFunctions.trim(wsMsg (wsI), trailing));"}},
+      {T::DISPLAY, "DISPLAY 'A' CORRESPONDING", {"System.out.println(\"A\" + corresponding);"}},
+      {T::DISPLAY, "DISPLAY 'A' 1ST-X", {"System.out.println(\"A\" + _1stX);"}},
       {T::DISPLAY, "DISPLAY WS-A WITH NO ADVANCING", {"System.out.println(wsA + with + no + advancing);"}},
       {T::DISPLAY, "DISPLAY \"IT\"\"S\"", {"System.out.println(\"IT\" + \"S\");"}},
       {T::DISPLAY, "DISPLAY 'X' UPON CONSOLE", {"System.out.println(\"X\" + upon + console);"}},
@@ -38,6 +44,7 @@ TEST(ConsoleFileStatements, Translations) {
       {T::OPEN, "OPEN OUTPUT", {"// TODO: OPEN OUTPUT"}},
       {T::CLOSE, "CLOSE IN-FILE OUT-FILE", {"inFileHandler.close();", "outFileHandler.close();"}},
       {T::CLOSE, "CLOSE F WITH LOCK", {"fHandler.close();", "withHandler.close();", "lockHandler.close();"}},
+      {T::CLOSE, "CLOSE A-FILE, 2ND-FILE", {"aFileHandler.close();", "_2ndFileHandler.close();"}},
       {T::CLOSE, "CLOSE", {"// TODO: CLOSE"}},
       {T::READ, "READ IN-FILE", {"String inFileRecord = inFileHandler.readRecord();"}},
       {T::READ,
@@ -52,6 +59,9 @@ TEST(ConsoleFileStatements, Translations) {
       {T::WRITE, "WRITE OUT-REC", {"outRecHandler.writeRecord(outRec.toString());"}},
       {T::WRITE, "WRITE OUT-REC FROM WS-LINE AFTER ADVANCING 1", {"outRecHandler.writeRecord(outRec.toString());"}},
       {T::WRITE, "WRITE", {"// TODO: WRITE"}},
+      {T::READ, "READ 1ST-FILE", {"String _1stFileRecord = _1stFileHandler.readRecord();"}},
+      {T::WRITE, "WRITE 9-REC", {"_9RecHandler.writeRecord(_9Rec.toString());"}},
+      {T::ACCEPT, "ACCEPT 9-X", {"_9X = scanner.nextLine();"}},
   };
   for (const auto& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
   EXPECT_EQ(translate(T::READ, "READ F AT END X", 1),

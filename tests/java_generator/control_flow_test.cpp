@@ -46,10 +46,13 @@ TEST(IfTranslation, BranchesNestOneLevelDeeper) {
             (Lines{"        if (wsA > 5) {", "            wsB = 1;", "        }"}));
   EXPECT_EQ(generate(if_stmt("IF WS-A > 1 THEN", list(stmt(T::CONTINUE, "CONTINUE")),
                              list(if_stmt("IF B = 2", list(stmt(T::STOP_RUN, "STOP RUN")))))),
-            (Lines{"        if (wsA > 1 then) {", "            // CONTINUE", "        } else {",
+            (Lines{"        if (wsA > 1) {", "            // CONTINUE", "        } else {",
                    "            if (B = 2) {", "                System.exit(0);", "            }", "        }"}));
   // An IF with an empty ELSE has no else branch; the bare word IF tests true.
   EXPECT_EQ(generate(if_stmt("IF", {}), 0), (Lines{"if (true) {", "}"}));
+  // A condition without a Java form tests true and says so first in its block.
+  EXPECT_EQ(generate(if_stmt("IF A = 1 MOVE 2 TO B", list(stmt(T::CONTINUE, "CONTINUE"))), 0),
+            (Lines{"if (true) {", "    // TODO: condition - A = 1 MOVE 2 TO B", "    // CONTINUE", "}"}));
 }
 
 TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
@@ -61,13 +64,13 @@ TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
                                     "        } else if (!(eof)) {", "            return;", "        } else {",
                                     "            x = 0;", "        }"}));
   const Statement sw = evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))),
-                                                         when("1 THRU 5"), when("SPACES"), when("ZERO"),
+                                                         when("'B'"), when("SPACES"), when("ZERO"),
                                                          when("other", list(stmt(T::DISPLAY, "DISPLAY 'NO'")))));
   EXPECT_EQ(generate(sw), (Lines{"        switch (wsCode) {",
                                  "            case \"A\":",
                                  "                x = 1;",
                                  "                break;",
-                                 "            case 1 thru 5:",
+                                 "            case \"B\":",
                                  "                break;",
                                  "            case \"\":",
                                  "                break;",
@@ -77,30 +80,53 @@ TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
                                  "                System.out.println(\"NO\");",
                                  "                break;",
                                  "        }"}));
-  EXPECT_EQ(generate(evaluate("EVALUATE A ALSO B", {}), 0), (Lines{"switch (a also b) {", "}"}));
-  EXPECT_EQ(generate(evaluate("EVALUATE", list(when("OTHER"))), 0), (Lines{"switch () {", "    default:", "        break;", "}"}));
+}
+
+// An EVALUATE that a switch cannot state (ranges, several subjects, NOT, a
+// subject that is no name) is an if-chain of comparisons; a chain always opens
+// with if and closes once, whatever the order of its WHENs.
+TEST(EvaluateTranslation, IfChainWhereNoSwitchFits) {
+  const Statement range = evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))),
+                                                            when("1 THRU 5"), when("NOT 9"),
+                                                            when("OTHER", list(stmt(T::GOBACK, "GOBACK")))));
+  EXPECT_EQ(generate(range, 0), (Lines{"if (wsCode == \"A\") {", "    x = 1;",
+                                       "} else if (wsCode >= 1 && wsCode <= 5) {", "} else if (!(wsCode == 9)) {",
+                                       "} else {", "    return;", "}"}));
+  const Statement also = evaluate("EVALUATE TRUE ALSO WS-X", list(when("A > 1 ALSO 'Y'"), when("ANY ALSO 'N'")));
+  EXPECT_EQ(generate(also, 0), (Lines{"if ((A > 1) && (wsX == \"Y\")) {", "} else if ((wsX == \"N\")) {", "}"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE WS-X(1:2)", list(when("'AB'"))), 0),
+            (Lines{"switch (wsX.substring(1 - 1).substring(0, 2)) {", "    case \"AB\":", "        break;", "}"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE A ALSO B", {}), 0), (Lines{"// TODO: EVALUATE A ALSO B"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE", list(when("OTHER"))), 0), (Lines{"if (true) {", "}"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE TRUE", {}), 0), (Lines{"// TODO: EVALUATE TRUE"}));
+  const Statement other_first = evaluate("EVALUATE TRUE", list(when("OTHER", list(stmt(T::GOBACK, "GOBACK"))),
+                                                               when("A = 1"), when("OTHER")));
+  EXPECT_EQ(generate(other_first, 0),
+            (Lines{"if (true) {", "    return;", "} else if (A = 1) {", "} else {", "}"}));
 }
 
 TEST(PerformTranslation, ShapesInOrder) {
   const std::vector<testing::StatementCase> cases = {
       {T::PERFORM,
        "PERFORM 200-PROCESS VARYING WS-I FROM 1 BY 1 UNTIL WS-I > WS-MAX",
-       {"for (wsI = 1; !(wsI > wsMax); wsI += 1) {", "    200Process();", "}"}},
+       {"for (wsI = 1; !(wsI > wsMax); wsI += 1) {", "    _200Process();", "}"}},
       {T::PERFORM,
        "PERFORM P VARYING I FROM 1 BY 1 UNTIL I > 3 AFTER J FROM 1 BY 1 UNTIL J > 2",
-       {"for (i = 1; !(I > 3 after J from 1 BY 1 until J > 2); i += 1) {", "    p();", "}"}},
-      {T::PERFORM, "PERFORM READ-PARA UNTIL WS-EOF = 'Y'", {"while (!(wsEof = 'Y')) {", "    readPara();", "}"}},
+       {"for (i = 1; !(true); i += 1) {", "    // TODO: condition - I > 3 AFTER J FROM 1 BY 1 UNTIL J > 2", "    p();",
+        "}"}},
+      {T::PERFORM, "PERFORM READ-PARA UNTIL WS-EOF = 'Y'", {"while (!(wsEof = \"Y\")) {", "    readPara();", "}"}},
       {T::PERFORM, "PERFORM INIT-PARA WS-N TIMES", {"for (int i = 0; i < wsN; i++) {", "    initPara();", "}"}},
       {T::PERFORM,
        "PERFORM 100-INIT THRU 100-EXIT",
-       {"// PERFORM 100-INIT THRU 100-EXIT", "100Init();", "// ... through ...", "100Exit();"}},
+       {"// PERFORM 100-INIT THRU 100-EXIT", "_100Init();", "// ... through ...", "_100Exit();"}},
       {T::PERFORM,
        "PERFORM P THRU Q UNTIL X > 1",
        {"// PERFORM P THRU Q", "p();", "// ... through ...", "q();"}},
-      {T::PERFORM, "PERFORM 100-INIT THROUGH 100-EXIT", {"100Init();"}},
+      {T::PERFORM, "PERFORM 100-INIT THROUGH 100-EXIT", {"_100Init();"}},
       {T::PERFORM, "PERFORM P WITH TEST AFTER UNTIL X > 1", {"p();"}},
       {T::PERFORM, "PERFORM UNTIL WS-EOF", {"until();"}},
-      {T::PERFORM, "PERFORM 5 TIMES", {"5();"}},
+      {T::PERFORM, "PERFORM 5 TIMES", {"_5();"}},
+      {T::PERFORM, "PERFORM CLASS", {"class_();"}},
       {T::PERFORM, "perform main-loop", {"mainLoop();"}},
       {T::PERFORM, "PERFORM", {"// TODO: PERFORM"}},
   };
@@ -133,10 +159,10 @@ TEST(ControlFlowEndToEnd, NestedBlocksFromSource) {
   EXPECT_EQ(testing::translate_all(program.paragraphs[0].statements, 2),
             (Lines{
                 "        if (wsCount > 10) {",
-                "            if (wsCode = 'A') {",
+                "            if (wsCode = \"A\") {",
                 "                wsA += 1;",
                 "            } else {",
-                "                if (wsB not = 0) {",
+                "                if (wsB != 0) {",
                 "                    wsB = 0;",
                 "                }",
                 "            }",

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Mixed quotes fit; every word after USING but BY/REFERENCE/CONTENT/VALUE counts.
         InteropCase{T::CALL, "CALL 'Pay_Roll\" USING A, B RETURNING C by value OMITTED",
                     {"// CALL to external program: Pay_Roll", "PayRoll payRollInstance = new PayRoll();",
-                     "payRollInstance.execute(a,, b, returning, c, omitted);"}},
+                     "payRollInstance.execute(a, b, returning, c, omitted);"}},
         InteropCase{T::CALL, "CALL 'PGM' ON EXCEPTION DISPLAY X",
                     {"// CALL to external program: PGM", "Pgm pgmInstance = new Pgm();", "pgmInstance.execute();"}},
         InteropCase{T::CALL, "CALL WS-PROG USING X", {"// TODO: CALL WS-PROG USING X"}},
@@ -46,7 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
         InteropCase{T::CALL, "CALL 'cbl_toupper' USING WS-NAME",
                     {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName.toUpperCase();"}},
         InteropCase{T::CALL, "CALL \"CBL_READ_FILE\" USING FH BY REFERENCE BUF",
-                    {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}}));
+                    {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}},
+        InteropCase{T::CALL, "CALL 'CBL_XOR' USING WS-KEY, WS-DATA",
+                    {"// GnuCOBOL system routine: CBL_XOR (Bitwise XOR)", "wsData = (wsKey ^ wsData);"}},
+        // Names become valid identifiers, literals and numbers values, subscripts stay with their names.
+        InteropCase{T::CALL, "CALL '9LIVES' USING BY CONTENT 'IT''S' 42 WS-TAB (1) WS-X(1:2)",
+                    {"// CALL to external program: 9LIVES", "_9lives _9livesInstance = new _9lives();",
+                     "_9livesInstance.execute(\"IT'S\", 42, wsTab (1), wsX.substring(1 - 1).substring(0, 2));"}},
+        InteropCase{T::CALL, "CALL 'NEW' USING CLASS", {"// CALL to external program: NEW", "New newInstance = new New();",
+                                                        "newInstance.execute(class_);"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     XmlJson, Interop,
@@ -109,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         InteropCase{T::INVOKE, "INVOKE WS-OBJ 'SET-AGE' USING BY VALUE WS-AGE", {"wsObj.setAge(wsAge);"}},
         InteropCase{T::INVOKE, "INVOKE WS-OBJ 'SET' USING A BY REFERENCE B RETURNING WS-R",
                     {"wsR = wsObj.set(a, b);"}},
-        InteropCase{T::INVOKE, "INVOKE ACCOUNT 'NEW' RETURNING WS-ACCT", {"wsAcct = account.new();"}},
+        InteropCase{T::INVOKE, "INVOKE ACCOUNT 'NEW' RETURNING WS-ACCT", {"wsAcct = new Account();"}},
         InteropCase{T::INVOKE, "INVOKE WS-OBJ GET-NAME", {"// TODO: INVOKE - INVOKE WS-OBJ GET-NAME"}},
+        InteropCase{T::INVOKE, "INVOKE ACCOUNT \"NEW\" USING WS-ID", {"new Account(wsId);"}},
+        InteropCase{T::INVOKE, "INVOKE WS-OBJ 'DO' USING 'A' RETURNING 'B'", {"// TODO: INVOKE - INVOKE WS-OBJ 'DO' USING 'A' RETURNING 'B'"}},
         InteropCase{T::ENTER, "ENTER TAL 'ROUTINE'",
                     {"// ENTER statement (vendor-specific mixed-language call)", "// Original: ENTER TAL 'ROUTINE'",
                      "// TODO: Convert inline TAL/assembler to Java native method call"}},
