@@ -310,6 +310,8 @@ std::string java_identifier(std::string_view name) {
       out += '_';
     }
   }
+  // An empty name (a COBOL name made of hyphens) is the reserved word "_".
+  if (out.empty()) out += '_';
   if (java::is_reserved_word(out)) out += '_';
   return out;
 }

@@ -17,7 +17,8 @@ std::string to_camel_case(std::string_view cobol_name);
 // declared or referred to: a character that cannot stand in an identifier (a
 // quote, a full-width hyphen) becomes "_", a name that cannot begin one (a digit
 // first: 9999AbendProgram) gets "_" in front, and a reserved word (class, new,
-// char, _) gets "_" behind. A valid name comes back unchanged; empty stays empty.
+// char, _) gets "_" behind. A valid name comes back unchanged; an empty one,
+// taken for "_", gives "__".
 std::string java_identifier(std::string_view name);
 // java_identifier of to_camel_case and of to_pascal_case: a member name and a
 // class name as declared.

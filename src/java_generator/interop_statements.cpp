@@ -87,8 +87,8 @@ void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
   if (!m) return write_todo_line(out, indent, raw);
   const std::string_view program_name = m->group(1);
   const auto params = using_arguments(m->group(2));
+  if (!params || to_pascal_case(program_name).empty()) return write_todo_line(out, indent, raw);
   const std::string program = java_class_name(program_name);
-  if (!params || program.empty()) return write_todo_line(out, indent, raw);
   if (auto routine = generate_gnucobol_call_java(program_name, *params, indent); routine && !routine->empty()) {
     return out.lines(*routine);
   }
@@ -171,7 +171,7 @@ void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
   const auto m = search_or_todo(out, stmt, indent, general, "INVOKE");
   if (!m) return;
   const JavaPiece object = java_receiver(m->group(1));
-  const std::string method = java_member_name(m->group(2));
+  const std::string method = to_camel_case(m->group(2)).empty() ? std::string() : java_member_name(m->group(2));
   const std::string_view tail = m->group(3);
   std::optional<std::vector<std::string>> args = std::vector<std::string>{};
   if (const auto list = using_list.search(tail)) args = using_arguments(list->group(1));

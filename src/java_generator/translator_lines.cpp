@@ -71,7 +71,7 @@ JavaPiece java_expression(std::string_view expr) {
 
 JavaPiece java_receiver(std::string_view item) {
   item = without_separators(text::trim(item));
-  if (item.empty() || all_digits(item)) return std::nullopt;
+  if (item.empty() || all_digits(item) || to_camel_case(item).empty()) return std::nullopt;
   if (is_single_word(item)) {
     std::string name = java_member_name(item);
     if (names_something(name)) return name;

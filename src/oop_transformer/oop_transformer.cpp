@@ -198,8 +198,8 @@ std::string OopTransformer::_convert_value(std::string_view value, std::string_v
 JavaClass OopTransformer::_build_main_class(const CobolProgram& program, const JavaProject& project) const {
   JavaClass cls;
   // A quoted PROGRAM-ID names the program without its quotes.
-  cls.name = java_class_name(unquoted(program.program_id));
-  if (cls.name.empty()) cls.name = "MainProgram";
+  const std::string pascal = to_pascal_case(unquoted(program.program_id));
+  cls.name = pascal.empty() ? "MainProgram" : java_identifier(pascal);
   cls.package_name = options_.package_name;
   cls.comment = "Main class migrated from COBOL program: " + program.program_id;
 

@@ -124,9 +124,10 @@ TEST(Naming, JavaIdentifiers) {
       {"\u30a2\uff0d\u30a2", "\u30a2_\u30a2"},
       {"caf\u00e9", "caf\u00e9"},
       {"a b", "a_b"},
-      {"", ""},
+      {"", "__"},
   };
   for (const auto& [name, java] : cases) EXPECT_EQ(java_identifier(name), java) << name;
+  EXPECT_EQ(java_member_name("--"), "__");
   EXPECT_EQ(java_member_name("9999-ABEND-PROGRAM"), "_9999AbendProgram");
   EXPECT_EQ(java_member_name("CHAR"), "char_");
   EXPECT_EQ(java_class_name("2ND-PASS"), "_2ndPass");

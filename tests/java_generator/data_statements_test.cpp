@@ -92,6 +92,7 @@ TEST(DataStatements, InitializeStringAndSet) {
        {"wsRec = new WsRec(); // INITIALIZE", "numeric = new Numeric(); // INITIALIZE",
         "data = new Data(); // INITIALIZE", "by = new By(); // INITIALIZE", "zero = new Zero(); // INITIALIZE"}},
       {T::INITIALIZE, "INITIALIZE", {"// TODO: INITIALIZE"}},
+      {T::INITIALIZE, "INITIALIZE A --", {"// TODO: INITIALIZE A --"}},
       {T::STRING,
        "STRING WS-A DELIMITED BY SIZE INTO WS-OUT",
        {"// STRING concatenation", "StringBuilder sb = new StringBuilder();",
