@@ -65,14 +65,9 @@ class CobolParser {
   DataItem* _find_parent(std::vector<DataItem>& target, int level) const;
   DataItem* _find_parent_recursive(DataItem& item, int level) const;
 
-  // Procedure division.
+  // Procedure division: tokenize_procedure and build_procedure over lines[start..].
   void _parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program);
-  std::vector<std::string> _segment_procedure(const std::vector<std::string>& lines, std::size_t start) const;
   std::optional<Statement> _classify_statement(std::string_view segment) const;
-  std::size_t _parse_if_block(const std::vector<std::string>& segments, std::size_t index, Statement& stmt) const;
-  std::size_t _parse_evaluate_block(const std::vector<std::string>& segments, std::size_t index,
-                                    Statement& stmt) const;
-  std::size_t _parse_read_block(const std::vector<std::string>& segments, std::size_t index, Statement& stmt) const;
 
  private:
   std::string encoding_;
