@@ -245,14 +245,23 @@ std::size_t word_end(std::string_view s, std::size_t pos) {
 }
 
 // The end of the literal whose opening quote is at `pos`: after the matching
-// quote (doubled quotes stand for one), or the end of the line.
+// quote (doubled quotes stand for one). A quote with a word character right
+// after it opens the rest of a literal continued from the line before (the
+// joined line reads 'ABC 'DEF'), so the literal goes on. An unclosed literal
+// runs to the end of the line, less the periods that end the line: those
+// still end the sentence.
 std::size_t literal_end(std::string_view s, std::size_t pos) {
   const char quote = s[pos];
   std::size_t end = pos + 1;
   while (true) {
     end = s.find(quote, end);
-    if (end == std::string_view::npos) return s.size();
-    if (end + 1 < s.size() && s[end + 1] == quote) {
+    if (end == std::string_view::npos) {
+      const std::string_view line = text::trim_right(s);
+      const std::size_t kept = text::strip_trailing(line, '.').size();
+      return kept < line.size() ? kept : s.size();
+    }
+    const char next = end + 1 < s.size() ? s[end + 1] : ' ';
+    if (next == quote || text::is_ascii_word_char(next)) {
       end += 2;
       continue;
     }

@@ -530,6 +530,23 @@ TEST(ProcedureDivision, EndToEndThroughTheScanner) {
   EXPECT_EQ(program.program_id, "DEMO");
 }
 
+// A literal continued on the next line, and the period after it, keep the
+// paragraph that follows.
+TEST(ProcedureDivision, ContinuedLiteralsEndTheirSentence) {
+  const std::string source =
+      "       PROCEDURE DIVISION.\n"
+      "       P1.\n"
+      "           MOVE 'FIRST HALF OF A LONG TEXT\n"
+      "      -    'SECOND HALF' TO WS-TEXT.\n"
+      "           DISPLAY 'A MESSAGE THAT IS CONTINUED \n"
+      "      -    ' WITH A BLANK'.\n"
+      "       P2.\n"
+      "           GOBACK.\n";
+  EXPECT_EQ(render(CobolParser().parse_string(source)),
+            "P1[MOVE:MOVE 'FIRST HALF OF A LONG TEXT 'SECOND HALF' TO WS-TEXT"
+            " | DISPLAY:DISPLAY 'A MESSAGE THAT IS CONTINUED ' WITH A BLANK'] P2[GOBACK:GOBACK]");
+}
+
 // ---- Nothing lost, nothing doubled -------------------------------------------------
 
 TEST(ProcedureDivision, EveryWordOfTheFixturesLandsOnce) {

@@ -54,6 +54,12 @@ TEST(ProcedureTokens, WordsLiteralsSeparatorsAndOperators) {
       {{"DISPLAY \"IT\"\"S\" x'0D' N'AB' nx\"C1\" Z'Z' 'OPEN", "MOVE A"},
        "W:DISPLAY=DISPLAY | L:\"IT\"\"S\" | L:x'0D' | L:N'AB' | L:nx\"C1\" | L:Z'Z' | L:'OPEN | W:MOVE=MOVE | W:A"},
       {{"DISPLAY WS-X'A'"}, "W:DISPLAY=DISPLAY | W:WS-X | L:'A'"},
+      // A literal continued over lines reaches the scanner as 'ABC 'DEF'; the
+      // periods that end a line with an unclosed literal still end the sentence.
+      {{"MOVE 'ABC 'DEF' TO X.", "MOVE 'ABC ' DEF'.", "DISPLAY 'A.B.'."},
+       "W:MOVE=MOVE | L:'ABC 'DEF' | W:TO | W:X | P:. | W:MOVE=MOVE | L:'ABC ' | W:DEF | L:' | P:. | "
+       "W:DISPLAY=DISPLAY | L:'A.B.' | P:."},
+      {{"MOVE '.", "MOVE 'AB...  "}, "W:MOVE=MOVE | L:' | P:. | W:MOVE=MOVE | L:'AB | P:..."},
       {{"ADD 1 TO X *> MOVE 'comment. IF", "GOBACK"}, "W:ADD=ADD | W:1 | W:TO | W:X | W:GOBACK=GOBACK"},
       {{"MOVE '*> no comment' TO X"}, "W:MOVE=MOVE | L:'*> no comment' | W:TO | W:X"},
       {{"REPLACE ==MOVE A.== BY ==B==."}, "W:REPLACE | L:==MOVE A.== | W:BY | L:==B== | P:."},
