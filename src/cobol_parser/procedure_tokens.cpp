@@ -156,7 +156,8 @@ constexpr std::array<PackedKeyword, std::size(KEYWORDS)> packed_keywords() {
     for (std::size_t i = 0; i < KEYWORDS[k].text.size(); ++i) pack_byte(packed[k].word, i, KEYWORDS[k].text[i]);
     packed[k].keyword = KEYWORDS[k].keyword;
   }
-  std::sort(packed.begin(), packed.end(), [](const PackedKeyword& a, const PackedKeyword& b) { return a.word < b.word; });
+  std::sort(packed.begin(), packed.end(),
+            [](const PackedKeyword& a, const PackedKeyword& b) { return a.word < b.word; });
   return packed;
 }
 constexpr std::array<PackedKeyword, std::size(KEYWORDS)> PACKED_KEYWORDS = packed_keywords();

@@ -35,6 +35,10 @@ enum class Keyword : std::uint8_t {
   SUPPRESS, ZERO, ZEROS, ZEROES, SPACE, SPACES, LOW_VALUE, LOW_VALUES, HIGH_VALUE, HIGH_VALUES,
 };
 
+constexpr bool is_statement_verb(Keyword k) { return k >= Keyword::ACCEPT && k <= Keyword::XML; }
+constexpr bool is_scope_terminator(Keyword k) { return k >= Keyword::END_ACCEPT && k <= Keyword::END_XML; }
+constexpr bool is_figurative_constant(Keyword k) { return k >= Keyword::ZERO && k <= Keyword::HIGH_VALUES; }
+
 // The keyword an upper-cased word spells, NONE for any other word.
 Keyword keyword_of_upper(std::string_view upper_word);
 // The keyword a word spells in any letter case (Unicode upper-casing).

@@ -72,11 +72,6 @@ const VerbRule* rule_of(Keyword verb) {
   return nullptr;
 }
 
-bool is_verb(Keyword k) { return k >= Keyword::ACCEPT && k <= Keyword::XML; }
-bool is_terminator(Keyword k) { return k >= Keyword::END_ACCEPT && k <= Keyword::END_XML; }
-
-bool is_figurative(Keyword k) { return k >= Keyword::ZERO && k <= Keyword::HIGH_VALUES; }
-
 // Words right after PERFORM that make it in-line.
 bool opens_inline_perform(Keyword k) {
   return k == Keyword::UNTIL || k == Keyword::VARYING || k == Keyword::WITH || k == Keyword::TEST ||
@@ -114,6 +109,9 @@ enum class Scope : std::uint8_t { PLAIN, IF, EVALUATE, SEARCH, LOOP };
 // Where an open statement is: reading its own words, or inside one of its branches.
 enum class Part : std::uint8_t { HEAD, BODY, ELSE, WHEN_VALUE, WHEN_BODY, PHRASE };
 
+constexpr std::size_t TERMINATOR_COUNT =
+    static_cast<std::size_t>(Keyword::END_XML) - static_cast<std::size_t>(Keyword::END_ACCEPT) + 1;
+
 // One open statement. The statement already stands in its place in the tree:
 // the list that holds it takes no other statement while it is open, so the
 // pointer stays valid. Its own words are read while it is the innermost one,
@@ -131,44 +129,32 @@ struct Frame {
   bool in_phrase = false;      // stands directly in a conditional phrase of the statement around it
 };
 
-// What an open statement may still take, each kind of taker with its own list.
-enum class Role : std::uint8_t { TERMINATOR, ELSE, WHEN, PHRASE, PHRASE_OUTSIDE_PHRASES };
-
-constexpr std::size_t TERMINATOR_COUNT =
-    static_cast<std::size_t>(Keyword::END_XML) - static_cast<std::size_t>(Keyword::END_ACCEPT) + 1;
-
 // The open statements by what they may still take, each list innermost last,
 // so that the statement that takes a terminator, ELSE, WHEN or phrase is
 // found without a search of the open statements, however deep they nest.
+// Frames enter and leave the lists in stack order.
 class Takers {
  public:
-  // Role::TERMINATOR takes the terminator keyword, the phrase roles a PhraseKind.
-  std::optional<std::size_t> innermost(Role role, unsigned which = 0) const {
-    const std::vector<std::uint32_t>& list = lists_[slot(role, which)];
-    if (list.empty()) return std::nullopt;
-    return list.back();
+  static std::size_t terminator(Keyword end) {
+    return static_cast<std::size_t>(end) - static_cast<std::size_t>(Keyword::END_ACCEPT);
   }
-  void enter(Role role, unsigned which, std::size_t frame) {
-    lists_[slot(role, which)].push_back(static_cast<std::uint32_t>(frame));
+  static constexpr std::size_t ELSE = TERMINATOR_COUNT;
+  static constexpr std::size_t WHEN = TERMINATOR_COUNT + 1;
+  static std::size_t phrase(unsigned kind) { return TERMINATOR_COUNT + 2 + kind; }
+  // Statements that do not stand directly in another statement's phrase.
+  static std::size_t phrase_outside_phrases(unsigned kind) { return phrase(kind) + PHRASE_KIND_COUNT; }
+
+  std::optional<std::size_t> innermost(std::size_t list) const {
+    if (lists_[list].empty()) return std::nullopt;
+    return lists_[list].back();
   }
-  // Frames leave in the reverse order of their entering, so `frame` is last if listed.
-  void leave(Role role, unsigned which, std::size_t frame) {
-    std::vector<std::uint32_t>& list = lists_[slot(role, which)];
-    if (!list.empty() && list.back() == frame) list.pop_back();
+  void enter(std::size_t list, std::size_t frame) { lists_[list].push_back(static_cast<std::uint32_t>(frame)); }
+  // `frame` is last on the list if it is on it at all.
+  void leave(std::size_t list, std::size_t frame) {
+    if (!lists_[list].empty() && lists_[list].back() == frame) lists_[list].pop_back();
   }
 
  private:
-  static std::size_t slot(Role role, unsigned which) {
-    switch (role) {
-      case Role::TERMINATOR: return which - static_cast<unsigned>(Keyword::END_ACCEPT);
-      case Role::ELSE: return TERMINATOR_COUNT;
-      case Role::WHEN: return TERMINATOR_COUNT + 1;
-      case Role::PHRASE: return TERMINATOR_COUNT + 2 + which;
-      case Role::PHRASE_OUTSIDE_PHRASES: break;
-    }
-    return TERMINATOR_COUNT + 2 + PHRASE_KIND_COUNT + which;
-  }
-
   std::array<std::vector<std::uint32_t>, TERMINATOR_COUNT + 2 + 2 * PHRASE_KIND_COUNT> lists_;
 };
 
@@ -188,7 +174,7 @@ std::optional<std::string> call_target(std::string_view text) {
 // A procedure name upper-cased: an ASCII letter or digit, then ASCII letters,
 // digits and hyphens.
 std::optional<std::string> procedure_name(const Token& token) {
-  if (token.kind != TokenKind::WORD || is_verb(token.keyword) || is_terminator(token.keyword) ||
+  if (token.kind != TokenKind::WORD || is_statement_verb(token.keyword) || is_scope_terminator(token.keyword) ||
       token.keyword == Keyword::ELSE || token.keyword == Keyword::WHEN) {
     return std::nullopt;
   }
@@ -228,7 +214,7 @@ class ProcedureBuilder {
       if (stack_.empty()) ensure_paragraph();
       if (starts_statement(pos_)) {
         start_statement();
-      } else if (is_terminator(token.keyword)) {
+      } else if (is_scope_terminator(token.keyword)) {
         take_terminator();
       } else if (token.keyword == Keyword::ELSE) {
         take_else();
@@ -253,7 +239,8 @@ class ProcedureBuilder {
     if (token.kind == TokenKind::EXEC) return token.keyword == Keyword::EXEC;
     if (token.kind != TokenKind::WORD) return false;
     if (token.keyword == Keyword::NEXT) return keyword_at(i + 1) == Keyword::SENTENCE;
-    if (!is_verb(token.keyword) || i == 0 || tokens_[i - 1].kind != TokenKind::WORD) return is_verb(token.keyword);
+    if (!is_statement_verb(token.keyword)) return false;
+    if (i == 0 || tokens_[i - 1].kind != TokenKind::WORD) return true;
     switch (tokens_[i - 1].keyword) {
       case Keyword::FUNCTION:
       case Keyword::UNTIL: return false;
@@ -394,7 +381,7 @@ class ProcedureBuilder {
 
   void take_terminator() {
     const Keyword terminator = tokens_[pos_++].keyword;
-    if (const auto owner = takers_.innermost(Role::TERMINATOR, static_cast<unsigned>(terminator))) {
+    if (const auto owner = takers_.innermost(Takers::terminator(terminator))) {
       finish_above(*owner);
       finish_top();
     }
@@ -402,13 +389,13 @@ class ProcedureBuilder {
 
   // An ELSE belongs to the innermost IF that has not had one yet.
   void take_else() {
-    const auto owner = takers_.innermost(Role::ELSE);
+    const auto owner = takers_.innermost(Takers::ELSE);
     if (!owner) {
       start_stray();
       return;
     }
     finish_above(*owner);
-    takers_.leave(Role::ELSE, 0, *owner);
+    takers_.leave(Takers::ELSE, *owner);
     move_to(stack_.back(), Part::ELSE);
     ++pos_;
   }
@@ -425,10 +412,10 @@ class ProcedureBuilder {
     }
     if (word != Keyword::WHEN) return false;
     if (!stack_.empty() && stack_.back().suppresses && stack_.back().part == Part::HEAD &&
-        is_figurative(keyword_at(pos_ + 1))) {
+        is_figurative_constant(keyword_at(pos_ + 1))) {
       return false;
     }
-    const auto owner = takers_.innermost(Role::WHEN);
+    const auto owner = takers_.innermost(Takers::WHEN);
     if (!owner) {
       start_stray();
       return true;
@@ -497,8 +484,8 @@ class ProcedureBuilder {
     const std::optional<PhraseMatch> match = match_phrase();
     if (!match) return false;
     const auto kind = static_cast<unsigned>(match->kind);
-    std::optional<std::size_t> owner = takers_.innermost(Role::PHRASE_OUTSIDE_PHRASES, kind);
-    if (!owner) owner = takers_.innermost(Role::PHRASE, kind);
+    std::optional<std::size_t> owner = takers_.innermost(Takers::phrase_outside_phrases(kind));
+    if (!owner) owner = takers_.innermost(Takers::phrase(kind));
     if (!owner) {
       for (std::size_t n = 0; n < match->length; ++n) take_ordinary();
       return true;
@@ -565,21 +552,21 @@ class ProcedureBuilder {
   void enter_takers() {
     const std::size_t index = stack_.size() - 1;
     const Frame& frame = stack_.back();
-    if (frame.terminator != Keyword::NONE) takers_.enter(Role::TERMINATOR, static_cast<unsigned>(frame.terminator), index);
-    if (frame.scope == Scope::IF) takers_.enter(Role::ELSE, 0, index);
-    if (frame.scope == Scope::EVALUATE || frame.scope == Scope::SEARCH) takers_.enter(Role::WHEN, 0, index);
+    if (frame.terminator != Keyword::NONE) takers_.enter(Takers::terminator(frame.terminator), index);
+    if (frame.scope == Scope::IF) takers_.enter(Takers::ELSE, index);
+    if (frame.scope == Scope::EVALUATE || frame.scope == Scope::SEARCH) takers_.enter(Takers::WHEN, index);
     for (unsigned kind = 0; kind < PHRASE_KIND_COUNT; ++kind) {
       if (!(frame.open_phrases & phrase_bit(static_cast<PhraseKind>(kind)))) continue;
-      takers_.enter(Role::PHRASE, kind, index);
-      if (!frame.in_phrase) takers_.enter(Role::PHRASE_OUTSIDE_PHRASES, kind, index);
+      takers_.enter(Takers::phrase(kind), index);
+      if (!frame.in_phrase) takers_.enter(Takers::phrase_outside_phrases(kind), index);
     }
   }
 
   void leave_phrase_takers(const Frame& frame, std::size_t index, PhraseSet phrases) {
     for (unsigned kind = 0; kind < PHRASE_KIND_COUNT; ++kind) {
       if (!(frame.open_phrases & phrases & phrase_bit(static_cast<PhraseKind>(kind)))) continue;
-      takers_.leave(Role::PHRASE, kind, index);
-      takers_.leave(Role::PHRASE_OUTSIDE_PHRASES, kind, index);
+      takers_.leave(Takers::phrase(kind), index);
+      takers_.leave(Takers::phrase_outside_phrases(kind), index);
     }
   }
 
@@ -587,9 +574,9 @@ class ProcedureBuilder {
   void leave_takers() {
     const std::size_t index = stack_.size() - 1;
     const Frame& frame = stack_.back();
-    if (frame.terminator != Keyword::NONE) takers_.leave(Role::TERMINATOR, static_cast<unsigned>(frame.terminator), index);
-    takers_.leave(Role::ELSE, 0, index);
-    takers_.leave(Role::WHEN, 0, index);
+    if (frame.terminator != Keyword::NONE) takers_.leave(Takers::terminator(frame.terminator), index);
+    takers_.leave(Takers::ELSE, index);
+    takers_.leave(Takers::WHEN, index);
     leave_phrase_takers(frame, index, frame.open_phrases);
   }
 

@@ -45,8 +45,7 @@ bool is_structure_word(const std::string& word) {
   static const std::vector<std::string> WORDS = {"ELSE", "THEN", "WHEN", "SECTION", "DECLARATIVES",
                                                  "AT",   "ON",   "NOT",  "END",     "MAIN"};
   if (std::find(WORDS.begin(), WORDS.end(), word) != WORDS.end()) return true;
-  const Keyword keyword = keyword_of_upper(word);
-  return word.starts_with("END-") && keyword != Keyword::NONE && keyword != Keyword::END_OF_PAGE;
+  return is_scope_terminator(keyword_of_upper(word));
 }
 
 void count_words(std::string_view text, std::map<std::string, int>& counts) {
