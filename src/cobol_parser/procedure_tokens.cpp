@@ -168,6 +168,14 @@ Keyword look_up(const PackedWord& word) {
   return found != PACKED_KEYWORDS.end() && found->word == word ? found->keyword : Keyword::NONE;
 }
 
+// keyword_of for a word known to be ASCII.
+Keyword keyword_of_ascii(std::string_view word) {
+  if (word.empty() || word.size() > kLongestKeyword || !text::is_ascii_letter(word[0])) return Keyword::NONE;
+  PackedWord packed;
+  for (std::size_t i = 0; i < word.size(); ++i) pack_byte(packed, i, text::ascii_upper(word[i]));
+  return look_up(packed);
+}
+
 // Words that may end the procedure division at the start of a line.
 constexpr std::string_view DIVISION_OPENERS[] = {"IDENTIFICATION", "ID", "ENVIRONMENT", "DATA"};
 constexpr std::string_view ENDED_UNITS[] = {"PROGRAM", "METHOD", "CLASS", "FACTORY", "OBJECT", "FUNCTION", "INTERFACE"};
@@ -182,7 +190,7 @@ bool listed(const Range& words, std::string_view word) {
   return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
-bool is_quote(char c) { return c == '\'' || c == '"'; }
+constexpr bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 // Length of the white-space character at `pos`, 0 when there is none.
 std::size_t space_length(std::string_view s, std::size_t pos) {
@@ -202,7 +210,7 @@ std::size_t separator_period_end(std::string_view s, std::size_t pos) {
   return space_or_end(s, end) ? end : std::string_view::npos;
 }
 
-bool is_operator_char(char c) {
+constexpr bool is_operator_char(char c) {
   switch (c) {
     case '(': case ')': case '=': case '<': case '>': case '+': case '*': case '/': case ':': case '&':
       return true;
@@ -211,6 +219,33 @@ bool is_operator_char(char c) {
   }
 }
 
+// What a byte does to the word it stands in: most bytes continue it.
+enum class ByteClass : std::uint8_t { WORD, SPACE, ENDS_WORD, PERIOD, COMMA, NON_ASCII };
+
+constexpr std::array<ByteClass, 256> byte_classes() {
+  std::array<ByteClass, 256> classes{};
+  for (unsigned b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    if (b >= 0x80) {
+      classes[b] = ByteClass::NON_ASCII;
+    } else if (text::is_ascii_space(c)) {
+      classes[b] = ByteClass::SPACE;
+    } else if (is_quote(c) || c == ';' || is_operator_char(c)) {
+      classes[b] = ByteClass::ENDS_WORD;
+    } else if (c == '.') {
+      classes[b] = ByteClass::PERIOD;
+    } else if (c == ',') {
+      classes[b] = ByteClass::COMMA;
+    } else {
+      classes[b] = ByteClass::WORD;
+    }
+  }
+  return classes;
+}
+constexpr std::array<ByteClass, 256> BYTE_CLASSES = byte_classes();
+
+ByteClass class_of(char c) { return BYTE_CLASSES[static_cast<unsigned char>(c)]; }
+
 bool is_digit_at(std::string_view s, std::size_t pos) { return pos < s.size() && text::is_ascii_digit(s[pos]); }
 
 // A sign that begins a numeric literal: +1, -1.5, +.5.
@@ -218,31 +253,47 @@ bool is_signed_number(std::string_view s, std::size_t pos) {
   return is_digit_at(s, pos + 1) || (pos + 2 < s.size() && s[pos + 1] == '.' && is_digit_at(s, pos + 2));
 }
 
-// The end of the word that starts at `pos`.
-std::size_t word_end(std::string_view s, std::size_t pos) {
-  std::size_t end = pos;
+struct WordEnd {
+  std::size_t end;
+  bool ascii;
+};
+
+// The end of the word that starts at `pos`, and whether it is all ASCII. A
+// leading + belongs to a signed number.
+WordEnd word_end(std::string_view s, std::size_t pos) {
+  std::size_t end = s[pos] == '+' ? pos + 1 : pos;
+  bool ascii = true;
   while (end < s.size()) {
-    const char c = s[end];
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      if (space_length(s, end) != 0) break;
-      text::next_code_point(s, end);
-      continue;
+    switch (class_of(s[end])) {
+      case ByteClass::WORD:
+        ++end;
+        continue;
+      case ByteClass::NON_ASCII:
+        if (space_length(s, end) != 0) return {end, ascii};
+        ascii = false;
+        text::next_code_point(s, end);
+        continue;
+      case ByteClass::PERIOD: {
+        // A run of periods is taken whole, so that a long run costs one look.
+        std::size_t run = end;
+        while (run < s.size() && s[run] == '.') ++run;
+        if (space_or_end(s, run)) return {end, ascii};
+        end = run;
+        continue;
+      }
+      case ByteClass::COMMA:
+        // A comma inside a number is a decimal comma; anywhere else it separates.
+        if (end > pos && text::is_ascii_digit(s[end - 1]) && is_digit_at(s, end + 1)) {
+          ++end;
+          continue;
+        }
+        return {end, ascii};
+      case ByteClass::SPACE:
+      case ByteClass::ENDS_WORD:
+        return {end, ascii};
     }
-    if (text::is_ascii_space(c) || is_quote(c) || c == ';') break;
-    if (is_operator_char(c) && !(c == '+' && end == pos)) break;
-    if (c == '.') {
-      // A run of periods is taken whole, so that a long run costs one look.
-      std::size_t run = end;
-      while (run < s.size() && s[run] == '.') ++run;
-      if (space_or_end(s, run)) break;
-      end = run;
-      continue;
-    }
-    // A comma inside a number is a decimal comma; anywhere else it separates.
-    if (c == ',' && !(end > pos && text::is_ascii_digit(s[end - 1]) && is_digit_at(s, end + 1))) break;
-    ++end;
   }
-  return end;
+  return {end, ascii};
 }
 
 // The end of the literal whose opening quote is at `pos`: after the matching
@@ -291,7 +342,11 @@ std::size_t end_exec_end(std::string_view s, std::size_t from) {
 std::string_view next_word(std::string_view s, std::size_t& pos) {
   pos = text::skip_space(s, pos);
   const std::size_t start = pos;
-  while (pos < s.size() && space_length(s, pos) == 0) text::next_code_point(s, pos);
+  while (pos < s.size()) {
+    const ByteClass c = class_of(s[pos]);
+    if (c == ByteClass::SPACE || (c == ByteClass::NON_ASCII && space_length(s, pos) != 0)) break;
+    text::next_code_point(s, pos);
+  }
   return text::strip_trailing(s.substr(start, pos - start), '.');
 }
 
@@ -344,11 +399,13 @@ class LineTokenizer {
       if (in_exec_) return;
     }
     while (pos < line.size()) {
-      if (const std::size_t blank = space_length(line, pos)) {
+      if (class_of(line[pos]) == ByteClass::SPACE) {
+        ++pos;
+      } else if (const std::size_t blank = space_length(line, pos)) {
         pos += blank;
-        continue;
+      } else {
+        pos = token_at(pos);
       }
-      pos = token_at(pos);
     }
   }
 
@@ -379,14 +436,14 @@ class LineTokenizer {
   }
 
   std::size_t word_at(std::size_t pos) {
-    std::size_t end = word_end(line_, pos);
+    auto [end, ascii] = word_end(line_, pos);
     if (end == pos) text::next_code_point(line_, end);  // a lone character that fits nowhere else
     const std::string_view word = line_.substr(pos, end - pos);
     if (end < line_.size() && is_quote(line_[end]) && word.size() <= 2 &&
         listed(LITERAL_PREFIXES, std::string_view(text::to_upper(word)))) {
       return literal_at(pos, end);
     }
-    const Keyword keyword = keyword_of(word);
+    const Keyword keyword = ascii ? keyword_of_ascii(word) : keyword_of(word);
     if (keyword == Keyword::EXEC) return exec_piece(pos, end);
     push(pos, end, TokenKind::WORD, keyword);
     return end;
@@ -440,16 +497,11 @@ Keyword keyword_of_upper(std::string_view upper_word) {
 }
 
 Keyword keyword_of(std::string_view word) {
-  // Keywords begin with a letter; upper-casing can shorten a word (the long s
-  // takes two bytes, its S one), never by more than half.
-  if (word.empty() || word.size() > 2 * kLongestKeyword) return Keyword::NONE;
-  if (static_cast<unsigned char>(word[0]) < 0x80 && !text::is_ascii_letter(word[0])) return Keyword::NONE;
-  PackedWord packed;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (static_cast<unsigned char>(word[i]) >= 0x80) return keyword_of_upper(text::to_upper(word));
-    if (i < kLongestKeyword) pack_byte(packed, i, text::ascii_upper(word[i]));
-  }
-  return word.size() > kLongestKeyword ? Keyword::NONE : look_up(packed);
+  if (text::is_ascii(word)) return keyword_of_ascii(word);
+  // Upper-casing can shorten a word (the long s takes two bytes, its S one),
+  // never by more than half.
+  if (word.size() > 2 * kLongestKeyword) return Keyword::NONE;
+  return keyword_of_upper(text::to_upper(word));
 }
 
 std::string_view keyword_text(Keyword keyword) {

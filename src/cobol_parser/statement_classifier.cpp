@@ -142,7 +142,11 @@ class UpperWord {
 }  // namespace
 
 void set_statement_text(Statement& stmt, std::string text) {
-  const std::string_view kept = no_trailing_periods(text::trim(text));
+  // Text cut from tokens has nothing to trim; a byte that is ASCII and not
+  // white space at either end shows that at once.
+  const auto plain_end = [](char c) { return static_cast<unsigned char>(c) < 0x80 && !is_ascii_space(c); };
+  const bool trimmed = !text.empty() && plain_end(text.front()) && plain_end(text.back());
+  const std::string_view kept = no_trailing_periods(trimmed ? std::string_view(text) : text::trim(text));
   if (kept.size() != text.size()) {
     const std::size_t start = static_cast<std::size_t>(kept.data() - text.data());
     text.erase(start + kept.size());

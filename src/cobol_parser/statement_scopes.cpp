@@ -82,11 +82,15 @@ bool opens_inline_perform(Keyword k) {
 // between them, tokens of different lines are joined with one blank.
 class SourceText {
  public:
+  static constexpr std::size_t kUsualLength = 80;
+
   void add(const Token& token) {
     const char* end = token.text.data() + token.text.size();
     if (end_ != nullptr && line_ == token.line) {
       text_.append(end_, end);
     } else {
+      // Most statements fit their first line: one allocation holds them.
+      if (text_.empty()) text_.reserve(kUsualLength);
       if (!text_.empty()) text_.push_back(' ');
       text_.append(token.text);
     }
