@@ -74,7 +74,7 @@ std::string_view phrase_kind_text(PhraseKind kind);
 
 struct ConditionalPhrase {
   PhraseKind kind = PhraseKind::AT_END;
-  std::string words;  // the phrase as written, optional words included or not: "SIZE ERROR", "NOT AT END"
+  std::string words;  // as written, where AT, ON and KEY may be left out: "SIZE ERROR", "NOT AT END"
   std::vector<Statement> statements;
 };
 
