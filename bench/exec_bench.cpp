@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "java_generator/java_code_generator.hpp"
+#include "java_generator/line_sink.hpp"
+#include "java_generator/statement_dispatch.hpp"
 
 namespace {
 
-using cobridge::JavaCodeGenerator;
 using cobridge::Statement;
 using cobridge::StatementType;
 
@@ -23,9 +23,14 @@ std::string repeat(std::string_view piece, std::int64_t times) {
 }
 
 void run(benchmark::State& state, StatementType type, const std::string& text) {
-  const JavaCodeGenerator generator;
   const Statement stmt(type, text);
-  for (auto _ : state) benchmark::DoNotOptimize(generator._generate_statement(stmt, 2));
+  std::string java;
+  for (auto _ : state) {
+    java.clear();
+    cobridge::TextSink out(java);
+    cobridge::_generate_statement(out, stmt, 2);
+    benchmark::DoNotOptimize(java.data());
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }

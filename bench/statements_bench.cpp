@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "java_generator/java_code_generator.hpp"
+#include "java_generator/line_sink.hpp"
+#include "java_generator/statement_dispatch.hpp"
 
 namespace cobridge {
 namespace {
@@ -19,9 +20,14 @@ std::string repeat_to(std::string_view prefix, std::string_view unit, std::size_
 }
 
 void run(benchmark::State& state, StatementType type, const std::string& text) {
-  const JavaCodeGenerator gen;
   const Statement stmt(type, text);
-  for (auto _ : state) benchmark::DoNotOptimize(gen._generate_statement(stmt, 2));
+  std::string java;
+  for (auto _ : state) {
+    java.clear();
+    TextSink out(java);
+    _generate_statement(out, stmt, 2);
+    benchmark::DoNotOptimize(java.data());
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(state.range(0));
 }

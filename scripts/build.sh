@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release with debug info, Ninja).
+# Configures and builds into build/ (the "default" preset: release with debug info, Ninja,
+# warnings as errors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
-cmake --build build
+cmake --preset default "${launcher[@]}" "$@" >/dev/null
+cmake --build --preset default

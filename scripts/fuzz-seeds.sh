@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build-fuzz/seeds}"
 rm -rf "$out"
-mkdir -p "$out"/{fuzz_pipeline,fuzz_exec,fuzz_converters,fuzz_command_line,fuzz_statement_shapes,fuzz_data_entries,fuzz_casing}
+mkdir -p "$out"/{fuzz_pipeline,fuzz_exec,fuzz_converters,fuzz_command_line,fuzz_data_entries,fuzz_casing}
 
 # Each double-quoted literal of the given sources, one seed file per literal.
 literals() {
@@ -37,15 +37,6 @@ literals fuzz_converters conv tests/java_generator/converters_test.cpp tests/jav
 
 literals fuzz_data_entries entry tests/cobol_parser/data_division_test.cpp
 literals fuzz_casing name tests/cobol_parser/naming_test.cpp tests/cobol_parser/naming_fast_path_test.cpp
-
-# Statement texts behind each selector byte of the shapes in use (0..28).
-literals fuzz_statement_shapes text tests/java_generator/statement_patterns_test.cpp
-for f in "$out"/fuzz_statement_shapes/text-*; do
-  for shape in $(seq 0 28); do
-    { printf "\\$(printf '%03o' "$shape")"; cat "$f"; } >"$f-$shape"
-  done
-  rm "$f"
-done
 
 # Command lines: words separated by NUL bytes.
 n=0

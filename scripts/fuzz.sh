@@ -18,17 +18,14 @@ fi
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line fuzz_statement_shapes fuzz_data_entries
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line fuzz_data_entries
   fuzz_casing)
 
 if $build; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # The usual fuzzing flags: -O1 with line tables for the reports.
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCOBRIDGE_FUZZ=ON -DCOBRIDGE_BUILD_TESTS=OFF -DCOBRIDGE_BUILD_BENCH=OFF -DCOBRIDGE_BUILD_GUI=OFF \
-    "${launcher[@]}" >/dev/null
+  # The "fuzz" preset: clang with the usual fuzzing flags, -O1 with line tables for the reports.
+  cmake --preset fuzz "${launcher[@]}" >/dev/null
   # Two compile jobs by default: the machine is shared.
   cmake --build build-fuzz -j "${FUZZ_JOBS:-2}" --target "${targets[@]}"
   # Inputs that once failed are replayed first; the folders are empty until one is kept.

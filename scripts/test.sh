@@ -10,4 +10,4 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 bash scripts/test-sanitized.sh
 bash scripts/fuzz.sh 15
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+ctest --preset default -j "$(nproc)"

@@ -1,29 +1,21 @@
 // Console and file statements: DISPLAY and ACCEPT become standard output and the
 // class's line reader; OPEN, CLOSE, READ and WRITE become calls of the file
 // handler objects that the main class holds.
+#include "java_generator/console_file_statements.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/converters.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
-namespace {
 
-std::string handler_of(std::string_view cobol_name) { return to_camel_case(cobol_name) + "Handler"; }
-
-}  // namespace
-
-Lines JavaCodeGenerator::_gen_display(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_display(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_display(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_display(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern display(DISPLAY_SHAPE);
-  const auto m = display.match(stmt.raw_text);
-  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  const auto m = match_or_todo(out, stmt, indent, display);
+  if (!m) return;
   std::string& line = out.open_line();
   line += indent;
   line += "System.out.println(";
@@ -36,61 +28,48 @@ void JavaCodeGenerator::_write_display(LineSink& out, const Statement& stmt, std
   line += ");";
 }
 
-Lines JavaCodeGenerator::_gen_accept(const Statement& stmt, std::string_view indent) const {
+void _gen_accept(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern accept(ACCEPT_SHAPE);
-  const auto m = accept.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  return {java_line(indent, {to_camel_case((*m)[0]), " = scanner.nextLine();"})};
+  const auto m = match_or_todo(out, stmt, indent, accept);
+  if (!m) return;
+  out.line({indent, to_camel_case((*m)[0]), " = scanner.nextLine();"});
 }
 
-Lines JavaCodeGenerator::_gen_open(const Statement& stmt, std::string_view indent) const {
+void _gen_open(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern open(OPEN_SHAPE);
-  const auto m = open.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  const std::string mode = text::to_upper((*m)[0]);
-  return collect_lines([&](LineSink& out) {
-    write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
-      line += handler_of(file);
-      line += ".open(\"";
-      line += mode;
-      line += "\");";
-    });
-  });
+  const auto m = match_or_todo(out, stmt, indent, open);
+  if (!m) return;
+  write_line_per_receiver(out, stmt, indent, (*m)[1], {"Handler.open(\"", text::to_upper((*m)[0]), "\");"});
 }
 
-Lines JavaCodeGenerator::_gen_close(const Statement& stmt, std::string_view indent) const {
+void _gen_close(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern close(CLOSE_SHAPE);
-  const auto m = close.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  return collect_lines([&](LineSink& out) {
-    write_line_per_receiver(out, (*m)[0], indent, stmt.raw_text, [&](std::string& line, std::string_view file) {
-      line += handler_of(file);
-      line += ".close();";
-    });
-  });
+  const auto m = match_or_todo(out, stmt, indent, close);
+  if (!m) return;
+  write_line_per_receiver(out, stmt, indent, (*m)[0], {"Handler.close();"});
 }
 
-Lines JavaCodeGenerator::_gen_read(const Statement& stmt, std::string_view indent) const {
+void _gen_read(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern read(READ_SHAPE);
-  static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::kAnywhere);
-  const auto m = read.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  const std::string record = to_camel_case((*m)[0]) + "Record";
-  Lines lines{java_line(indent, {"String ", record, " = ", handler_of((*m)[0]), ".readRecord();"})};
+  static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::ANYWHERE);
+  const auto m = match_or_todo(out, stmt, indent, read);
+  if (!m) return;
+  // The record variable and the handler are both named after the file.
+  const std::string file = to_camel_case((*m)[0]);
+  out.line({indent, "String ", file, "Record = ", file, "Handler.readRecord();"});
   if (at_end.match(stmt.raw_text)) {
-    lines.push_back(java_line(indent, {"if (", record, " == null) {"}));
-    lines.push_back(java_line(indent, {indent_unit(), "// AT END processing"}));
-    lines.push_back(java_line(indent, {"}"}));
+    out.line({indent, "if (", file, "Record == null) {"});
+    out.line({indent, INDENT_UNIT, "// AT END processing"});
+    out.line({indent, "}"});
   }
-  return lines;
 }
 
-Lines JavaCodeGenerator::_gen_write(const Statement& stmt, std::string_view indent) const {
+void _gen_write(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern write(WRITE_SHAPE);
-  const auto m = write.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
+  const auto m = match_or_todo(out, stmt, indent, write);
+  if (!m) return;
   const std::string record = to_camel_case((*m)[0]);
-  return {java_line(indent, {record, "Handler.writeRecord(", record, ".toString());"})};
+  out.line({indent, record, "Handler.writeRecord(", record, ".toString());"});
 }
 
 }  // namespace cobridge

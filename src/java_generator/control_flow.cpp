@@ -1,11 +1,12 @@
-// Control flow: IF, EVALUATE (as an if-chain or a switch) and PERFORM of
-// paragraphs. IF and EVALUATE translate their nested statements through the
-// dispatcher one or two levels deeper.
+// Control flow: IF, EVALUATE (as an if-chain or a switch), PERFORM of
+// paragraphs and the one-line kinds.
+#include "java_generator/control_flow.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/converters.hpp"
 #include "java_generator/statement_patterns.hpp"
+#include "java_generator/statement_dispatch.hpp"
 #include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
 
@@ -16,34 +17,26 @@ bool is_other(std::string_view when_value) { return text::to_upper(when_value) =
 
 }  // namespace
 
-Lines JavaCodeGenerator::_gen_if(const Statement& stmt, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_if(out, stmt, depth); });
-}
-
-Lines JavaCodeGenerator::_gen_evaluate(const Statement& stmt, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_evaluate(out, stmt, depth); });
-}
-
 // The frames of this mutual recursion hold no lines: every line goes straight
 // to the sink, so each nesting level of the source costs little stack.
-void JavaCodeGenerator::_write_if(LineSink& out, const Statement& stmt, int depth) const {
+void _gen_if(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern if_shape(IF_SHAPE);
-  const Indent indent(depth);
+  const int depth = indent.depth();
   {
     const auto m = if_shape.match(stmt.raw_text);
     out.line({indent, "if (", m ? _convert_condition((*m)[0]) : "true", ") {"});
   }
-  for (const Statement& child : stmt.children) _write_statement(out, child, depth + 1);
+  for (const Statement& child : stmt.children) _generate_statement(out, child, depth + 1);
   if (!stmt.else_children.empty()) {
     out.line({indent, "} else {"});
-    for (const Statement& child : stmt.else_children) _write_statement(out, child, depth + 1);
+    for (const Statement& child : stmt.else_children) _generate_statement(out, child, depth + 1);
   }
   out.line({indent, "}"});
 }
 
-void JavaCodeGenerator::_write_evaluate(LineSink& out, const Statement& stmt, int depth) const {
+void _gen_evaluate(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern evaluate(EVALUATE_SHAPE);
-  const Indent indent(depth);
+  const int depth = indent.depth();
   const auto m = evaluate.match(stmt.raw_text);
   const std::string_view subject = m ? (*m)[0] : std::string_view{};
   if (text::to_upper(subject) == "TRUE") {
@@ -55,12 +48,12 @@ void JavaCodeGenerator::_write_evaluate(LineSink& out, const Statement& stmt, in
         out.line({indent, first ? "if (" : "} else if (", _convert_condition(when.condition), ") {"});
       }
       first = false;
-      for (const Statement& s : when.statements) _write_statement(out, s, depth + 1);
+      for (const Statement& s : when.statements) _generate_statement(out, s, depth + 1);
     }
     out.line({indent, "}"});
     return;
   }
-  const std::string_view unit = indent_unit();
+  const std::string_view unit = INDENT_UNIT;
   out.line({indent, "switch (", to_camel_case(subject), ") {"});
   for (const WhenBlock& when : stmt.when_blocks) {
     if (is_other(when.condition)) {
@@ -68,23 +61,19 @@ void JavaCodeGenerator::_write_evaluate(LineSink& out, const Statement& stmt, in
     } else {
       out.line({indent, unit, "case ", _convert_operand(when.condition), ":"});
     }
-    for (const Statement& s : when.statements) _write_statement(out, s, depth + 2);
+    for (const Statement& s : when.statements) _generate_statement(out, s, depth + 2);
     out.line({indent, unit, unit, "break;"});
   }
   out.line({indent, "}"});
 }
 
-Lines JavaCodeGenerator::_gen_perform(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_perform(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_perform(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_perform(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern varying(PERFORM_VARYING_SHAPE);
   static const StatementPattern until(PERFORM_UNTIL_SHAPE);
   static const StatementPattern times(PERFORM_TIMES_SHAPE);
   static const StatementPattern thru(PERFORM_THRU_SHAPE);
   static const StatementPattern simple(PERFORM_SHAPE);
-  const std::string_view unit = indent_unit();
+  const std::string_view unit = INDENT_UNIT;
   // A loop around one call of its paragraph.
   auto loop_body = [&](std::string_view target) {
     out.line({indent, unit, to_camel_case(target), "();"});
@@ -113,6 +102,29 @@ void JavaCodeGenerator::_write_perform(LineSink& out, const Statement& stmt, std
   }
   if (auto m = simple.match(raw)) return out.line({indent, to_camel_case((*m)[0]), "();"});
   write_todo_line(out, indent, raw);
+}
+
+void _gen_stop_run(LineSink& out, const Statement&, const Indent& indent) {
+  out.line({indent, "System.exit(0);"});
+}
+
+// GOBACK and every EXIT, whatever words follow it, leave the paragraph's method.
+void _gen_return(LineSink& out, const Statement&, const Indent& indent) {
+  out.line({indent, "return;"});
+}
+
+void _gen_continue(LineSink& out, const Statement&, const Indent& indent) {
+  out.line({indent, "// CONTINUE"});
+}
+
+// The jump becomes a call of the target paragraph, marked for rework by hand:
+// control runs on into the next statement, as after a PERFORM.
+void _gen_go_to(LineSink& out, const Statement& stmt, const Indent& indent) {
+  // A GO TO without a target has nothing to call; it keeps its text instead.
+  const std::string target = _extract_after(stmt.raw_text, "GO TO");
+  if (target.empty()) return write_todo_line(out, indent, stmt.raw_text);
+  out.line({indent, "// GO TO ", target, " - requires manual refactoring"});
+  out.line({indent, to_camel_case(target), "();"});
 }
 
 }  // namespace cobridge

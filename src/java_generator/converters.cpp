@@ -1,5 +1,7 @@
 // Operand, condition and expression conversion: pure text rewrites from COBOL
 // pieces to Java expressions, shared by every statement translator.
+#include "java_generator/converters.hpp"
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -8,7 +10,6 @@
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/exponentiation.hpp"
-#include "java_generator/java_code_generator.hpp"
 #include "java_generator/name_passes.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/statement_shapes.hpp"
@@ -207,8 +208,8 @@ std::optional<std::string_view> negated_rest(std::string_view s) {
 // `ascii`: the text is known to be ASCII, so a class test needs its class word
 // somewhere in it.
 std::string class_tests(std::string s, bool ascii) {
-  static const StatementPattern numeric("{run} _ IS _ NUMERIC", StatementPattern::Scope::kAnywhere);
-  static const StatementPattern alphabetic("{run} _ IS _ ALPHABETIC", StatementPattern::Scope::kAnywhere);
+  static const StatementPattern numeric("{run} _ IS _ NUMERIC", StatementPattern::Scope::ANYWHERE);
+  static const StatementPattern alphabetic("{run} _ IS _ ALPHABETIC", StatementPattern::Scope::ANYWHERE);
   auto not_null = [](const PatternMatch& m) { return std::string(m[0]) + " != null"; };
   if (!ascii || contains_ci(s, "NUMERIC")) s = numeric.replace_all(s, not_null);
   if (!ascii || contains_ci(s, "ALPHABETIC")) s = alphabetic.replace_all(s, not_null);
@@ -224,7 +225,7 @@ std::string figurative_words(std::string s, bool ascii) {
 
 }  // namespace
 
-std::string JavaCodeGenerator::_convert_operand(std::string_view cobol_operand) const {
+std::string _convert_operand(std::string_view cobol_operand) {
   const std::string_view operand = cleaned(cobol_operand);
   if (auto java = figurative(operand)) return std::string(*java);
   if (is_quoted(operand)) {
@@ -243,7 +244,7 @@ std::string JavaCodeGenerator::_convert_operand(std::string_view cobol_operand) 
   return to_camel_case(operand);
 }
 
-std::string JavaCodeGenerator::_convert_condition(std::string_view cobol_condition) const {
+std::string _convert_condition(std::string_view cobol_condition) {
   const std::string named = replace_cobol_id(cleaned(cobol_condition));
   // Each leading NOT wraps the conversion of everything after it. Counted rather
   // than recursed, so a long run of NOTs cannot exhaust the stack (nor be copied
@@ -274,11 +275,11 @@ std::string JavaCodeGenerator::_convert_condition(std::string_view cobol_conditi
   return out;
 }
 
-std::string JavaCodeGenerator::_convert_expression(std::string_view cobol_expr) const {
+std::string _convert_expression(std::string_view cobol_expr) {
   return rewrite_exponentiation(replace_cobol_id(cleaned(cobol_expr)));
 }
 
-std::vector<std::string> JavaCodeGenerator::_split_display_args(std::string_view s) const {
+std::vector<std::string> _split_display_args(std::string_view s) {
   std::vector<std::string> pieces;
   std::string piece;
   char quote = 0;
@@ -309,7 +310,7 @@ std::vector<std::string> JavaCodeGenerator::_split_display_args(std::string_view
   return pieces;
 }
 
-std::string JavaCodeGenerator::_extract_after(std::string_view s, std::string_view keyword) const {
+std::string _extract_after(std::string_view s, std::string_view keyword) {
   std::size_t pos = 0;
   while (pos < s.size()) {
     const std::string_view here = s.substr(pos);

@@ -2,10 +2,11 @@
 // and SET. Each recognises a few fixed shapes of its raw text; receiving names
 // become camelCase Java names as written, sending values go through the operand
 // conversion, and a shape that fits no pattern becomes the TODO line.
+#include "java_generator/data_statements.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
+#include "java_generator/converters.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
@@ -15,23 +16,14 @@ namespace {
 
 // ADD and SUBTRACT share their shapes: "a PREP b GIVING c" assigns b OP a to c,
 // and "a PREP targets" applies OP= a to each target.
-void write_add_or_subtract(LineSink& out, const JavaCodeGenerator& gen, const Statement& stmt,
-                           std::string_view indent, const StatementPattern& giving, const StatementPattern& onto,
-                           std::string_view op) {
+void write_add_or_subtract(LineSink& out, const Statement& stmt, std::string_view indent,
+                           const StatementPattern& giving, const StatementPattern& onto, std::string_view op) {
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
-    return out.line({indent, to_camel_case((*m)[2]), " = ", gen._convert_operand((*m)[1]), " ", op, " ",
-                     gen._convert_operand((*m)[0]), ";"});
+    return out.line({indent, to_camel_case((*m)[2]), " = ", _convert_operand((*m)[1]), " ", op, " ",
+                     _convert_operand((*m)[0]), ";"});
   }
   if (auto m = onto.match(stmt.raw_text)) {
-    const std::string amount = gen._convert_operand((*m)[0]);
-    return write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view target) {
-      line += to_camel_case(target);
-      line += ' ';
-      line += op;
-      line += "= ";
-      line += amount;
-      line += ';';
-    });
+    return write_line_per_receiver(out, stmt, indent, (*m)[1], {" ", op, "= ", _convert_operand((*m)[0]), ";"});
   }
   write_todo_line(out, indent, stmt.raw_text);
 }
@@ -40,48 +32,26 @@ bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
 
 }  // namespace
 
-Lines JavaCodeGenerator::_gen_move(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_move(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_move(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_move(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern move(MOVE_SHAPE);
-  const auto m = move.match(stmt.raw_text);
-  if (!m) return write_todo_line(out, indent, stmt.raw_text);
-  const std::string source = _convert_operand((*m)[0]);
-  write_line_per_receiver(out, (*m)[1], indent, stmt.raw_text, [&](std::string& line, std::string_view target) {
-    line += to_camel_case(target);
-    line += " = ";
-    line += source;
-    line += ';';
-  });
+  const auto m = match_or_todo(out, stmt, indent, move);
+  if (!m) return;
+  write_line_per_receiver(out, stmt, indent, (*m)[1], {" = ", _convert_operand((*m)[0]), ";"});
 }
 
-Lines JavaCodeGenerator::_gen_add(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_add(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_add(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_add(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(ADD_GIVING_SHAPE);
   static const StatementPattern onto(ADD_TO_SHAPE);
-  write_add_or_subtract(out, *this, stmt, indent, giving, onto, "+");
+  write_add_or_subtract(out, stmt, indent, giving, onto, "+");
 }
 
-Lines JavaCodeGenerator::_gen_subtract(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_subtract(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_subtract(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_subtract(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(SUBTRACT_GIVING_SHAPE);
   static const StatementPattern from(SUBTRACT_FROM_SHAPE);
-  write_add_or_subtract(out, *this, stmt, indent, giving, from, "-");
+  write_add_or_subtract(out, stmt, indent, giving, from, "-");
 }
 
-Lines JavaCodeGenerator::_gen_multiply(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_multiply(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_multiply(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_multiply(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern giving(MULTIPLY_GIVING_SHAPE);
   static const StatementPattern by(MULTIPLY_BY_SHAPE);
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[2].empty()) {
@@ -94,11 +64,7 @@ void JavaCodeGenerator::_write_multiply(LineSink& out, const Statement& stmt, st
   write_todo_line(out, indent, stmt.raw_text);
 }
 
-Lines JavaCodeGenerator::_gen_divide(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_divide(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_divide(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern remainder(DIVIDE_REMAINDER_SHAPE);
   static const StatementPattern giving(DIVIDE_GIVING_SHAPE);
   static const StatementPattern into(DIVIDE_INTO_SHAPE);
@@ -123,47 +89,37 @@ void JavaCodeGenerator::_write_divide(LineSink& out, const Statement& stmt, std:
   write_todo_line(out, indent, stmt.raw_text);
 }
 
-Lines JavaCodeGenerator::_gen_compute(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_compute(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_compute(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern compute(COMPUTE_SHAPE);
-  const auto m = compute.match(stmt.raw_text);
-  if (!m) return write_todo_line(out, indent, stmt.raw_text);
+  const auto m = match_or_todo(out, stmt, indent, compute);
+  if (!m) return;
   out.line({indent, to_camel_case((*m)[0]), " = ", _convert_expression((*m)[1]), ";"});
 }
 
-Lines JavaCodeGenerator::_gen_initialize(const Statement& stmt, std::string_view indent) const {
+void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern initialize(INITIALIZE_SHAPE);
-  const auto m = initialize.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  Lines lines;
+  const auto m = match_or_todo(out, stmt, indent, initialize);
+  if (!m) return;
+  bool any = false;
   text::for_each_word((*m)[0], [&](std::string_view word) {
     if (text::to_upper(word) == "REPLACING") return;
-    lines.push_back(java_line(indent, {to_camel_case(word), " = new ", to_pascal_case(word), "(); // INITIALIZE"}));
+    any = true;
+    out.line({indent, to_camel_case(word), " = new ", to_pascal_case(word), "(); // INITIALIZE"});
   });
-  if (lines.empty()) lines.push_back(todo_line(indent, stmt.raw_text));
-  return lines;
+  if (!any) write_todo_line(out, indent, stmt.raw_text);
 }
 
-Lines JavaCodeGenerator::_gen_string_stmt(const Statement& stmt, std::string_view indent) const {
-  static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::kAnywhere);
-  const auto m = into.match(stmt.raw_text);
-  if (!m) return {todo_line(indent, stmt.raw_text)};
-  return {
-      java_line(indent, {"// STRING concatenation"}),
-      java_line(indent, {"StringBuilder sb = new StringBuilder();"}),
-      java_line(indent, {"// TODO: Add string parts from COBOL STRING statement"}),
-      java_line(indent, {to_camel_case((*m)[0]), " = sb.toString();"}),
-  };
+void _gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) {
+  static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
+  const auto m = match_or_todo(out, stmt, indent, into);
+  if (!m) return;
+  out.line({indent, "// STRING concatenation"});
+  out.line({indent, "StringBuilder sb = new StringBuilder();"});
+  out.line({indent, "// TODO: Add string parts from COBOL STRING statement"});
+  out.line({indent, to_camel_case((*m)[0]), " = sb.toString();"});
 }
 
-Lines JavaCodeGenerator::_gen_set(const Statement& stmt, std::string_view indent) const {
-  return collect_lines([&](LineSink& out) { _write_set(out, stmt, indent); });
-}
-
-void JavaCodeGenerator::_write_set(LineSink& out, const Statement& stmt, std::string_view indent) const {
+void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern to_truth(SET_TRUTH_SHAPE);
   static const StatementPattern up_down(SET_UP_DOWN_SHAPE);
   static const StatementPattern to_value(SET_TO_SHAPE);

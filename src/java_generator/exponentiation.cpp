@@ -8,26 +8,26 @@
 namespace cobridge {
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t NONE = std::string_view::npos;
 
 // One parenthesis level of the scan. Operands are tracked as byte spans of the
 // input, so the rewrite is a list of insertions and never copies a group.
 struct Level {
-  std::size_t open = kNone;  // position of the "(" (kNone at the top)
+  std::size_t open = NONE;  // position of the "(" (NONE at the top)
   bool attached = false;     // subscript or argument list of the operand before it
-  std::size_t op_start = kNone;
+  std::size_t op_start = NONE;
   std::size_t op_end = 0;
   bool attachable = false;          // a "(" next belongs to the operand (names, calls)
   bool qualifying = false;          // OF or IN seen: the next name continues the operand
-  std::size_t prefix = kNone;       // unary signs or FUNCTION waiting for their operand
-  std::size_t chain_start = kNone;  // base of a pending **, whose exponent is the operand
+  std::size_t prefix = NONE;       // unary signs or FUNCTION waiting for their operand
+  std::size_t chain_start = NONE;  // base of a pending **, whose exponent is the operand
   std::size_t base_end = 0;
 };
 
 // Insertions into the input, ordered by position; at one position a closing
 // parenthesis comes before a separator, and a separator before an opening call.
 struct Edit {
-  enum Kind { kClose = 0, kSeparator = 1, kOpen = 2 };
+  enum Kind { CLOSE = 0, SEPARATOR = 1, OPEN = 2 };
   std::size_t pos;
   Kind kind;
   std::size_t end;  // separator: the replaced text [pos, end)
@@ -55,12 +55,12 @@ class PowerScan {
     }
     if (c == '"' || c == '\'') {
       const std::size_t close = s_.find(c, i + 1);
-      const std::size_t end = close == kNone ? s_.size() : close + 1;
+      const std::size_t end = close == NONE ? s_.size() : close + 1;
       operand(level, i, end, false);
       return end;
     }
     if (c == '(') {
-      const bool attach = level.op_start != kNone && level.attachable && !level.qualifying;
+      const bool attach = level.op_start != NONE && level.attachable && !level.qualifying;
       levels_.push_back(Level{.open = i, .attached = attach});
       return i + 1;
     }
@@ -73,8 +73,8 @@ class PowerScan {
     const char32_t cp = text::next_code_point(s_, next);
     if (text::is_word_char(cp)) return word(level, i);
     if (text::is_space(cp)) return next;
-    if ((c == '+' || c == '-') && level.op_start == kNone) {
-      if (level.prefix == kNone) level.prefix = i;  // a unary sign
+    if ((c == '+' || c == '-') && level.op_start == NONE) {
+      if (level.prefix == NONE) level.prefix = i;  // a unary sign
       return next;
     }
     finish(level);  // an operator or any other sign ends the operand
@@ -96,12 +96,12 @@ class PowerScan {
     }
     const std::string_view w = s_.substr(start, end - start);
     const bool joins = text::iequals(w, "OF") || text::iequals(w, "IN");
-    if (joins && level.op_start != kNone && level.attachable && !level.qualifying) {
+    if (joins && level.op_start != NONE && level.attachable && !level.qualifying) {
       level.qualifying = true;
       level.op_end = end;
     } else if (text::iequals(w, "FUNCTION")) {
-      if (level.op_start != kNone) finish(level);
-      if (level.prefix == kNone) level.prefix = start;
+      if (level.op_start != NONE) finish(level);
+      if (level.prefix == NONE) level.prefix = start;
     } else if (level.qualifying && !number) {
       level.qualifying = false;
       level.op_end = end;
@@ -113,40 +113,40 @@ class PowerScan {
 
   // A complete primary: a second one side by side with the first ends the first.
   void operand(Level& level, std::size_t start, std::size_t end, bool attachable) {
-    if (level.op_start != kNone) finish(level);
-    level.op_start = level.prefix != kNone ? level.prefix : start;
-    level.prefix = kNone;
+    if (level.op_start != NONE) finish(level);
+    level.op_start = level.prefix != NONE ? level.prefix : start;
+    level.prefix = NONE;
     level.op_end = end;
     level.attachable = attachable;
   }
 
   void power(Level& level) {
-    if (level.op_start == kNone) {
+    if (level.op_start == NONE) {
       finish(level);
       return;
     }
-    if (level.chain_start != kNone) {
+    if (level.chain_start != NONE) {
       pow_call(level);  // left grouping: the call so far is the next base
     } else {
       level.chain_start = level.op_start;
     }
     level.base_end = level.op_end;
-    level.op_start = kNone;
+    level.op_start = NONE;
     level.attachable = false;
     level.qualifying = false;
   }
 
   void pow_call(const Level& level) {
-    edits_.push_back({level.chain_start, Edit::kOpen, 0});
-    edits_.push_back({level.base_end, Edit::kSeparator, level.op_start});
-    edits_.push_back({level.op_end, Edit::kClose, 0});
+    edits_.push_back({level.chain_start, Edit::OPEN, 0});
+    edits_.push_back({level.base_end, Edit::SEPARATOR, level.op_start});
+    edits_.push_back({level.op_end, Edit::CLOSE, 0});
   }
 
   void finish(Level& level) {
-    if (level.chain_start != kNone && level.op_start != kNone) pow_call(level);
-    level.chain_start = kNone;
-    level.op_start = kNone;
-    level.prefix = kNone;
+    if (level.chain_start != NONE && level.op_start != NONE) pow_call(level);
+    level.chain_start = NONE;
+    level.op_start = NONE;
+    level.prefix = NONE;
     level.attachable = false;
     level.qualifying = false;
   }
@@ -173,13 +173,13 @@ class PowerScan {
       out.append(s_.substr(copied, e.pos - copied));
       copied = e.pos;
       switch (e.kind) {
-        case Edit::kOpen:
+        case Edit::OPEN:
           out += "Math.pow(";
           break;
-        case Edit::kClose:
+        case Edit::CLOSE:
           out += ')';
           break;
-        case Edit::kSeparator:
+        case Edit::SEPARATOR:
           out += ", ";
           copied = e.end;
           break;

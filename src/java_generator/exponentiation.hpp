@@ -1,5 +1,6 @@
 // Turns COBOL exponentiation (a ** b) in an arithmetic expression into calls of
 // Java's Math.pow, leaving every other character of the expression as written.
+// Internal to the Java generator.
 #pragma once
 
 #include <string>

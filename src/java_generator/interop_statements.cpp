@@ -1,9 +1,11 @@
 // Statements that reach beyond the program: CALL, the XML and JSON statements,
 // INVOKE, ENTER and the embedded EXEC blocks.
+#include "java_generator/interop_statements.hpp"
+
 #include "cobol_parser/naming.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/java_code_generator.hpp"
+#include "java_generator/translator_lines.hpp"
 #include "vendor_extensions/exec_block.hpp"
 #include "vendor_extensions/exec_cics.hpp"
 #include "vendor_extensions/exec_dli.hpp"
@@ -14,13 +16,19 @@ namespace cobridge {
 
 namespace {
 
-constexpr unsigned kAtStart = Regex::kAnchored | Regex::kIgnoreCase | Regex::kDotAll;
-constexpr unsigned kAnywhere = Regex::kIgnoreCase | Regex::kDotAll;
+constexpr unsigned AT_START = Regex::kAnchored | Regex::kIgnoreCase | Regex::kDotAll;
+constexpr unsigned ANYWHERE = Regex::kIgnoreCase | Regex::kDotAll;
 
-std::string line(std::string_view indent, std::string_view text) { return std::string(indent) + std::string(text); }
+// The start of a statement's text quoted in a comment line.
+std::string_view first80(std::string_view raw) { return text::first_chars(raw, 80); }
+std::string_view first100(std::string_view raw) { return text::first_chars(raw, 100); }
 
-std::string quote80(std::string_view raw) { return std::string(text::first_chars(raw, 80)); }
-std::string quote100(std::string_view raw) { return std::string(text::first_chars(raw, 100)); }
+// The two lines that open a JSON statement's translation.
+void write_object_mapper(LineSink& out, std::string_view indent, std::string_view statement) {
+  out.line({indent, "// IBM ", statement});
+  out.line({indent, "com.fasterxml.jackson.databind.ObjectMapper mapper = "
+                    "new com.fasterxml.jackson.databind.ObjectMapper();"});
+}
 
 // The Java names of a USING list: every word but BY, REFERENCE, CONTENT and VALUE,
 // in order. Other words (RETURNING, OMITTED, trailing commas) stay on purpose:
@@ -44,6 +52,15 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
   return out;
 }
 
+// The first match of `pattern` in the statement's text. Without one, the
+// statement's own TODO line, quoting the start of its text, is written instead.
+std::optional<RegexMatch> search_or_todo(LineSink& out, const Statement& stmt, std::string_view indent,
+                                         const Regex& pattern, std::string_view statement) {
+  auto m = pattern.search(stmt.raw_text);
+  if (!m) out.line({indent, "// TODO: ", statement, " - ", first80(stmt.raw_text)});
+  return m;
+}
+
 // The camelCase form of the run after `pattern`'s one group, or `fallback`.
 std::string found_name(const Regex& pattern, std::string_view subject, std::string_view fallback) {
   const auto m = pattern.search(subject);
@@ -52,145 +69,121 @@ std::string found_name(const Regex& pattern, std::string_view subject, std::stri
 
 }  // namespace
 
-Lines JavaCodeGenerator::_gen_call(const Statement& stmt, std::string_view indent) const {
-  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(?:USING\s+(.*))?)", kAtStart);
+void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
+  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(?:USING\s+(.*))?)", AT_START);
   const std::string& raw = stmt.raw_text;
   const auto m = pattern.search(raw);
-  if (!m) return {line(indent, "// TODO: " + raw)};
-  const std::string program_name(m->group(1));
+  if (!m) return write_todo_line(out, indent, raw);
+  const std::string_view program_name = m->group(1);
   const std::vector<std::string> params = using_names(m->group(2));
   if (auto routine = generate_gnucobol_call_java(program_name, params, indent); routine && !routine->empty()) {
-    return std::move(*routine);
+    return out.lines(*routine);
   }
   const std::string program = to_pascal_case(program_name);
   const std::string method_name = to_camel_case(program_name);
-  return {
-      line(indent, "// CALL to external program: " + program_name),
-      line(indent, program + " " + method_name + "Instance = new " + program + "();"),
-      line(indent, method_name + "Instance.execute(" + join(params, ", ") + ");"),
-  };
+  out.line({indent, "// CALL to external program: ", program_name});
+  out.line({indent, program, " ", method_name, "Instance = new ", program, "();"});
+  out.line({indent, method_name, "Instance.execute(", join(params, ", "), ");"});
 }
 
-Lines JavaCodeGenerator::_gen_xml_generate(const Statement& stmt, std::string_view indent) const {
-  static const Regex pattern(R"(XML\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
-  static const Regex count_in(R"(COUNT\s+IN\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return {line(indent, "// TODO: XML GENERATE - " + quote80(raw))};
+void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
+  static const Regex pattern(R"(XML\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", ANYWHERE);
+  static const Regex count_in(R"(COUNT\s+IN\s+(\S+))", ANYWHERE);
+  const auto m = search_or_todo(out, stmt, indent, pattern, "XML GENERATE");
+  if (!m) return;
   const std::string target = to_camel_case(m->group(1));
   const std::string source = to_camel_case(m->group(2));
-  const std::string count_var = found_name(count_in, raw, "xmlLength");
-  return {
-      line(indent, "// IBM XML GENERATE"),
-      line(indent, "javax.xml.bind.JAXBContext jaxbCtx = javax.xml.bind.JAXBContext.newInstance(" + source +
-                       ".getClass());"),
-      line(indent, "javax.xml.bind.Marshaller marshaller = jaxbCtx.createMarshaller();"),
-      line(indent, "java.io.StringWriter sw = new java.io.StringWriter();"),
-      line(indent, "marshaller.marshal(" + source + ", sw);"),
-      line(indent, target + " = sw.toString();"),
-      line(indent, "int " + count_var + " = " + target + ".length();"),
-  };
+  const std::string count_var = found_name(count_in, stmt.raw_text, "xmlLength");
+  out.line({indent, "// IBM XML GENERATE"});
+  out.line({indent, "javax.xml.bind.JAXBContext jaxbCtx = javax.xml.bind.JAXBContext.newInstance(", source,
+            ".getClass());"});
+  out.line({indent, "javax.xml.bind.Marshaller marshaller = jaxbCtx.createMarshaller();"});
+  out.line({indent, "java.io.StringWriter sw = new java.io.StringWriter();"});
+  out.line({indent, "marshaller.marshal(", source, ", sw);"});
+  out.line({indent, target, " = sw.toString();"});
+  out.line({indent, "int ", count_var, " = ", target, ".length();"});
 }
 
-Lines JavaCodeGenerator::_gen_xml_parse(const Statement& stmt, std::string_view indent) const {
-  static const Regex pattern(R"(XML\s+PARSE\s+(\S+))", kAnywhere);
-  static const Regex procedure(R"(PROCESSING\s+PROCEDURE\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return {line(indent, "// TODO: XML PARSE - " + quote80(raw))};
-  const std::string source = to_camel_case(m->group(1));
-  const std::string proc = found_name(procedure, raw, "processXml");
-  return {
-      line(indent, "// IBM XML PARSE"),
-      line(indent, "javax.xml.parsers.DocumentBuilder db = "
-                   "javax.xml.parsers.DocumentBuilderFactory.newInstance().newDocumentBuilder();"),
-      line(indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(" + source +
-                       ".getBytes()));"),
-      line(indent, proc + "(xmlDoc);"),
-  };
+void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
+  static const Regex pattern(R"(XML\s+PARSE\s+(\S+))", ANYWHERE);
+  static const Regex procedure(R"(PROCESSING\s+PROCEDURE\s+(\S+))", ANYWHERE);
+  const auto m = search_or_todo(out, stmt, indent, pattern, "XML PARSE");
+  if (!m) return;
+  out.line({indent, "// IBM XML PARSE"});
+  out.line({indent, "javax.xml.parsers.DocumentBuilder db = "
+                    "javax.xml.parsers.DocumentBuilderFactory.newInstance().newDocumentBuilder();"});
+  out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(",
+            to_camel_case(m->group(1)), ".getBytes()));"});
+  out.line({indent, found_name(procedure, stmt.raw_text, "processXml"), "(xmlDoc);"});
 }
 
-Lines JavaCodeGenerator::_gen_json_generate(const Statement& stmt, std::string_view indent) const {
-  static const Regex pattern(R"(JSON\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return {line(indent, "// TODO: JSON GENERATE - " + quote80(raw))};
-  return {
-      line(indent, "// IBM JSON GENERATE"),
-      line(indent, "com.fasterxml.jackson.databind.ObjectMapper mapper = "
-                   "new com.fasterxml.jackson.databind.ObjectMapper();"),
-      line(indent, to_camel_case(m->group(1)) + " = mapper.writeValueAsString(" + to_camel_case(m->group(2)) +
-                       ");"),
-  };
+void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
+  static const Regex pattern(R"(JSON\s+GENERATE\s+(\S+)\s+FROM\s+(\S+))", ANYWHERE);
+  const auto m = search_or_todo(out, stmt, indent, pattern, "JSON GENERATE");
+  if (!m) return;
+  write_object_mapper(out, indent, "JSON GENERATE");
+  out.line({indent, to_camel_case(m->group(1)), " = mapper.writeValueAsString(", to_camel_case(m->group(2)), ");"});
 }
 
-Lines JavaCodeGenerator::_gen_json_parse(const Statement& stmt, std::string_view indent) const {
-  static const Regex pattern(R"(JSON\s+PARSE\s+(\S+))", kAnywhere);
-  static const Regex into(R"(INTO\s+(\S+))", kAnywhere);
-  const std::string& raw = stmt.raw_text;
-  const auto m = pattern.search(raw);
-  if (!m) return {line(indent, "// TODO: JSON PARSE - " + quote80(raw))};
-  const std::string source = to_camel_case(m->group(1));
-  const std::string target = found_name(into, raw, "jsonResult");
+void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
+  static const Regex pattern(R"(JSON\s+PARSE\s+(\S+))", ANYWHERE);
+  static const Regex into(R"(INTO\s+(\S+))", ANYWHERE);
+  const auto m = search_or_todo(out, stmt, indent, pattern, "JSON PARSE");
+  if (!m) return;
+  const std::string target = found_name(into, stmt.raw_text, "jsonResult");
+  write_object_mapper(out, indent, "JSON PARSE");
   // The class name comes from the Java name, not the COBOL one: WS-REC gives Wsrec.
-  return {
-      line(indent, "// IBM JSON PARSE"),
-      line(indent, "com.fasterxml.jackson.databind.ObjectMapper mapper = "
-                   "new com.fasterxml.jackson.databind.ObjectMapper();"),
-      line(indent, target + " = mapper.readValue(" + source + ", " + to_pascal_case(target) + ".class);"),
-  };
+  out.line({indent, target, " = mapper.readValue(", to_camel_case(m->group(1)), ", ", to_pascal_case(target),
+            ".class);"});
 }
 
-Lines JavaCodeGenerator::_gen_invoke(const Statement& stmt, std::string_view indent) const {
-  static const Regex own(R"(INVOKE\s+(SELF|SUPER)\s+["'](\S+)["'])", kAtStart);
-  static const Regex general(R"(INVOKE\s+(\S+)\s+["'](\S+)["']\s*(.*))", kAtStart);
-  static const Regex using_list(R"(USING\s+(.*?)(?:RETURNING|\z))", kAnywhere);
-  static const Regex returning(R"(RETURNING\s+(\S+))", kAnywhere);
+void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
+  static const Regex own(R"(INVOKE\s+(SELF|SUPER)\s+["'](\S+)["'])", AT_START);
+  static const Regex general(R"(INVOKE\s+(\S+)\s+["'](\S+)["']\s*(.*))", AT_START);
+  static const Regex using_list(R"(USING\s+(.*?)(?:RETURNING|\z))", ANYWHERE);
+  static const Regex returning(R"(RETURNING\s+(\S+))", ANYWHERE);
   const std::string& raw = stmt.raw_text;
 
   if (const auto m = own.search(raw)) {
-    const std::string target = text::to_upper(m->group(1)) == "SELF" ? "this" : "super";
-    return {line(indent, target + "." + to_camel_case(m->group(2)) + "();")};
+    const std::string_view target = text::to_upper(m->group(1)) == "SELF" ? "this" : "super";
+    return out.line({indent, target, ".", to_camel_case(m->group(2)), "();"});
   }
-  const auto m = general.search(raw);
-  if (!m) return {line(indent, "// TODO: INVOKE - " + quote80(raw))};
+  const auto m = search_or_todo(out, stmt, indent, general, "INVOKE");
+  if (!m) return;
   const std::string object = to_camel_case(m->group(1));
   const std::string method = to_camel_case(m->group(2));
   const std::string_view tail = m->group(3);
   std::string params;
   if (const auto args = using_list.search(tail)) params = join(using_names(args->group(1)), ", ");
-  const std::string call = object + "." + method + "(" + params + ");";
-  if (const auto ret = returning.search(tail)) return {line(indent, to_camel_case(ret->group(1)) + " = " + call)};
-  return {line(indent, call)};
+  if (const auto ret = returning.search(tail)) {
+    return out.line({indent, to_camel_case(ret->group(1)), " = ", object, ".", method, "(", params, ");"});
+  }
+  out.line({indent, object, ".", method, "(", params, ");"});
 }
 
-Lines JavaCodeGenerator::_gen_enter(const Statement& stmt, std::string_view indent) const {
-  return {
-      line(indent, "// ENTER statement (vendor-specific mixed-language call)"),
-      line(indent, "// Original: " + quote100(stmt.raw_text)),
-      line(indent, "// TODO: Convert inline TAL/assembler to Java native method call"),
-  };
+void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) {
+  out.line({indent, "// ENTER statement (vendor-specific mixed-language call)"});
+  out.line({indent, "// Original: ", first100(stmt.raw_text)});
+  out.line({indent, "// TODO: Convert inline TAL/assembler to Java native method call"});
 }
 
-Lines JavaCodeGenerator::_gen_exec(const Statement& stmt, std::string_view indent) const {
+void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) {
   std::string_view block_text = stmt.raw_text;
   if (!block_text.empty() && block_text.back() == '.') block_text = text::trim(block_text.substr(0, block_text.size() - 1));
   const std::optional<ExecBlock> block = parse_exec_block(block_text);
-  if (!block) return {line(indent, "// TODO: EXEC block - " + quote80(block_text))};
+  if (!block) return out.line({indent, "// TODO: EXEC block - ", first80(block_text)});
   // The statement's kind chooses the translator, not the block's own kind word.
   switch (stmt.type) {
     case StatementType::EXEC_SQL:
-      return generate_exec_sql_java(*block, indent);
+      return out.lines(generate_exec_sql_java(*block, indent));
     case StatementType::EXEC_CICS:
-      return generate_exec_cics_java(*block, indent);
+      return out.lines(generate_exec_cics_java(*block, indent));
     case StatementType::EXEC_DLI:
-      return generate_exec_dli_java(*block, indent);
+      return out.lines(generate_exec_dli_java(*block, indent));
     default:
-      return {
-          line(indent, "// EXEC " + block->exec_type + " " + block->command),
-          line(indent, "// TODO: Manual conversion required"),
-          line(indent, "// " + quote100(block_text)),
-      };
+      out.line({indent, "// EXEC ", block->exec_type, " ", block->command});
+      out.line({indent, "// TODO: Manual conversion required"});
+      out.line({indent, "// ", first100(block_text)});
   }
 }
 

@@ -1,27 +1,17 @@
-// JavaCodeGenerator renders a JavaProject as Java source files and translates
-// each procedure statement into Java lines while rendering method bodies.
-//
-// Renderers and translators write lines into a sink (the class text as it grows);
-// the forms that return a list of lines collect from the same writers. A line
-// carries its own indentation and no line end. The steps are public so that
-// tests can drive them.
+// JavaCodeGenerator renders a JavaProject as Java source files, translating
+// each procedure statement into Java lines while rendering method bodies. The
+// rendering and the translators behind it are the generator's own
+// (class_rendering.hpp, statement_dispatch.hpp and the headers they include).
 #pragma once
 
 #include <exception>
 #include <filesystem>
-#include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "cobol_parser/program_model.hpp"
 #include "oop_transformer/java_model.hpp"
 
 namespace cobridge {
-
-class LineSink;
-using Lines = std::vector<std::string>;
 
 // The five kinds of class a project holds, in the order they are written.
 enum class ClassKind { MAIN, DATA, ENUM, FILE_HANDLER, SERVICE };
@@ -47,97 +37,16 @@ class JavaCodeGenerator {
  public:
   explicit JavaCodeGenerator(TransformOptions options = {});
 
-  const TransformOptions& options() const { return options_; }
-  // The indentation unit: four blanks.
-  static constexpr std::string_view indent_unit() { return "    "; }
-  static std::string indent_for(int depth);
-
-  // Class file writer. A class file that already holds exactly the text is left alone.
+  // Writes every class of the project into its package folder below
+  // `output_folder`. A class file that already holds exactly the text is left alone.
   void generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const;
-  std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder) const;
   // generate_project in two steps: render every class (no file system access), then
   // write them in order. `written` receives each file's real path as it is written.
   RenderedProject render_project(const JavaProject& project) const;
   static void write_rendered(const RenderedProject& rendered, const std::filesystem::path& output_folder,
                              std::vector<std::filesystem::path>* written = nullptr);
+  // The full text of the class's file.
   std::string generate_class(const JavaClass& cls) const;
-  Lines _generate_enum(const JavaClass& cls) const;
-  Lines _generate_data_class(const JavaClass& cls) const;
-  Lines _generate_regular_class(const JavaClass& cls) const;
-  Lines _generate_field(const JavaField& field, int depth) const;
-  Lines _generate_getter(const JavaField& field, int depth) const;
-  Lines _generate_setter(const JavaField& field, int depth) const;
-  Lines _generate_toString(const JavaClass& cls, int depth) const;
-  Lines _generate_method(const JavaMethod& method, int depth) const;
-  Lines _generate_statements(std::span<const Statement> statements, int depth) const;
-  static std::string _box_type(std::string_view type_name);
-  static std::optional<std::string> _get_field_initializer(const JavaField& field);
-  static bool _has_statement_type(std::span<const Statement> statements, StatementType type);
-  // The steps above that render a class or its members, writing into a sink.
-  void _write_enum(LineSink& out, const JavaClass& cls) const;
-  void _write_data_class(LineSink& out, const JavaClass& cls) const;
-  void _write_regular_class(LineSink& out, const JavaClass& cls) const;
-  void _write_field(LineSink& out, const JavaField& field, int depth) const;
-  void _write_getter(LineSink& out, const JavaField& field, int depth) const;
-  void _write_setter(LineSink& out, const JavaField& field, int depth) const;
-  void _write_toString(LineSink& out, const JavaClass& cls, int depth) const;
-  void _write_method(LineSink& out, const JavaMethod& method, int depth) const;
-  void _write_statements(LineSink& out, std::span<const Statement> statements, int depth) const;
-
-  // Statement dispatch and data statements.
-  Lines _generate_statement(const Statement& stmt, int depth) const;
-  void _write_statement(LineSink& out, const Statement& stmt, int depth) const;
-  Lines _gen_move(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_add(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_subtract(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_multiply(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_divide(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_compute(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_initialize(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_string_stmt(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_set(const Statement& stmt, std::string_view indent) const;
-  // The busiest translators above, writing into a sink.
-  void _write_move(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_add(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_subtract(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_multiply(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_divide(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_compute(LineSink& out, const Statement& stmt, std::string_view indent) const;
-  void _write_set(LineSink& out, const Statement& stmt, std::string_view indent) const;
-
-  // Control flow.
-  Lines _gen_if(const Statement& stmt, int depth) const;
-  Lines _gen_evaluate(const Statement& stmt, int depth) const;
-  Lines _gen_perform(const Statement& stmt, std::string_view indent) const;
-  void _write_if(LineSink& out, const Statement& stmt, int depth) const;
-  void _write_evaluate(LineSink& out, const Statement& stmt, int depth) const;
-  void _write_perform(LineSink& out, const Statement& stmt, std::string_view indent) const;
-
-  // Operands, conditions and expressions.
-  std::string _convert_operand(std::string_view cobol_operand) const;
-  std::string _convert_condition(std::string_view cobol_condition) const;
-  std::string _convert_expression(std::string_view cobol_expr) const;
-  std::vector<std::string> _split_display_args(std::string_view text) const;
-  std::string _extract_after(std::string_view text, std::string_view keyword) const;
-
-  // Console and file statements.
-  Lines _gen_display(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_accept(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_open(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_close(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_read(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_write(const Statement& stmt, std::string_view indent) const;
-  void _write_display(LineSink& out, const Statement& stmt, std::string_view indent) const;
-
-  // Interoperation statements.
-  Lines _gen_call(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_xml_generate(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_xml_parse(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_json_generate(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_json_parse(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_invoke(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_enter(const Statement& stmt, std::string_view indent) const;
-  Lines _gen_exec(const Statement& stmt, std::string_view indent) const;
 
  private:
   TransformOptions options_;

@@ -1,6 +1,5 @@
-// Where rendered lines go. A class file is written line by line straight into
-// its text; the steps that hand back a list of lines (for callers that inspect
-// them) write into a list instead. Either way each line is built in place.
+// Where rendered lines go: a class file is written line by line straight into
+// its text, each line built in place. Internal to the Java generator.
 #pragma once
 
 #include <initializer_list>
@@ -45,16 +44,6 @@ class TextSink final : public LineSink {
   bool started_ = false;
 };
 
-// Lines as separate strings.
-class ListSink final : public LineSink {
- public:
-  explicit ListSink(std::vector<std::string>& lines) : lines_(lines) {}
-  std::string& open_line() override { return lines_.emplace_back(); }
-
- private:
-  std::vector<std::string>& lines_;
-};
-
 // Every line of another sink, led by a fixed prefix (a nested class's indent).
 class PrefixSink final : public LineSink {
  public:
@@ -70,24 +59,17 @@ class PrefixSink final : public LineSink {
   std::string_view prefix_;
 };
 
-// What `write(sink)` writes, as a list of lines: for the steps that hand their
-// lines back to a caller that inspects them.
-template <typename Write>
-std::vector<std::string> collect_lines(Write&& write) {
-  std::vector<std::string> lines;
-  ListSink sink(lines);
-  write(static_cast<LineSink&>(sink));
-  return lines;
-}
+// The indentation unit: one nesting level.
+inline constexpr std::string_view INDENT_UNIT = "    ";
 
-// The blanks that lead a line at a nesting depth (four per level). Usual depths
-// view one shared run of blanks; deeper ones hold their own.
+// A nesting depth and the blanks that lead a line at it (four per level). Usual
+// depths view one shared run of blanks; deeper ones hold their own.
 class Indent {
  public:
-  explicit Indent(int depth) {
-    static constexpr std::size_t SHARED = 64 * 4;
+  explicit Indent(int depth) : depth_(depth) {
+    static constexpr std::size_t SHARED = 64 * INDENT_UNIT.size();
     static const std::string blanks(SHARED, ' ');
-    const std::size_t width = depth > 0 ? static_cast<std::size_t>(depth) * 4 : 0;
+    const std::size_t width = depth > 0 ? static_cast<std::size_t>(depth) * INDENT_UNIT.size() : 0;
     if (width <= SHARED) {
       view_ = std::string_view(blanks).substr(0, width);
     } else {
@@ -100,8 +82,10 @@ class Indent {
 
   operator std::string_view() const { return view_; }
   std::string_view view() const { return view_; }
+  int depth() const { return depth_; }
 
  private:
+  int depth_;
   std::string own_;
   std::string_view view_;
 };

@@ -1,7 +1,7 @@
 // Linear scans over condition and expression text that turn COBOL names into
 // Java names, and the subscript shape of an operand. Written by hand rather than
 // as regular expressions because a search that may start inside a long word
-// would rescan that word from every position.
+// would rescan that word from every position. Internal to the Java generator.
 #pragma once
 
 #include <optional>

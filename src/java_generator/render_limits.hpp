@@ -1,7 +1,7 @@
 // Limits that keep rendering one class bounded in memory, time and stack,
 // whatever the source: statements nest as deep as the COBOL text says, and each
 // level indents every line inside it once more, so the size of a class file
-// grows with the square of the nesting depth.
+// grows with the square of the nesting depth. Internal to the Java generator.
 #pragma once
 
 #include <cstddef>

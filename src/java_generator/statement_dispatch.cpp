@@ -1,110 +1,95 @@
-// The one entry from a method body to the statement translators: picks the
-// translator by statement kind, and writes the one-line kinds itself.
-#include "cobol_parser/naming.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
+// One row per statement kind, each naming the translator that writes the kind's
+// lines.
+#include "java_generator/statement_dispatch.hpp"
+
+#include <array>
+#include <cstddef>
+
+#include "java_generator/console_file_statements.hpp"
+#include "java_generator/control_flow.hpp"
+#include "java_generator/data_statements.hpp"
+#include "java_generator/interop_statements.hpp"
 #include "java_generator/translator_lines.hpp"
 
 namespace cobridge {
 namespace {
 
-using Writer = void (JavaCodeGenerator::*)(LineSink&, const Statement&, std::string_view) const;
-using Translator = Lines (JavaCodeGenerator::*)(const Statement&, std::string_view) const;
+using T = StatementType;
 
-struct WriterRoute {
-  StatementType type;
-  Writer write;
-};
+// The kinds without a translation keep their text.
+void _gen_todo(LineSink& out, const Statement& stmt, const Indent& indent) {
+  write_todo_line(out, indent, stmt.raw_text);
+}
 
 struct Route {
   StatementType type;
-  Translator translate;
+  Translator* translate;
 };
 
-// The commonest kinds write their lines straight into the sink.
-constexpr WriterRoute WRITER_ROUTES[] = {
-    {StatementType::MOVE, &JavaCodeGenerator::_write_move},
-    {StatementType::PERFORM, &JavaCodeGenerator::_write_perform},
-    {StatementType::ADD, &JavaCodeGenerator::_write_add},
-    {StatementType::SUBTRACT, &JavaCodeGenerator::_write_subtract},
-    {StatementType::MULTIPLY, &JavaCodeGenerator::_write_multiply},
-    {StatementType::DIVIDE, &JavaCodeGenerator::_write_divide},
-    {StatementType::COMPUTE, &JavaCodeGenerator::_write_compute},
-    {StatementType::DISPLAY, &JavaCodeGenerator::_write_display},
-    {StatementType::SET, &JavaCodeGenerator::_write_set},
-};
+// In the order of StatementType. ELSE, WHEN, END_IF and END_EVALUATE never stand
+// as statements of their own; like UNSTRING, INSPECT and UNKNOWN they keep their
+// text in a TODO line.
+constexpr std::array<Route, STATEMENT_TYPE_COUNT> ROUTES = {{
+    {T::MOVE, &_gen_move},
+    {T::ADD, &_gen_add},
+    {T::SUBTRACT, &_gen_subtract},
+    {T::MULTIPLY, &_gen_multiply},
+    {T::DIVIDE, &_gen_divide},
+    {T::COMPUTE, &_gen_compute},
+    {T::IF, &_gen_if},
+    {T::ELSE, &_gen_todo},
+    {T::END_IF, &_gen_todo},
+    {T::EVALUATE, &_gen_evaluate},
+    {T::WHEN, &_gen_todo},
+    {T::END_EVALUATE, &_gen_todo},
+    {T::PERFORM, &_gen_perform},
+    {T::DISPLAY, &_gen_display},
+    {T::ACCEPT, &_gen_accept},
+    {T::READ, &_gen_read},
+    {T::WRITE, &_gen_write},
+    {T::OPEN, &_gen_open},
+    {T::CLOSE, &_gen_close},
+    {T::STOP_RUN, &_gen_stop_run},
+    {T::GOBACK, &_gen_return},
+    {T::CALL, &_gen_call},
+    {T::STRING, &_gen_string_stmt},
+    {T::UNSTRING, &_gen_todo},
+    {T::INSPECT, &_gen_todo},
+    {T::INITIALIZE, &_gen_initialize},
+    {T::SET, &_gen_set},
+    {T::EXIT, &_gen_return},
+    {T::CONTINUE, &_gen_continue},
+    {T::GO_TO, &_gen_go_to},
+    {T::EXEC_SQL, &_gen_exec},
+    {T::EXEC_CICS, &_gen_exec},
+    {T::EXEC_DLI, &_gen_exec},
+    {T::EXEC_OTHER, &_gen_exec},
+    {T::XML_GENERATE, &_gen_xml_generate},
+    {T::XML_PARSE, &_gen_xml_parse},
+    {T::JSON_GENERATE, &_gen_json_generate},
+    {T::JSON_PARSE, &_gen_json_parse},
+    {T::INVOKE, &_gen_invoke},
+    {T::ENTER, &_gen_enter},
+    {T::UNKNOWN, &_gen_todo},
+}};
 
-// The other kinds whose translator takes the indent string.
-constexpr Route ROUTES[] = {
-    {StatementType::ACCEPT, &JavaCodeGenerator::_gen_accept},
-    {StatementType::CALL, &JavaCodeGenerator::_gen_call},
-    {StatementType::OPEN, &JavaCodeGenerator::_gen_open},
-    {StatementType::CLOSE, &JavaCodeGenerator::_gen_close},
-    {StatementType::READ, &JavaCodeGenerator::_gen_read},
-    {StatementType::WRITE, &JavaCodeGenerator::_gen_write},
-    {StatementType::INITIALIZE, &JavaCodeGenerator::_gen_initialize},
-    {StatementType::STRING, &JavaCodeGenerator::_gen_string_stmt},
-    {StatementType::EXEC_SQL, &JavaCodeGenerator::_gen_exec},
-    {StatementType::EXEC_CICS, &JavaCodeGenerator::_gen_exec},
-    {StatementType::EXEC_DLI, &JavaCodeGenerator::_gen_exec},
-    {StatementType::EXEC_OTHER, &JavaCodeGenerator::_gen_exec},
-    {StatementType::XML_GENERATE, &JavaCodeGenerator::_gen_xml_generate},
-    {StatementType::XML_PARSE, &JavaCodeGenerator::_gen_xml_parse},
-    {StatementType::JSON_GENERATE, &JavaCodeGenerator::_gen_json_generate},
-    {StatementType::JSON_PARSE, &JavaCodeGenerator::_gen_json_parse},
-    {StatementType::INVOKE, &JavaCodeGenerator::_gen_invoke},
-    {StatementType::ENTER, &JavaCodeGenerator::_gen_enter},
-};
-
-Writer writer_for(StatementType type) {
-  for (const WriterRoute& r : WRITER_ROUTES) {
-    if (r.type == type) return r.write;
+constexpr bool every_kind_in_its_row() {
+  for (std::size_t i = 0; i < ROUTES.size(); ++i) {
+    if (static_cast<std::size_t>(ROUTES[i].type) != i || ROUTES[i].translate == nullptr) return false;
   }
-  return nullptr;
+  return true;
 }
-
-Translator translator_for(StatementType type) {
-  for (const Route& r : ROUTES) {
-    if (r.type == type) return r.translate;
-  }
-  return nullptr;
-}
+static_assert(every_kind_in_its_row(), "one row per statement kind, in the order of StatementType");
 
 }  // namespace
 
-Lines JavaCodeGenerator::_generate_statement(const Statement& stmt, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_statement(out, stmt, depth); });
+void _generate_statement(LineSink& out, const Statement& stmt, int depth) {
+  const Indent indent(depth);
+  ROUTES[static_cast<std::size_t>(stmt.type)].translate(out, stmt, indent);
 }
 
-void JavaCodeGenerator::_write_statement(LineSink& out, const Statement& stmt, int depth) const {
-  const Indent indent(depth);
-  if (Writer write = writer_for(stmt.type)) return (this->*write)(out, stmt, indent);
-  if (Translator translate = translator_for(stmt.type)) {
-    out.lines((this->*translate)(stmt, indent));
-    return;
-  }
-  switch (stmt.type) {
-    case StatementType::IF:
-      return _write_if(out, stmt, depth);
-    case StatementType::EVALUATE:
-      return _write_evaluate(out, stmt, depth);
-    case StatementType::STOP_RUN:
-      return out.line({indent, "System.exit(0);"});
-    case StatementType::GOBACK:
-    case StatementType::EXIT:
-      return out.line({indent, "return;"});
-    case StatementType::CONTINUE:
-      return out.line({indent, "// CONTINUE"});
-    case StatementType::GO_TO: {
-      // A GO TO without a target has nothing to call; it keeps its text instead.
-      const std::string target = _extract_after(stmt.raw_text, "GO TO");
-      if (target.empty()) return out.line({indent, "// TODO: ", stmt.raw_text});
-      out.line({indent, "// GO TO ", target, " - requires manual refactoring"});
-      return out.line({indent, to_camel_case(target), "();"});
-    }
-    default:
-      return out.line({indent, "// TODO: ", stmt.raw_text});
-  }
+void _generate_statements(LineSink& out, std::span<const Statement> statements, int depth) {
+  for (const Statement& stmt : statements) _generate_statement(out, stmt, depth);
 }
 
 }  // namespace cobridge

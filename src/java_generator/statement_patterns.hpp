@@ -1,5 +1,5 @@
 // The pattern vocabulary of the statement translators, compiled to regular
-// expressions once per pattern.
+// expressions once per pattern. Internal to the Java generator.
 //
 // A statement shape is written as blank-separated tokens, so that each translator
 // reads like the shape it recognises:
@@ -30,7 +30,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "support/pattern.hpp"
 
@@ -40,59 +39,29 @@ namespace cobridge {
 // they are held in place and a match costs no allocation.
 class PatternMatch {
  public:
-  static constexpr std::size_t kMaxPieces = 8;
+  static constexpr std::size_t MAX_PIECES = 8;
   std::string_view operator[](std::size_t i) const { return pieces_[i]; }
   std::size_t size() const { return count_; }
   void push_back(std::string_view piece) { pieces_[count_++] = piece; }
 
  private:
-  std::array<std::string_view, kMaxPieces> pieces_{};
+  std::array<std::string_view, MAX_PIECES> pieces_{};
   std::size_t count_ = 0;
 };
 
 class StatementPattern {
  public:
-  enum class Scope { kAtStart, kAnywhere };
+  enum class Scope { AT_START, ANYWHERE };
 
-  explicit StatementPattern(std::string_view shape, Scope scope = Scope::kAtStart);
+  // Throws std::logic_error for a shape the vocabulary does not allow.
+  explicit StatementPattern(std::string_view shape, Scope scope = Scope::AT_START);
 
   std::optional<PatternMatch> match(std::string_view text) const;
-  // Replaces every non-overlapping occurrence (meant for kAnywhere patterns).
+  // Replaces every non-overlapping occurrence (meant for ANYWHERE patterns).
   std::string replace_all(std::string_view text,
                           const std::function<std::string(const PatternMatch&)>& replacement) const;
 
-  // The regular expression the shape compiles to (for tests and diagnostics).
-  static std::string compile(std::string_view shape, Scope scope);
-
-  // The two ways match() takes. On ASCII text a shape anchored at the start is
-  // matched by walking its steps, which gives what the regular expression gives
-  // at a fraction of the cost; other texts and shapes go to the expression.
-  bool _walks(std::string_view text) const;
-  std::optional<PatternMatch> _match_by_steps(std::string_view text) const;  // when _walks(text)
-  std::optional<PatternMatch> _match_by_regex(std::string_view text) const;
-
-  // One step of a shape, in the order of the regular expression it compiles to.
-  struct Step {
-    enum class Kind {
-      kBlank,           // one white-space character
-      kBlanks,          // one or more, all that follow
-      kOptionalBlanks,  // zero or more, all that follow
-      kWord,            // one of `words`; captured when the token offered a choice
-      kRun,             // captured non-white-space run; `possessive`: all of it
-      kRest,            // captured, everything to the end
-      kShort,           // captured shortest text, white space and one of `words`,
-                        // and with `blank_after` one white-space character more
-    };
-    Kind kind = Kind::kWord;
-    std::vector<std::string> words;
-    bool choice = false;
-    bool possessive = false;
-    bool blank_after = false;
-  };
-
  private:
-  std::vector<Step> steps_;
-  bool by_steps_ = false;  // anchored at the start and written in ASCII
   Regex regex_;
 };
 

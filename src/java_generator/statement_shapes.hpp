@@ -1,10 +1,9 @@
 // The statement shapes the translators match at the start of a statement, by
-// name, and all of them in one list: checks of the shape matcher go over exactly
-// the shapes in use. (The few shapes searched for anywhere in a text stay with
-// their translators.)
+// name (see statement_patterns.hpp for the vocabulary). The few shapes searched
+// for anywhere in a text stay with their translators. Internal to the Java
+// generator.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace cobridge {
@@ -38,18 +37,5 @@ inline constexpr std::string_view CLOSE_SHAPE = "CLOSE _ {rest}";
 inline constexpr std::string_view READ_SHAPE = "READ _ {run}";
 inline constexpr std::string_view WRITE_SHAPE = "WRITE _ {run}";
 inline constexpr std::string_view QUALIFIED_NAME_SHAPE = "{run} _ OF _ {run}";
-
-inline constexpr std::array ANCHORED_STATEMENT_SHAPES = {
-    MOVE_SHAPE, ADD_GIVING_SHAPE, ADD_TO_SHAPE,
-    SUBTRACT_GIVING_SHAPE, SUBTRACT_FROM_SHAPE, MULTIPLY_GIVING_SHAPE,
-    MULTIPLY_BY_SHAPE, DIVIDE_REMAINDER_SHAPE, DIVIDE_GIVING_SHAPE,
-    DIVIDE_INTO_SHAPE, COMPUTE_SHAPE, INITIALIZE_SHAPE,
-    SET_TRUTH_SHAPE, SET_UP_DOWN_SHAPE, SET_TO_SHAPE,
-    IF_SHAPE, EVALUATE_SHAPE, PERFORM_VARYING_SHAPE,
-    PERFORM_UNTIL_SHAPE, PERFORM_TIMES_SHAPE, PERFORM_THRU_SHAPE,
-    PERFORM_SHAPE, DISPLAY_SHAPE, ACCEPT_SHAPE,
-    OPEN_SHAPE, CLOSE_SHAPE, READ_SHAPE,
-    WRITE_SHAPE, QUALIFIED_NAME_SHAPE,
-};
 
 }  // namespace cobridge

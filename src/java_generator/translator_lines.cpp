@@ -1,21 +1,32 @@
 #include "java_generator/translator_lines.hpp"
 
+#include "cobol_parser/naming.hpp"
+#include "support/unicode_text.hpp"
+
 namespace cobridge {
-
-std::string java_line(std::string_view indent, std::initializer_list<std::string_view> parts) {
-  std::size_t size = indent.size();
-  for (std::string_view p : parts) size += p.size();
-  std::string line;
-  line.reserve(size);
-  line += indent;
-  for (std::string_view p : parts) line += p;
-  return line;
-}
-
-std::string todo_line(std::string_view indent, std::string_view text) { return java_line(indent, {"// TODO: ", text}); }
 
 void write_todo_line(LineSink& out, std::string_view indent, std::string_view text) {
   out.line({indent, "// TODO: ", text});
+}
+
+std::optional<PatternMatch> match_or_todo(LineSink& out, const Statement& stmt, std::string_view indent,
+                                          const StatementPattern& pattern) {
+  auto m = pattern.match(stmt.raw_text);
+  if (!m) write_todo_line(out, indent, stmt.raw_text);
+  return m;
+}
+
+void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent,
+                             std::string_view receivers, std::initializer_list<std::string_view> parts) {
+  bool any = false;
+  text::for_each_word(receivers, [&](std::string_view word) {
+    any = true;
+    std::string& line = out.open_line();
+    line += indent;
+    line += to_camel_case(word);
+    for (std::string_view p : parts) line += p;
+  });
+  if (!any) write_todo_line(out, indent, stmt.raw_text);
 }
 
 }  // namespace cobridge

@@ -1,39 +1,35 @@
-// Line shapes shared by the statement translators.
+// What the statement translators share: their one signature, and the line
+// shapes they write. Internal to the Java generator.
 #pragma once
 
 #include <initializer_list>
-#include <string>
+#include <optional>
 #include <string_view>
-#include <vector>
 
-#include "support/unicode_text.hpp"
+#include "cobol_parser/program_model.hpp"
 #include "java_generator/line_sink.hpp"
+#include "java_generator/statement_patterns.hpp"
 
 namespace cobridge {
 
-// The indent followed by the parts, in order.
-std::string java_line(std::string_view indent, std::initializer_list<std::string_view> parts);
+// A statement translator: writes the statement's lines into the sink, each led
+// by the indent (whose depth the block statements nest from).
+using Translator = void(LineSink& out, const Statement& stmt, const Indent& indent);
 
 // "{indent}// TODO: {text}": how a shape that no pattern fits reaches the Java.
-std::string todo_line(std::string_view indent, std::string_view text);
 void write_todo_line(LineSink& out, std::string_view indent, std::string_view text);
 
+// The pieces of the statement's text that `pattern` captures. When the pattern
+// does not fit, the statement's TODO line is written and nothing comes back.
+std::optional<PatternMatch> match_or_todo(LineSink& out, const Statement& stmt, std::string_view indent,
+                                          const StatementPattern& pattern);
+
 // One line per white-space separated word of `receivers`, in order: the indent,
-// then what `append(line, word)` appends; every word counts, COBOL phrase words
-// included. When there is no word at all (the text ended right after its
+// the word's camelCase form, then the parts. Every word counts, COBOL phrase
+// words included. When there is no word at all (the text ended right after its
 // keyword), the statement's TODO line instead, so that it is never dropped
 // without a trace.
-template <typename Append>
-void write_line_per_receiver(LineSink& out, std::string_view receivers, std::string_view indent,
-                             std::string_view raw_text, Append&& append) {
-  bool any = false;
-  text::for_each_word(receivers, [&](std::string_view word) {
-    any = true;
-    std::string& line = out.open_line();
-    line += indent;
-    append(line, word);
-  });
-  if (!any) write_todo_line(out, indent, raw_text);
-}
+void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent,
+                             std::string_view receivers, std::initializer_list<std::string_view> parts);
 
 }  // namespace cobridge

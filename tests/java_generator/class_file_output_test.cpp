@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "java_generator/class_file_output.hpp"
+#include "java_generator/class_rendering.hpp"
 #include "java_generator/golden_program.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "oop_transformer/oop_transformer.hpp"
@@ -89,7 +90,7 @@ TEST_F(ClassFileOutput, ProjectLaysClassesOutByPackage) {
 TEST_F(ClassFileOutput, EmptyPackageWritesIntoTheOutputFolderAsUtf8) {
   JavaClass cls = plain_class("", "Grüße");
   cls.comment = "Ünïcödé ✓";
-  const fs::path written = JavaCodeGenerator()._write_class(cls, out_);
+  const fs::path written = _write_class(cls, out_, {});
   EXPECT_EQ(written, out_ / "Grüße.java");
   const std::string text = read_file(written);
   EXPECT_EQ(text, to_native_line_ends(JavaCodeGenerator().generate_class(cls)));
@@ -101,7 +102,7 @@ TEST_F(ClassFileOutput, ReplacesAnExistingFileCompletely) {
   fs::create_directories(out_ / "p");
   write_raw(out_ / "p/X.java", std::string(10000, 'x'));
   const JavaClass cls = plain_class("p", "X");
-  JavaCodeGenerator()._write_class(cls, out_);
+  _write_class(cls, out_, {});
   EXPECT_EQ(read_file(out_ / "p/X.java"), to_native_line_ends(JavaCodeGenerator().generate_class(cls)));
   EXPECT_EQ(tree(out_), (Strings{"p", "p/X.java"}));
 }
@@ -109,7 +110,7 @@ TEST_F(ClassFileOutput, ReplacesAnExistingFileCompletely) {
 TEST_F(ClassFileOutput, AFailedWriteLeavesNoTemporaryBehind) {
   // A folder in the file's place cannot be replaced by a file.
   fs::create_directories(out_ / "X.java/keep");
-  EXPECT_THROW(JavaCodeGenerator()._write_class(plain_class("", "X"), out_), std::runtime_error);
+  EXPECT_THROW(_write_class(plain_class("", "X"), out_, {}), std::runtime_error);
   EXPECT_EQ(tree(out_), (Strings{"X.java", "X.java/keep"}));
 }
 
@@ -138,7 +139,7 @@ TEST_F(ClassFileOutput, NamesAndLinksMayNotLeadOutOfTheOutputFolder) {
   };
   for (const auto& c : cases) {
     try {
-      JavaCodeGenerator()._write_class(plain_class(c.package, c.name), out_);
+      _write_class(plain_class(c.package, c.name), out_, {});
       ADD_FAILURE() << "written: " << c.name;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -156,10 +157,9 @@ TEST_F(ClassFileOutput, StepsAndLinksThatStayInsideAreFollowed) {
   const fs::path linked_root = base_ / "linked-out";
   fs::create_directory_symlink(out_, linked_root);
 
-  const JavaCodeGenerator generator;
-  EXPECT_EQ(generator._write_class(plain_class("alias.pkg", "A"), out_), out_ / "real/pkg/A.java");
-  EXPECT_EQ(generator._write_class(plain_class("com", "../B"), out_), out_ / "B.java");
-  EXPECT_EQ(generator._write_class(plain_class("", "C"), linked_root), out_ / "C.java");
+  EXPECT_EQ(_write_class(plain_class("alias.pkg", "A"), out_, {}), out_ / "real/pkg/A.java");
+  EXPECT_EQ(_write_class(plain_class("com", "../B"), out_, {}), out_ / "B.java");
+  EXPECT_EQ(_write_class(plain_class("", "C"), linked_root, {}), out_ / "C.java");
   EXPECT_EQ(tree(out_), (Strings{"B.java", "C.java", "alias", "com", "real", "real/pkg", "real/pkg/A.java"}));
 }
 

@@ -5,9 +5,11 @@
 #include <functional>
 #include <sstream>
 
+#include "java_generator/class_rendering.hpp"
 #include "java_generator/golden_program.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "oop_transformer/oop_transformer.hpp"
+#include "statement_test_support.hpp"
 
 namespace cobridge {
 namespace {
@@ -140,19 +142,19 @@ TEST(ClassWriter, FieldDeclarations) {
   for (const auto& c : cases) {
     TransformOptions options;
     options.generate_javadoc = c.javadoc;
-    EXPECT_EQ(JavaCodeGenerator(options)._generate_field(c.field, 1), c.lines) << c.field.name;
+    EXPECT_EQ(testing::collect_lines([&](LineSink& out) { _generate_field(out, c.field, 1, options); }), c.lines)
+        << c.field.name;
   }
   // A list field with a value is still declared empty, but the constructor assigns the value.
-  EXPECT_EQ(JavaCodeGenerator::_get_field_initializer(valued_list), "BigDecimal.ZERO");
+  EXPECT_EQ(_get_field_initializer(valued_list), "BigDecimal.ZERO");
 }
 
 TEST(ClassWriter, AccessorsUpperCaseTheFirstCharacter) {
   JavaField field{"élan", "int"};
   field.is_array = true;
-  const JavaCodeGenerator generator;
-  EXPECT_EQ(generator._generate_getter(field, 0),
+  EXPECT_EQ(testing::collect_lines([&](LineSink& out) { _generate_getter(out, field, 0); }),
             (Strings{"public List<Integer> getÉlan() {", "    return this.élan;", "}"}));
-  EXPECT_EQ(generator._generate_setter(field, 0),
+  EXPECT_EQ(testing::collect_lines([&](LineSink& out) { _generate_setter(out, field, 0); }),
             (Strings{"public void setÉlan(List<Integer> élan) {", "    this.élan = élan;", "}"}));
 }
 
@@ -162,7 +164,7 @@ TEST(ClassWriter, BoxingAndInitializerTables) {
       {"boolean", "Boolean"}, {"char", "Character"}, {"short", "short"}, {"byte", "byte"},
       {"String", "String"}, {"BigDecimal", "BigDecimal"}, {"Integer", "Integer"},
   };
-  for (const auto& [type, boxed] : boxes) EXPECT_EQ(JavaCodeGenerator::_box_type(type), boxed);
+  for (const auto& [type, boxed] : boxes) EXPECT_EQ(_box_type(type), boxed);
 
   const std::pair<std::string, std::optional<std::string>> defaults[] = {
       {"int", "0"},        {"long", "0L"},         {"double", "0.0"},  {"float", "0.0f"},
@@ -171,11 +173,11 @@ TEST(ClassWriter, BoxingAndInitializerTables) {
       {"java.math.BigDecimal", std::nullopt},
   };
   for (const auto& [type, expected] : defaults) {
-    EXPECT_EQ(JavaCodeGenerator::_get_field_initializer(JavaField{"f", type}), expected) << type;
+    EXPECT_EQ(_get_field_initializer(JavaField{"f", type}), expected) << type;
   }
   JavaField empty_value{"f", "int"};
   empty_value.initial_value = "";
-  EXPECT_EQ(JavaCodeGenerator::_get_field_initializer(empty_value), "0");
+  EXPECT_EQ(_get_field_initializer(empty_value), "0");
 }
 
 Statement with(StatementType type, std::vector<Statement> children = {}, std::vector<Statement> else_children = {}) {
@@ -198,7 +200,7 @@ TEST(ClassWriter, StatementSearchLooksIntoEveryBranch) {
   in_when[0].when_blocks[1].statements = one(with(T::IF, one(with(T::ACCEPT))));
 
   const auto accepts = [](const std::vector<Statement>& list) {
-    return JavaCodeGenerator::_has_statement_type(list, StatementType::ACCEPT);
+    return _has_statement_type(list, StatementType::ACCEPT);
   };
   EXPECT_TRUE(accepts(one(with(T::IF, one(with(T::ACCEPT))))));
   EXPECT_TRUE(accepts(one(with(T::READ, {}, one(with(T::ACCEPT))))));
@@ -219,14 +221,17 @@ TEST(ClassWriter, ScannerFieldOnlyWhenSomeMethodAccepts) {
   cls.methods.push_back(JavaMethod{"first"});
   cls.methods.push_back(JavaMethod{"second"});
   cls.methods[1].body_statements = body;
-  const JavaCodeGenerator generator;
-  const Lines lines = generator._generate_regular_class(cls);
+  const TransformOptions options;
+  const auto regular_class = [&] {
+    return testing::collect_lines([&](LineSink& out) { _generate_regular_class(out, cls, options); });
+  };
+  const Lines lines = regular_class();
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(Strings(lines.begin(), lines.begin() + 5),
             (Strings{"public class Svc {", "", "", "    private final Scanner scanner = new Scanner(System.in);", ""}));
 
   cls.methods.pop_back();
-  EXPECT_EQ(generator._generate_regular_class(cls),
+  EXPECT_EQ(regular_class(),
             (Strings{"public class Svc {", "", "", "    public Svc() {", "    }", "",
                      "    public void first() {", "        // TODO: Implement method body", "    }", "", "}"}));
 }

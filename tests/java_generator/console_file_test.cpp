@@ -76,7 +76,7 @@ TEST(ConsoleFileEndToEnd, FileLoopFromSource) {
       "           CLOSE IN-FILE OUT-FILE.\n";
   const CobolProgram program = CobolParser().parse_string(source);
   ASSERT_EQ(program.paragraphs.size(), 1u);
-  EXPECT_EQ(JavaCodeGenerator()._generate_statements(program.paragraphs[0].statements, 2),
+  EXPECT_EQ(testing::translate_all(program.paragraphs[0].statements, 2),
             (Lines{
                 "        inFileHandler.open(\"INPUT\");",
                 "        outputHandler.open(\"INPUT\");",

@@ -39,7 +39,7 @@ Statement evaluate(std::string text, std::vector<WhenBlock> whens) {
   return s;
 }
 
-Lines generate(const Statement& s, int depth = 2) { return JavaCodeGenerator()._generate_statement(s, depth); }
+Lines generate(const Statement& s, int depth = 2) { return translate(s, depth); }
 
 TEST(IfTranslation, BranchesNestOneLevelDeeper) {
   EXPECT_EQ(generate(if_stmt("IF WS-A > 5", list(stmt(T::MOVE, "MOVE 1 TO WS-B")))),
@@ -130,7 +130,7 @@ TEST(ControlFlowEndToEnd, NestedBlocksFromSource) {
       "           GO TO END-PARA.\n";
   const CobolProgram program = CobolParser().parse_string(source);
   ASSERT_EQ(program.paragraphs.size(), 1u);
-  EXPECT_EQ(JavaCodeGenerator()._generate_statements(program.paragraphs[0].statements, 2),
+  EXPECT_EQ(testing::translate_all(program.paragraphs[0].statements, 2),
             (Lines{
                 "        if (wsCount > 10) {",
                 "            if (wsCode = 'A') {",

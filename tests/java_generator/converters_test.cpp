@@ -4,10 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "java_generator/converters.hpp"
 #include "java_generator/exponentiation.hpp"
-#include "java_generator/java_code_generator.hpp"
 #include "java_generator/name_passes.hpp"
-#include "java_generator/statement_patterns.hpp"
 
 namespace cobridge {
 namespace {
@@ -46,8 +45,7 @@ TEST(ConvertOperand, FollowsTheStepsInOrder) {
       {",", ","},
       {"", ""},
   };
-  const JavaCodeGenerator gen;
-  for (const auto& [cobol, java] : cases) EXPECT_EQ(gen._convert_operand(cobol), java) << cobol;
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_operand(cobol), java) << cobol;
 }
 
 TEST(ConvertCondition, RelationsConnectivesAndNames) {
@@ -90,8 +88,7 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
       {"A-", "A-"},
       {"X = 'ABC", "X = 'ABC"},
   };
-  const JavaCodeGenerator gen;
-  for (const auto& [cobol, java] : cases) EXPECT_EQ(gen._convert_condition(cobol), java) << cobol;
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
 }
 
 // Text with characters beyond ASCII keeps the Unicode rules: white space of
@@ -100,19 +97,18 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
 TEST(ConvertOperandAndCondition, NonAsciiTextFollowsUnicodeRules) {
   const std::string nbsp = "\u00A0";
   const std::string long_s = "\u017F";
-  const JavaCodeGenerator gen;
   const Pairs operands = {
       {long_s + "paces", "\"\""},
       {"A" + nbsp + "OF" + nbsp + "B", "b.a"},
   };
-  for (const auto& [cobol, java] : operands) EXPECT_EQ(gen._convert_operand(cobol), java) << cobol;
+  for (const auto& [cobol, java] : operands) EXPECT_EQ(_convert_operand(cobol), java) << cobol;
   const Pairs conditions = {
       {"X" + nbsp + "AND" + nbsp + "Y", "X" + nbsp + "&&" + nbsp + "Y"},
       {"A" + nbsp + "IS" + nbsp + "NUMERIC", "A != null"},
       {"X = " + long_s + "PACE", "X = \"\""},
       {"\u00C4AND B", "\u00C4and B"},
   };
-  for (const auto& [cobol, java] : conditions) EXPECT_EQ(gen._convert_condition(cobol), java) << cobol;
+  for (const auto& [cobol, java] : conditions) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
 }
 
 TEST(ConvertExpression, NamesOnlyAndExponentiation) {
@@ -142,8 +138,7 @@ TEST(ConvertExpression, NamesOnlyAndExponentiation) {
       {"** 2", "** 2"},
       {"(A ** 2", "(Math.pow(A, 2)"},
   };
-  const JavaCodeGenerator gen;
-  for (const auto& [cobol, java] : cases) EXPECT_EQ(gen._convert_expression(cobol), java) << cobol;
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_expression(cobol), java) << cobol;
 }
 
 TEST(SplitDisplayArgs, LiteralsStayWholeAndBlanksCut) {
@@ -159,17 +154,15 @@ TEST(SplitDisplayArgs, LiteralsStayWholeAndBlanksCut) {
       {"'open end", {"'open end"}},
       {"   ", {}},
   };
-  const JavaCodeGenerator gen;
-  for (const auto& [input, pieces] : cases) EXPECT_EQ(gen._split_display_args(input), pieces) << input;
+  for (const auto& [input, pieces] : cases) EXPECT_EQ(_split_display_args(input), pieces) << input;
 }
 
 TEST(ExtractAfter, KeywordThenWhiteSpace) {
-  const JavaCodeGenerator gen;
-  EXPECT_EQ(gen._extract_after("GO TO PARA-EXIT", "GO TO"), "PARA-EXIT");
-  EXPECT_EQ(gen._extract_after("go to  p1 p2 ", "GO TO"), "p1 p2");
-  EXPECT_EQ(gen._extract_after("GO  TO X", "GO TO"), "");
-  EXPECT_EQ(gen._extract_after("GO TOX GO TO Y", "GO TO"), "Y");
-  EXPECT_EQ(gen._extract_after("GO TO", "GO TO"), "");
+  EXPECT_EQ(_extract_after("GO TO PARA-EXIT", "GO TO"), "PARA-EXIT");
+  EXPECT_EQ(_extract_after("go to  p1 p2 ", "GO TO"), "p1 p2");
+  EXPECT_EQ(_extract_after("GO  TO X", "GO TO"), "");
+  EXPECT_EQ(_extract_after("GO TOX GO TO Y", "GO TO"), "Y");
+  EXPECT_EQ(_extract_after("GO TO", "GO TO"), "");
 }
 
 TEST(NamePasses, HyphenatedNamesAnywhereAndCapitalRunsOutsideLiterals) {
@@ -204,20 +197,6 @@ TEST(MatchSubscript, NameRunIsTheLongestThatFits) {
       EXPECT_EQ(m->index, c.index) << c.text;
     }
   }
-}
-
-TEST(StatementPatterns, ShortestTextEndsAtTheFirstKeywordBetweenWhiteSpace) {
-  const StatementPattern move("MOVE _ {short} _ TO _ {rest}");
-  auto m = move.match("move 'A TO' TOTAL to  X Y");
-  ASSERT_TRUE(m);
-  EXPECT_EQ((*m)[0], "'A TO' TOTAL");
-  EXPECT_EQ((*m)[1], "X Y");
-  EXPECT_FALSE(move.match("MOVE TO X"));
-  EXPECT_FALSE(move.match("MOVEX A TO B"));
-  m = move.match("MOVE  TO X");
-  ASSERT_TRUE(m);
-  EXPECT_EQ((*m)[0], "");
-  EXPECT_THROW(StatementPattern("MOVE _ {short} {rest}"), std::logic_error);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cobol_parser/cobol_parser.hpp"
-#include "java_generator/java_code_generator.hpp"
+#include "statement_test_support.hpp"
 
 namespace cobridge {
 namespace {
@@ -19,11 +19,9 @@ class Interop : public ::testing::TestWithParam<InteropCase> {};
 
 TEST_P(Interop, TranslatesTheStatement) {
   const InteropCase& c = GetParam();
-  const JavaCodeGenerator generator;
-  const Statement stmt(c.type, c.cobol);
   Lines expected;
   for (const std::string& line : c.java) expected.push_back("        " + line);
-  EXPECT_EQ(generator._generate_statement(stmt, 2), expected) << c.cobol;
+  EXPECT_EQ(testing::translate(c.type, c.cobol, 2), expected) << c.cobol;
 }
 
 using T = StatementType;
@@ -161,8 +159,7 @@ TEST(InteropEndToEnd, ParagraphOfInteropStatements) {
   CobolParser parser;
   const CobolProgram program = parser.parse_string(source);
   ASSERT_EQ(program.paragraphs.size(), 1u);
-  const JavaCodeGenerator generator;
-  const Lines lines = generator._generate_statements(program.paragraphs[0].statements, 2);
+  const Lines lines = testing::translate_all(program.paragraphs[0].statements, 2);
   const Lines expected{
       "        // EXEC SQL: SELECT",
       "        PreparedStatement pstmt = connection.prepareStatement(\"SELECT NAME FROM CUSTOMER WHERE ID = ?\");",
@@ -188,9 +185,8 @@ TEST(InteropEndToEnd, ParagraphOfInteropStatements) {
 Lines paragraph_java(const std::string& example, const std::string& paragraph) {
   CobolParser parser;
   const CobolProgram program = parser.parse_file(std::string(COBRIDGE_SOURCE_DIR) + "/examples/" + example);
-  const JavaCodeGenerator generator;
   for (const Paragraph& p : program.paragraphs) {
-    if (p.name == paragraph) return generator._generate_statements(p.statements, 0);
+    if (p.name == paragraph) return testing::translate_all(p.statements, 0);
   }
   ADD_FAILURE() << "no paragraph " << paragraph << " in " << example;
   return {};

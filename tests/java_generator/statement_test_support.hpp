@@ -1,20 +1,53 @@
-// Helpers for the statement translation tests: build statements and run them
-// through the dispatcher.
+// Helpers for the Java generator tests: collect what a renderer or translator
+// writes as a list of lines, and run statements through the dispatcher.
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "java_generator/java_code_generator.hpp"
+#include "cobol_parser/program_model.hpp"
+#include "java_generator/line_sink.hpp"
+#include "java_generator/statement_dispatch.hpp"
 
-namespace cobridge::testing {
+namespace cobridge {
+
+using Lines = std::vector<std::string>;
+
+namespace testing {
+
+// Lines as separate strings.
+class ListSink final : public LineSink {
+ public:
+  explicit ListSink(Lines& lines) : lines_(lines) {}
+  std::string& open_line() override { return lines_.emplace_back(); }
+
+ private:
+  Lines& lines_;
+};
+
+// What `write(sink)` writes, line by line.
+template <typename Write>
+Lines collect_lines(Write&& write) {
+  Lines lines;
+  ListSink sink(lines);
+  write(static_cast<LineSink&>(sink));
+  return lines;
+}
 
 inline Statement stmt(StatementType type, std::string text) { return Statement(type, std::move(text)); }
 
 // The lines of one statement at the given depth (0: no indent).
+inline Lines translate(const Statement& statement, int depth = 0) {
+  return collect_lines([&](LineSink& out) { _generate_statement(out, statement, depth); });
+}
 inline Lines translate(StatementType type, std::string text, int depth = 0) {
-  return JavaCodeGenerator()._generate_statement(stmt(type, std::move(text)), depth);
+  return translate(stmt(type, std::move(text)), depth);
+}
+// The lines of a statement list, one statement after the other.
+inline Lines translate_all(std::span<const Statement> statements, int depth = 0) {
+  return collect_lines([&](LineSink& out) { _generate_statements(out, statements, depth); });
 }
 
 struct StatementCase {
@@ -23,4 +56,5 @@ struct StatementCase {
   Lines java;
 };
 
-}  // namespace cobridge::testing
+}  // namespace testing
+}  // namespace cobridge

@@ -36,7 +36,9 @@ TEST(PatternFullMatch, CoversTheWholeSubject) {
       EXPECT_EQ(m->group(1), c.group1) << c.pattern;
     }
     // Searching still finds matches that do not cover the subject.
-    if (std::string(c.subject) == "WORD TAIL") EXPECT_TRUE(pattern.search(c.subject));
+    if (std::string(c.subject) == "WORD TAIL") {
+      EXPECT_TRUE(pattern.search(c.subject));
+    }
   }
 }
 

@@ -1,15 +1,15 @@
-// Renders the Java class model as source text: package and import lines, class
-// comment, and the bodies of enumerations, data classes and regular classes.
+#include "java_generator/class_rendering.hpp"
+
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
-#include "java_generator/class_file_writing.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "java_generator/line_sink.hpp"
 #include "java_generator/render_limits.hpp"
+#include "java_generator/statement_dispatch.hpp"
 
 namespace cobridge {
 namespace {
@@ -49,74 +49,7 @@ std::optional<std::string_view> field_initializer(const JavaField& field) {
   return look_up(TYPE_DEFAULTS, field.java_type);
 }
 
-}  // namespace
-
-JavaCodeGenerator::JavaCodeGenerator(TransformOptions options) : options_(std::move(options)) {}
-
-std::string JavaCodeGenerator::indent_for(int depth) {
-  std::string s;
-  for (int i = 0; i < depth; ++i) s += indent_unit();
-  return s;
-}
-
-namespace {
-
-// Visits the project's classes in write order: main, data, enum, file handler, service.
-template <typename Visit>
-void for_each_class(const JavaProject& project, Visit&& visit) {
-  if (project.main_class) visit(ClassKind::MAIN, *project.main_class);
-  const std::pair<ClassKind, const std::vector<JavaClass>*> kinds[] = {
-      {ClassKind::DATA, &project.data_classes},
-      {ClassKind::ENUM, &project.enum_classes},
-      {ClassKind::FILE_HANDLER, &project.file_handler_classes},
-      {ClassKind::SERVICE, &project.service_classes},
-  };
-  for (const auto& [kind, classes] : kinds) {
-    for (const JavaClass& cls : *classes) visit(kind, cls);
-  }
-}
-
-}  // namespace
-
-void JavaCodeGenerator::generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const {
-  create_folders(output_folder);
-  // As _write_class for each class, with the folders resolved once for the project;
-  // one class text at a time is in memory.
-  ClassPathResolver paths(output_folder);
-  for_each_class(project, [&](ClassKind, const JavaClass& cls) {
-    const ClassTarget target = paths.resolve(cls.package_name, cls.name);
-    write_file_if_changed(target.path, generate_class(cls), target.may_exist);
-  });
-}
-
-RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) const {
-  RenderedProject rendered;
-  try {
-    for_each_class(project, [&](ClassKind kind, const JavaClass& cls) {
-      std::string text = generate_class(cls);
-      rendered.classes.push_back({kind, cls.package_name, cls.name, std::move(text)});
-    });
-  } catch (...) {
-    rendered.failure = std::current_exception();
-  }
-  return rendered;
-}
-
-void JavaCodeGenerator::write_rendered(const RenderedProject& rendered, const std::filesystem::path& output_folder,
-                                       std::vector<std::filesystem::path>* written) {
-  write_class_files(rendered, output_folder, written);
-}
-
-std::filesystem::path JavaCodeGenerator::_write_class(const JavaClass& cls,
-                                                      const std::filesystem::path& output_folder) const {
-  const std::filesystem::path target = contained_class_path(output_folder, cls.package_name, cls.name);
-  write_file_if_changed(target, generate_class(cls));
-  return target;
-}
-
-namespace {
-
-std::string render_class_text(const JavaCodeGenerator& generator, const JavaClass& cls, std::size_t size_hint) {
+std::string render_class_text(const JavaClass& cls, const TransformOptions& options, std::size_t size_hint) {
   std::string text;
   text.reserve(size_hint);
   TextSink out(text);
@@ -129,24 +62,24 @@ std::string render_class_text(const JavaCodeGenerator& generator, const JavaClas
     for (const std::string& imp : cls.imports) out.line({"import ", imp, ";"});
     out.open_line();
   }
-  if (generator.options().generate_javadoc && !cls.comment.empty()) {
+  if (options.generate_javadoc && !cls.comment.empty()) {
     out.line("/**");
     out.line({" * ", cls.comment});
     out.line(" */");
   }
   if (cls.is_enum) {
-    generator._write_enum(out, cls);
+    _generate_enum(out, cls);
   } else if (cls.is_data_class) {
-    generator._write_data_class(out, cls);
+    _generate_data_class(out, cls, options);
   } else {
-    generator._write_regular_class(out, cls);
+    _generate_regular_class(out, cls, options);
   }
   return text;
 }
 
 }  // namespace
 
-std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
+std::string _generate_class(const JavaClass& cls, const TransformOptions& options) {
   // Statements render recursively, one level per nesting level, and every level
   // indents all lines inside it once more. A class that cannot fit the size
   // limit is refused before its text is built; a deeply nested one is rendered
@@ -155,20 +88,23 @@ std::string JavaCodeGenerator::generate_class(const JavaClass& cls) const {
   check_generated_size(cls, estimate.minimum_bytes, estimate.max_nesting);
   std::string text;
   if (estimate.max_nesting <= INLINE_RENDER_NESTING) {
-    text = render_class_text(*this, cls, estimate.minimum_bytes);
+    text = render_class_text(cls, options, estimate.minimum_bytes);
   } else {
     text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL,
-                          [&] { return render_class_text(*this, cls, estimate.minimum_bytes); });
+                          [&] { return render_class_text(cls, options, estimate.minimum_bytes); });
   }
   check_generated_size(cls, text.size());
   return text;
 }
 
-Lines JavaCodeGenerator::_generate_enum(const JavaClass& cls) const {
-  return collect_lines([&](LineSink& out) { _write_enum(out, cls); });
+std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder,
+                                   const TransformOptions& options) {
+  const std::filesystem::path target = contained_class_path(output_folder, cls.package_name, cls.name);
+  write_file_if_changed(target, _generate_class(cls, options));
+  return target;
 }
 
-void JavaCodeGenerator::_write_enum(LineSink& out, const JavaClass& cls) const {
+void _generate_enum(LineSink& out, const JavaClass& cls) {
   out.line({"public enum ", cls.name, " {"});
   const Indent indent(1);
   for (std::size_t i = 0; i < cls.enum_values.size(); ++i) {
@@ -206,45 +142,37 @@ void write_constructor(LineSink& out, const JavaClass& cls) {
 
 }  // namespace
 
-Lines JavaCodeGenerator::_generate_data_class(const JavaClass& cls) const {
-  return collect_lines([&](LineSink& out) { _write_data_class(out, cls); });
-}
-
-void JavaCodeGenerator::_write_data_class(LineSink& out, const JavaClass& cls) const {
+void _generate_data_class(LineSink& out, const JavaClass& cls, const TransformOptions& options) {
   write_class_header(out, cls);
   out.open_line();
   for (const JavaClass& inner : cls.inner_classes) {
-    PrefixSink nested(out, indent_unit());
-    _write_data_class(nested, inner);
+    PrefixSink nested(out, INDENT_UNIT);
+    _generate_data_class(nested, inner, options);
     out.open_line();
   }
-  for (const JavaField& field : cls.fields) _write_field(out, field, 1);
+  for (const JavaField& field : cls.fields) _generate_field(out, field, 1, options);
   out.open_line();
   write_constructor(out, cls);
   out.open_line();
-  if (options_.generate_getters_setters) {
+  if (options.generate_getters_setters) {
     for (const JavaField& field : cls.fields) {
-      _write_getter(out, field, 1);
+      _generate_getter(out, field, 1);
       out.open_line();
-      _write_setter(out, field, 1);
+      _generate_setter(out, field, 1);
       out.open_line();
     }
   }
-  if (options_.generate_toString) {
-    _write_toString(out, cls, 1);
+  if (options.generate_toString) {
+    _generate_toString(out, cls, 1);
     out.open_line();
   }
   out.line("}");
 }
 
-Lines JavaCodeGenerator::_generate_regular_class(const JavaClass& cls) const {
-  return collect_lines([&](LineSink& out) { _write_regular_class(out, cls); });
-}
-
-void JavaCodeGenerator::_write_regular_class(LineSink& out, const JavaClass& cls) const {
+void _generate_regular_class(LineSink& out, const JavaClass& cls, const TransformOptions& options) {
   write_class_header(out, cls);
   out.open_line();
-  for (const JavaField& field : cls.fields) _write_field(out, field, 1);
+  for (const JavaField& field : cls.fields) _generate_field(out, field, 1, options);
   out.open_line();
 
   const Indent member(1);
@@ -259,7 +187,7 @@ void JavaCodeGenerator::_write_regular_class(LineSink& out, const JavaClass& cls
   write_constructor(out, cls);
   out.open_line();
   for (const JavaMethod& method : cls.methods) {
-    _write_method(out, method, 1);
+    _generate_method(out, method, 1, options);
     out.open_line();
   }
 
@@ -279,19 +207,14 @@ void JavaCodeGenerator::_write_regular_class(LineSink& out, const JavaClass& cls
 namespace {
 
 // The declared type: List<Boxed> for an array.
-void append_declared_type(std::string& out, const JavaField& field) {
-  if (!field.is_array) {
-    out += field.java_type;
-    return;
-  }
-  out += "List<";
-  out += look_up(BOXED_TYPES, field.java_type).value_or(field.java_type);
-  out += '>';
+std::string declared_type(const JavaField& field) {
+  if (!field.is_array) return field.java_type;
+  return "List<" + _box_type(field.java_type) + ">";
 }
 
 // "getWsName" from "get" and "wsName": the first character upper-cased.
-void append_accessor_name(std::string& out, std::string_view verb, std::string_view field_name) {
-  out += verb;
+std::string accessor_name(std::string_view verb, std::string_view field_name) {
+  std::string out(verb);
   const std::string_view first = text::first_chars(field_name, 1);
   const unsigned char c = first.empty() ? 0 : static_cast<unsigned char>(first.front());
   if (first.size() == 1 && c < 0x80) {
@@ -300,17 +223,30 @@ void append_accessor_name(std::string& out, std::string_view verb, std::string_v
     out += text::to_upper(first);
   }
   out += field_name.substr(first.size());
+  return out;
+}
+
+// A public method of one statement: "public {head} {", the statement one level
+// deeper, and the closing brace.
+void write_one_statement_method(LineSink& out, int depth, std::initializer_list<std::string_view> head,
+                                std::initializer_list<std::string_view> statement) {
+  const Indent indent(depth);
+  std::string& line = out.open_line();
+  line += indent;
+  line += "public ";
+  for (std::string_view p : head) line += p;
+  line += " {";
+  std::string& body = out.open_line();
+  body += Indent(depth + 1);
+  for (std::string_view p : statement) body += p;
+  out.line({indent, "}"});
 }
 
 }  // namespace
 
-Lines JavaCodeGenerator::_generate_field(const JavaField& field, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_field(out, field, depth); });
-}
-
-void JavaCodeGenerator::_write_field(LineSink& out, const JavaField& field, int depth) const {
+void _generate_field(LineSink& out, const JavaField& field, int depth, const TransformOptions& options) {
   const Indent indent(depth);
-  if (options_.generate_javadoc && !field.comment.empty()) out.line({indent, "/** ", field.comment, " */"});
+  if (options.generate_javadoc && !field.comment.empty()) out.line({indent, "/** ", field.comment, " */"});
   if (!field.original_cobol_name.empty()) {
     std::string& origin = out.open_line();
     origin += indent;
@@ -326,7 +262,7 @@ void JavaCodeGenerator::_write_field(LineSink& out, const JavaField& field, int 
   declaration += field.access;
   if (field.is_constant) declaration += " static final";
   declaration += ' ';
-  append_declared_type(declaration, field);
+  declaration += declared_type(field);
   declaration += ' ';
   declaration += field.name;
   if (field.is_array) {
@@ -338,49 +274,18 @@ void JavaCodeGenerator::_write_field(LineSink& out, const JavaField& field, int 
   declaration += ';';
 }
 
-Lines JavaCodeGenerator::_generate_getter(const JavaField& field, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_getter(out, field, depth); });
+void _generate_getter(LineSink& out, const JavaField& field, int depth) {
+  write_one_statement_method(out, depth, {declared_type(field), " ", accessor_name("get", field.name), "()"},
+                             {"return this.", field.name, ";"});
 }
 
-void JavaCodeGenerator::_write_getter(LineSink& out, const JavaField& field, int depth) const {
-  const Indent indent(depth);
-  const Indent body(depth + 1);
-  std::string& head = out.open_line();
-  head += indent;
-  head += "public ";
-  append_declared_type(head, field);
-  head += ' ';
-  append_accessor_name(head, "get", field.name);
-  head += "() {";
-  out.line({body, "return this.", field.name, ";"});
-  out.line({indent, "}"});
+void _generate_setter(LineSink& out, const JavaField& field, int depth) {
+  write_one_statement_method(out, depth,
+                             {"void ", accessor_name("set", field.name), "(", declared_type(field), " ", field.name, ")"},
+                             {"this.", field.name, " = ", field.name, ";"});
 }
 
-Lines JavaCodeGenerator::_generate_setter(const JavaField& field, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_setter(out, field, depth); });
-}
-
-void JavaCodeGenerator::_write_setter(LineSink& out, const JavaField& field, int depth) const {
-  const Indent indent(depth);
-  const Indent body(depth + 1);
-  std::string& head = out.open_line();
-  head += indent;
-  head += "public void ";
-  append_accessor_name(head, "set", field.name);
-  head += '(';
-  append_declared_type(head, field);
-  head += ' ';
-  head += field.name;
-  head += ") {";
-  out.line({body, "this.", field.name, " = ", field.name, ";"});
-  out.line({indent, "}"});
-}
-
-Lines JavaCodeGenerator::_generate_toString(const JavaClass& cls, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_toString(out, cls, depth); });
-}
-
-void JavaCodeGenerator::_write_toString(LineSink& out, const JavaClass& cls, int depth) const {
+void _generate_toString(LineSink& out, const JavaClass& cls, int depth) {
   const Indent indent(depth);
   const Indent body(depth + 1);
   const Indent member_indent(depth + 2);
@@ -400,13 +305,9 @@ void JavaCodeGenerator::_write_toString(LineSink& out, const JavaClass& cls, int
   out.line({indent, "}"});
 }
 
-Lines JavaCodeGenerator::_generate_method(const JavaMethod& method, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_method(out, method, depth); });
-}
-
-void JavaCodeGenerator::_write_method(LineSink& out, const JavaMethod& method, int depth) const {
+void _generate_method(LineSink& out, const JavaMethod& method, int depth, const TransformOptions& options) {
   const Indent indent(depth);
-  if (options_.generate_javadoc && !method.comment.empty()) {
+  if (options.generate_javadoc && !method.comment.empty()) {
     out.line({indent, "/**"});
     out.line({indent, " * ", method.comment});
     out.line({indent, " */"});
@@ -429,29 +330,21 @@ void JavaCodeGenerator::_write_method(LineSink& out, const JavaMethod& method, i
   if (method.body_statements.empty()) {
     out.line({Indent(depth + 1), "// TODO: Implement method body"});
   } else {
-    _write_statements(out, method.body_statements, depth + 1);
+    _generate_statements(out, method.body_statements, depth + 1);
   }
   out.line({indent, "}"});
 }
 
-Lines JavaCodeGenerator::_generate_statements(std::span<const Statement> statements, int depth) const {
-  return collect_lines([&](LineSink& out) { _write_statements(out, statements, depth); });
-}
-
-void JavaCodeGenerator::_write_statements(LineSink& out, std::span<const Statement> statements, int depth) const {
-  for (const Statement& stmt : statements) _write_statement(out, stmt, depth);
-}
-
-std::string JavaCodeGenerator::_box_type(std::string_view type_name) {
+std::string _box_type(std::string_view type_name) {
   return std::string(look_up(BOXED_TYPES, type_name).value_or(type_name));
 }
 
-std::optional<std::string> JavaCodeGenerator::_get_field_initializer(const JavaField& field) {
+std::optional<std::string> _get_field_initializer(const JavaField& field) {
   if (auto init = field_initializer(field)) return std::string(*init);
   return std::nullopt;
 }
 
-bool JavaCodeGenerator::_has_statement_type(std::span<const Statement> statements, StatementType type) {
+bool _has_statement_type(std::span<const Statement> statements, StatementType type) {
   // Statements nest as deep as the source does, so the walk keeps its own stack
   // of lists still to visit instead of recursing.
   std::vector<std::span<const Statement>> pending{statements};
