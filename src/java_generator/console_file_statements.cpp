@@ -6,6 +6,7 @@
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/converters.hpp"
+#include "java_generator/statement_dispatch.hpp"
 #include "java_generator/statement_patterns.hpp"
 #include "java_generator/statement_shapes.hpp"
 #include "java_generator/translator_lines.hpp"
@@ -49,17 +50,32 @@ void _gen_close(LineSink& out, const Statement& stmt, const Indent& indent) {
   write_line_per_receiver(out, stmt, indent, (*m)[0], {"Handler.close();"});
 }
 
+// The record is read into a new local; the AT END branch runs when there was
+// none left, the NOT AT END branch otherwise.
 void _gen_read(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern read(READ_SHAPE);
-  static const StatementPattern at_end("AT _ END _", StatementPattern::Scope::ANYWHERE);
   const auto m = match_or_todo(out, stmt, indent, read);
-  if (!m) return;
+  if (!m) {
+    if (!stmt.else_children.empty()) write_block(out, stmt.else_children, indent);
+    if (!stmt.children.empty()) write_block(out, stmt.children, indent);
+    return;
+  }
   // The record variable and the handler are both named after the file.
   const std::string file = to_camel_case((*m)[0]);
   out.line({indent, "String ", file, "Record = ", file, "Handler.readRecord();"});
-  if (at_end.match(stmt.raw_text)) {
+  const int depth = indent.depth();
+  if (!stmt.else_children.empty()) {
     out.line({indent, "if (", file, "Record == null) {"});
     out.line({indent, INDENT_UNIT, "// AT END processing"});
+    _generate_statements(out, stmt.else_children, depth + 1, indent.context());
+    if (!stmt.children.empty()) {
+      out.line({indent, "} else {"});
+      _generate_statements(out, stmt.children, depth + 1, indent.context());
+    }
+    out.line({indent, "}"});
+  } else if (!stmt.children.empty()) {
+    out.line({indent, "if (", file, "Record != null) {"});
+    _generate_statements(out, stmt.children, depth + 1, indent.context());
     out.line({indent, "}"});
   }
 }

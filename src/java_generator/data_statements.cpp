@@ -4,6 +4,11 @@
 // conversion, and a shape that fits no pattern becomes the TODO line.
 #include "java_generator/data_statements.hpp"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/converters.hpp"
@@ -25,10 +30,130 @@ void write_add_or_subtract(LineSink& out, const Statement& stmt, std::string_vie
   if (auto m = onto.match(stmt.raw_text)) {
     return write_line_per_receiver(out, stmt, indent, (*m)[1], {" ", op, "= ", _convert_operand((*m)[0]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
+
+// ---- STRING ------------------------------------------------------------------
+
+// The operands of a statement's text, in order: literals whole (doubled quotes
+// included), a subscript or reference modification with the name before it,
+// even across blanks, OF and IN qualification with both names, and FUNCTION or
+// ALL with the word after them. Blanks, commas and semicolons separate.
+std::vector<std::string_view> operands_of(std::string_view text) {
+  auto separates = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r'; };
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (separates(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    int parentheses = 0;
+    while (i < text.size() && (parentheses > 0 || !separates(text[i]))) {
+      const char c = text[i];
+      if (c == '\'' || c == '"') {
+        // To the closing quote; a doubled quote stands for one inside.
+        ++i;
+        while (i < text.size() && !(text[i] == c && (i + 1 >= text.size() || text[i + 1] != c))) {
+          i += text[i] == c ? 2 : 1;
+        }
+      } else if (c == '(') {
+        ++parentheses;
+      } else if (c == ')' && parentheses > 0) {
+        --parentheses;
+      }
+      if (i < text.size()) ++i;
+    }
+    words.push_back(text.substr(start, i - start));
+  }
+  // Joins words into operands: the span from the first word's start to the last one's end.
+  std::vector<std::string_view> operands;
+  bool joins_next = false;
+  for (std::string_view word : words) {
+    const std::string upper = text::to_upper(word);
+    const bool qualifier = upper == "OF" || upper == "IN";
+    if (!operands.empty() && (joins_next || word.front() == '(' || qualifier)) {
+      std::string_view& last = operands.back();
+      last = std::string_view(last.data(), static_cast<std::size_t>(word.data() + word.size() - last.data()));
+    } else {
+      operands.push_back(word);
+    }
+    joins_next = qualifier || upper == "FUNCTION" || upper == "ALL";
+  }
+  return operands;
+}
+
+struct StringItem {
+  std::string_view operand;
+  std::string_view delimiter;  // empty: no DELIMITED phrase, the whole item
+};
+
+struct StringStatement {
+  std::vector<StringItem> items;
+  std::string_view target;
+  std::string_view rest;  // what follows the receiving item (WITH POINTER)
+};
+
+std::optional<StringStatement> parse_string_statement(std::string_view raw) {
+  static const StatementPattern string_shape("STRING ~ {rest}");
+  const auto m = string_shape.match(raw);
+  if (!m) return std::nullopt;
+  const std::vector<std::string_view> operands = operands_of((*m)[0]);
+  StringStatement parsed;
+  std::size_t pending = 0;  // items still waiting for their delimiter
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    const std::string upper = text::to_upper(operands[i]);
+    if (upper == "DELIMITED") {
+      if (i + 1 < operands.size() && text::iequals(operands[i + 1], "BY")) ++i;
+      const std::string_view delimiter = i + 1 < operands.size() ? operands[++i] : std::string_view("SIZE");
+      for (std::size_t k = parsed.items.size() - pending; k < parsed.items.size(); ++k) {
+        parsed.items[k].delimiter = delimiter;
+      }
+      pending = 0;
+    } else if (upper == "INTO") {
+      if (i + 1 >= operands.size()) return std::nullopt;
+      parsed.target = operands[i + 1];
+      if (i + 2 < operands.size()) {
+        const std::string_view after = operands[i + 2];
+        parsed.rest = text::trim(raw.substr(static_cast<std::size_t>(after.data() - raw.data())));
+      }
+      return parsed;
+    } else {
+      parsed.items.push_back({operands[i], {}});
+      ++pending;
+    }
+  }
+  return std::nullopt;
+}
+
+// A sending item or delimiter as a Java value: the figurative constants stand
+// for their one character here (SPACE is a blank, not an empty text), ALL adds
+// nothing to a delimiter's first occurrence.
+std::string string_piece(std::string_view operand) {
+  static constexpr std::pair<std::string_view, std::string_view> STRING_FIGURATIVES[] = {
+      {"SPACE", "\" \""},
+      {"SPACES", "\" \""},
+      {"ZERO", "\"0\""},
+      {"ZEROS", "\"0\""},
+      {"ZEROES", "\"0\""},
+      {"QUOTE", "\"\\\"\""},
+      {"QUOTES", "\"\\\"\""},
+      {"LOW-VALUE", "\"\\u0000\""},
+      {"LOW-VALUES", "\"\\u0000\""},
+      {"HIGH-VALUE", "\"\\u00FF\""},
+      {"HIGH-VALUES", "\"\\u00FF\""},
+  };
+  static const StatementPattern all("ALL _ {rest}");
+  if (auto m = all.match(operand)) operand = (*m)[0];
+  const std::string upper = text::to_upper(operand);
+  for (const auto& [word, java] : STRING_FIGURATIVES) {
+    if (upper == word) return std::string(java);
+  }
+  return _convert_operand(operand);
+}
 
 }  // namespace
 
@@ -61,7 +186,7 @@ void _gen_multiply(LineSink& out, const Statement& stmt, const Indent& indent) {
   if (auto m = by.match(stmt.raw_text); m && !(*m)[1].empty()) {
     return out.line({indent, to_camel_case((*m)[1]), " *= ", _convert_operand((*m)[0]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -86,7 +211,7 @@ void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
   if (auto m = into.match(stmt.raw_text); m && !(*m)[1].empty()) {
     return out.line({indent, to_camel_case((*m)[1]), " /= ", _convert_operand((*m)[0]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -106,17 +231,31 @@ void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent)
     any = true;
     out.line({indent, to_camel_case(word), " = new ", to_pascal_case(word), "(); // INITIALIZE"});
   });
-  if (!any) write_todo_line(out, indent, stmt.raw_text);
+  if (!any) keep_as_comment(out, stmt, indent);
 }
 
+// STRING: each sending item is appended whole (DELIMITED BY SIZE, or no
+// delimiter) or up to the first occurrence of its delimiter.
 void _gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
-  const auto m = match_or_todo(out, stmt, indent, into);
-  if (!m) return;
+  const std::optional<StringStatement> parsed = parse_string_statement(stmt.raw_text);
+  if (!parsed) return keep_as_comment(out, stmt, indent);
   out.line({indent, "// STRING concatenation"});
   out.line({indent, "StringBuilder sb = new StringBuilder();"});
-  out.line({indent, "// TODO: Add string parts from COBOL STRING statement"});
-  out.line({indent, to_camel_case((*m)[0]), " = sb.toString();"});
+  if (parsed->items.empty()) out.line({indent, "// TODO: Add string parts from COBOL STRING statement"});
+  for (const StringItem& item : parsed->items) {
+    const std::string value = string_piece(item.operand);
+    if (item.delimiter.empty() || text::iequals(item.delimiter, "SIZE")) {
+      out.line({indent, "sb.append(", value, ");"});
+      continue;
+    }
+    std::string delimiter = string_piece(item.delimiter);
+    if (delimiter.front() != '"') delimiter = "String.valueOf(" + delimiter + ")";
+    out.line({indent, "sb.append(String.valueOf(", value, ").split(java.util.regex.Pattern.quote(", delimiter,
+              "), 2)[0]);"});
+  }
+  out.line({indent, to_camel_case(parsed->target), " = sb.toString();"});
+  // WITH POINTER and whatever else follows the receiving item.
+  if (!parsed->rest.empty()) write_todo_line(out, indent, parsed->rest);
 }
 
 void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -133,7 +272,7 @@ void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
   if (auto m = to_value.match(stmt.raw_text)) {
     return out.line({indent, to_camel_case((*m)[0]), " = ", _convert_operand((*m)[1]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 }  // namespace cobridge

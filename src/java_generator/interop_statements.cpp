@@ -2,6 +2,8 @@
 // INVOKE, ENTER and the embedded EXEC blocks.
 #include "java_generator/interop_statements.hpp"
 
+#include <algorithm>
+
 #include "cobol_parser/naming.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
@@ -57,7 +59,10 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 std::optional<RegexMatch> search_or_todo(LineSink& out, const Statement& stmt, std::string_view indent,
                                          const Regex& pattern, std::string_view statement) {
   auto m = pattern.search(stmt.raw_text);
-  if (!m) out.line({indent, "// TODO: ", statement, " - ", first80(stmt.raw_text)});
+  if (!m) {
+    out.line({indent, "// TODO: ", statement, " - ", first80(stmt.raw_text)});
+    out.note_statement_as_comment();
+  }
   return m;
 }
 
@@ -67,23 +72,62 @@ std::string found_name(const Regex& pattern, std::string_view subject, std::stri
   return m ? to_camel_case(m->group(1)) : std::string(fallback);
 }
 
+// Whether every line is a comment: the vendor translators keep what they do not
+// know as comments of their own wording.
+bool only_comments(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (!text::trim_left(line).starts_with("//")) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(?:USING\s+(.*))?)", AT_START);
+  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(.*))", AT_START);
+  static const Regex using_list(R"(USING\s+(.*))", AT_START);
+  // RETURNING (GIVING in older dialects) names the item that receives the result.
+  static const Regex returning(R"((?<![\w-])(?:RETURNING|GIVING)(?![\w-])\s*(.*))", ANYWHERE);
   const std::string& raw = stmt.raw_text;
   const auto m = pattern.search(raw);
-  if (!m) return write_todo_line(out, indent, raw);
+  if (!m) return keep_as_comment(out, stmt, indent);
   const std::string_view program_name = m->group(1);
-  const std::vector<std::string> params = using_names(m->group(2));
+  std::string_view arguments = m->group(2);
+  std::string_view result;
+  std::string_view after_result;
+  if (const auto r = returning.search(arguments)) {
+    result = text::trim(r->group(1));
+    arguments = text::trim(arguments.substr(0, r->start()));
+    const std::size_t end = std::min(result.find_first_of(" \t"), result.size());
+    after_result = text::trim(result.substr(end));
+    result = result.substr(0, end);
+  }
+  std::vector<std::string> params;
+  if (const auto u = using_list.search(arguments)) {
+    params = using_names(u->group(1));
+  } else if (!arguments.empty()) {
+    write_todo_line(out, indent, arguments);
+  }
+  if (!after_result.empty()) write_todo_line(out, indent, after_result);
   if (auto routine = generate_gnucobol_call_java(program_name, params, indent); routine && !routine->empty()) {
-    return out.lines(*routine);
+    out.lines(*routine);
+    if (!result.empty()) out.line({indent, "// TODO: RETURNING ", result});
+    return;
   }
   const std::string program = to_pascal_case(program_name);
   const std::string method_name = to_camel_case(program_name);
   out.line({indent, "// CALL to external program: ", program_name});
   out.line({indent, program, " ", method_name, "Instance = new ", program, "();"});
-  out.line({indent, method_name, "Instance.execute(", join(params, ", "), ");"});
+  std::string& call = out.open_line();
+  call += indent;
+  if (!result.empty()) {
+    call += to_camel_case(result);
+    call += " = ";
+  }
+  call += method_name;
+  call += "Instance.execute(";
+  call += join(params, ", ");
+  call += ");";
 }
 
 void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -165,26 +209,37 @@ void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) {
   out.line({indent, "// ENTER statement (vendor-specific mixed-language call)"});
   out.line({indent, "// Original: ", first100(stmt.raw_text)});
   out.line({indent, "// TODO: Convert inline TAL/assembler to Java native method call"});
+  out.note_statement_as_comment();
 }
 
 void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) {
   std::string_view block_text = stmt.raw_text;
   if (!block_text.empty() && block_text.back() == '.') block_text = text::trim(block_text.substr(0, block_text.size() - 1));
   const std::optional<ExecBlock> block = parse_exec_block(block_text);
-  if (!block) return out.line({indent, "// TODO: EXEC block - ", first80(block_text)});
+  if (!block) {
+    out.line({indent, "// TODO: EXEC block - ", first80(block_text)});
+    return out.note_statement_as_comment();
+  }
   // The statement's kind chooses the translator, not the block's own kind word.
+  std::vector<std::string> lines;
   switch (stmt.type) {
     case StatementType::EXEC_SQL:
-      return out.lines(generate_exec_sql_java(*block, indent));
+      lines = generate_exec_sql_java(*block, indent);
+      break;
     case StatementType::EXEC_CICS:
-      return out.lines(generate_exec_cics_java(*block, indent));
+      lines = generate_exec_cics_java(*block, indent);
+      break;
     case StatementType::EXEC_DLI:
-      return out.lines(generate_exec_dli_java(*block, indent));
+      lines = generate_exec_dli_java(*block, indent);
+      break;
     default:
       out.line({indent, "// EXEC ", block->exec_type, " ", block->command});
       out.line({indent, "// TODO: Manual conversion required"});
       out.line({indent, "// ", first100(block_text)});
+      return out.note_statement_as_comment();
   }
+  out.lines(lines);
+  if (only_comments(lines)) out.note_statement_as_comment();
 }
 
 }  // namespace cobridge

@@ -9,10 +9,15 @@ void write_todo_line(LineSink& out, std::string_view indent, std::string_view te
   out.line({indent, "// TODO: ", text});
 }
 
+void keep_as_comment(LineSink& out, const Statement& stmt, std::string_view indent) {
+  write_todo_line(out, indent, stmt.raw_text);
+  out.note_statement_as_comment();
+}
+
 std::optional<PatternMatch> match_or_todo(LineSink& out, const Statement& stmt, std::string_view indent,
                                           const StatementPattern& pattern) {
   auto m = pattern.match(stmt.raw_text);
-  if (!m) write_todo_line(out, indent, stmt.raw_text);
+  if (!m) keep_as_comment(out, stmt, indent);
   return m;
 }
 
@@ -26,7 +31,7 @@ void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_v
     line += to_camel_case(word);
     for (std::string_view p : parts) line += p;
   });
-  if (!any) write_todo_line(out, indent, stmt.raw_text);
+  if (!any) keep_as_comment(out, stmt, indent);
 }
 
 }  // namespace cobridge

@@ -40,23 +40,34 @@ TEST(ConsoleFileStatements, Translations) {
       {T::CLOSE, "CLOSE F WITH LOCK", {"fHandler.close();", "withHandler.close();", "lockHandler.close();"}},
       {T::CLOSE, "CLOSE", {"// TODO: CLOSE"}},
       {T::READ, "READ IN-FILE", {"String inFileRecord = inFileHandler.readRecord();"}},
-      {T::READ,
-       "READ IN-FILE AT END MOVE 'Y' TO WS-EOF",
-       {"String inFileRecord = inFileHandler.readRecord();", "if (inFileRecord == null) {",
-        "    // AT END processing", "}"}},
-      {T::READ, "READ IN-FILE AT END", {"String inFileRecord = inFileHandler.readRecord();"}},
-      {T::READ,
-       "READ F NEXT RECORD INTO R NOT AT END ADD 1 TO N",
-       {"String fRecord = fHandler.readRecord();", "if (fRecord == null) {", "    // AT END processing", "}"}},
       {T::READ, "READ", {"// TODO: READ"}},
       {T::WRITE, "WRITE OUT-REC", {"outRecHandler.writeRecord(outRec.toString());"}},
       {T::WRITE, "WRITE OUT-REC FROM WS-LINE AFTER ADVANCING 1", {"outRecHandler.writeRecord(outRec.toString());"}},
       {T::WRITE, "WRITE", {"// TODO: WRITE"}},
   };
   for (const auto& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
-  EXPECT_EQ(translate(T::READ, "READ F AT END X", 1),
-            (Lines{"    String fRecord = fHandler.readRecord();", "    if (fRecord == null) {",
-                   "        // AT END processing", "    }"}));
+}
+
+// READ's AT END branch runs when no record was left, NOT AT END otherwise.
+TEST(ConsoleFileStatements, ReadBranches) {
+  Statement both(T::READ, "READ F");
+  both.else_children.push_back(Statement(T::MOVE, "MOVE 'Y' TO WS-EOF"));
+  both.children.push_back(Statement(T::ADD, "ADD 1 TO N"));
+  EXPECT_EQ(translate(both, 1), (Lines{"    String fRecord = fHandler.readRecord();", "    if (fRecord == null) {",
+                                       "        // AT END processing", "        wsEof = \"Y\";", "    } else {",
+                                       "        n += 1;", "    }"}));
+  Statement at_end(T::READ, "READ F");
+  at_end.else_children.push_back(Statement(T::CONTINUE, "CONTINUE"));
+  EXPECT_EQ(translate(at_end), (Lines{"String fRecord = fHandler.readRecord();", "if (fRecord == null) {",
+                                      "    // AT END processing", "    // CONTINUE", "}"}));
+  Statement not_at_end(T::READ, "READ F");
+  not_at_end.children.push_back(Statement(T::ADD, "ADD 1 TO N"));
+  EXPECT_EQ(translate(not_at_end),
+            (Lines{"String fRecord = fHandler.readRecord();", "if (fRecord != null) {", "    n += 1;", "}"}));
+  // A READ whose shape fits no pattern still keeps its branches.
+  Statement bare(T::READ, "READ");
+  bare.else_children.push_back(Statement(T::CONTINUE, "CONTINUE"));
+  EXPECT_EQ(translate(bare), (Lines{"// TODO: READ", "{", "    // CONTINUE", "}"}));
 }
 
 TEST(ConsoleFileEndToEnd, FileLoopFromSource) {
@@ -84,6 +95,9 @@ TEST(ConsoleFileEndToEnd, FileLoopFromSource) {
                 "        String inFileRecord = inFileHandler.readRecord();",
                 "        if (inFileRecord == null) {",
                 "            // AT END processing",
+                "            wsEof = \"Y\";",
+                "        } else {",
+                "            wsCount += 1;",
                 "        }",
                 "        System.out.println(\"Records: \" + wsCount);",
                 "        wsAnswer = scanner.nextLine();",

@@ -35,12 +35,18 @@ INSTANTIATE_TEST_SUITE_P(
         InteropCase{T::CALL, "call \"CALC-TAX\"",
                     {"// CALL to external program: CALC-TAX", "CalcTax calcTaxInstance = new CalcTax();",
                      "calcTaxInstance.execute();"}},
-        // Mixed quotes fit; every word after USING but BY/REFERENCE/CONTENT/VALUE counts.
-        InteropCase{T::CALL, "CALL 'Pay_Roll\" USING A, B RETURNING C by value OMITTED",
-                    {"// CALL to external program: Pay_Roll", "PayRoll payRollInstance = new PayRoll();",
-                     "payRollInstance.execute(a,, b, returning, c, omitted);"}},
+        // Mixed quotes fit; every word after USING but BY/REFERENCE/CONTENT/VALUE counts, up to
+        // RETURNING, whose item receives the result; words after that item are kept.
+        InteropCase{T::CALL, "CALL 'Pay_Roll\" USING A, B OMITTED RETURNING C by value",
+                    {"// TODO: by value", "// CALL to external program: Pay_Roll",
+                     "PayRoll payRollInstance = new PayRoll();", "c = payRollInstance.execute(a,, b, omitted);"}},
+        InteropCase{T::CALL, "CALL 'PGM' GIVING WS-RC",
+                    {"// CALL to external program: PGM", "Pgm pgmInstance = new Pgm();",
+                     "wsRc = pgmInstance.execute();"}},
+        // Words that are neither USING nor RETURNING (the parser takes phrases off) are kept.
         InteropCase{T::CALL, "CALL 'PGM' ON EXCEPTION DISPLAY X",
-                    {"// CALL to external program: PGM", "Pgm pgmInstance = new Pgm();", "pgmInstance.execute();"}},
+                    {"// TODO: ON EXCEPTION DISPLAY X", "// CALL to external program: PGM", "Pgm pgmInstance = new Pgm();",
+                     "pgmInstance.execute();"}},
         InteropCase{T::CALL, "CALL WS-PROG USING X", {"// TODO: CALL WS-PROG USING X"}},
         InteropCase{T::CALL, "CALL 'MY PROG'", {"// TODO: CALL 'MY PROG'"}},
         InteropCase{T::CALL, "CALL 'cbl_toupper' USING WS-NAME",
