@@ -175,6 +175,7 @@ void write_loop(LineSink& out, const Statement& stmt, const Indent& indent, cons
   const int depth = indent.depth();
   BlockContext inner = indent.context();
   if (in_line) {
+    inner.in_loop = true;
     inner.loop_depth = depth;
     inner.break_needs_label = loop.kind == LoopKind::ONCE || loop.kind == LoopKind::UNRECOGNISED ||
                               (loop.kind == LoopKind::VARYING && loop.varying.size() > 1);
@@ -363,7 +364,7 @@ void _gen_goback(LineSink& out, const Statement& stmt, const Indent& indent) {
 // every other EXIT, whatever words follow it, leaves the paragraph's method.
 void _gen_exit(LineSink& out, const Statement& stmt, const Indent& indent) {
   const BlockContext& context = indent.context();
-  const ExitKind kind = context.loop_depth == 0 ? ExitKind::OTHER : exit_kind(stmt.raw_text);
+  const ExitKind kind = context.in_loop ? exit_kind(stmt.raw_text) : ExitKind::OTHER;
   const bool leaves = kind == ExitKind::PERFORM || (kind == ExitKind::PERFORM_CYCLE && context.cycle_leaves);
   if (leaves) {
     if (!context.break_needs_label) return out.line({indent, "break;"});

@@ -37,55 +37,6 @@ bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
 
 // ---- STRING ------------------------------------------------------------------
 
-// The operands of a statement's text, in order: literals whole (doubled quotes
-// included), a subscript or reference modification with the name before it,
-// even across blanks, OF and IN qualification with both names, and FUNCTION or
-// ALL with the word after them. Blanks, commas and semicolons separate.
-std::vector<std::string_view> operands_of(std::string_view text) {
-  auto separates = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r'; };
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (separates(text[i])) {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    int parentheses = 0;
-    while (i < text.size() && (parentheses > 0 || !separates(text[i]))) {
-      const char c = text[i];
-      if (c == '\'' || c == '"') {
-        // To the closing quote; a doubled quote stands for one inside.
-        ++i;
-        while (i < text.size() && !(text[i] == c && (i + 1 >= text.size() || text[i + 1] != c))) {
-          i += text[i] == c ? 2 : 1;
-        }
-      } else if (c == '(') {
-        ++parentheses;
-      } else if (c == ')' && parentheses > 0) {
-        --parentheses;
-      }
-      if (i < text.size()) ++i;
-    }
-    words.push_back(text.substr(start, i - start));
-  }
-  // Joins words into operands: the span from the first word's start to the last one's end.
-  std::vector<std::string_view> operands;
-  bool joins_next = false;
-  for (std::string_view word : words) {
-    const std::string upper = text::to_upper(word);
-    const bool qualifier = upper == "OF" || upper == "IN";
-    if (!operands.empty() && (joins_next || word.front() == '(' || qualifier)) {
-      std::string_view& last = operands.back();
-      last = std::string_view(last.data(), static_cast<std::size_t>(word.data() + word.size() - last.data()));
-    } else {
-      operands.push_back(word);
-    }
-    joins_next = qualifier || upper == "FUNCTION" || upper == "ALL";
-  }
-  return operands;
-}
-
 struct StringItem {
   std::string_view operand;
   std::string_view delimiter;  // empty: no DELIMITED phrase, the whole item
@@ -101,7 +52,7 @@ std::optional<StringStatement> parse_string_statement(std::string_view raw) {
   static const StatementPattern string_shape("STRING ~ {rest}");
   const auto m = string_shape.match(raw);
   if (!m) return std::nullopt;
-  const std::vector<std::string_view> operands = operands_of((*m)[0]);
+  const std::vector<std::string_view> operands = statement_operands((*m)[0]);
   StringStatement parsed;
   std::size_t pending = 0;  // items still waiting for their delimiter
   for (std::size_t i = 0; i < operands.size(); ++i) {
@@ -116,10 +67,7 @@ std::optional<StringStatement> parse_string_statement(std::string_view raw) {
     } else if (upper == "INTO") {
       if (i + 1 >= operands.size()) return std::nullopt;
       parsed.target = operands[i + 1];
-      if (i + 2 < operands.size()) {
-        const std::string_view after = operands[i + 2];
-        parsed.rest = text::trim(raw.substr(static_cast<std::size_t>(after.data() - raw.data())));
-      }
+      if (i + 2 < operands.size()) parsed.rest = text_from(raw, operands[i + 2]);
       return parsed;
     } else {
       parsed.items.push_back({operands[i], {}});

@@ -75,7 +75,8 @@ inline constexpr std::string_view INDENT_UNIT = "    ";
 // What encloses a statement's lines in the Java: the loops of in-line PERFORMs,
 // which EXIT PERFORM leaves or continues, and their counters.
 struct BlockContext {
-  int loop_depth = 0;              // depth of the innermost in-line loop's first line; 0: none
+  bool in_loop = false;            // inside the body of an in-line PERFORM
+  int loop_depth = 0;              // the depth of that PERFORM's first line
   bool break_needs_label = false;  // a plain break would not leave that loop (a switch or an inner loop is between)
   bool cycle_leaves = false;       // the in-line PERFORM is a plain block: ending its pass leaves it
   int counted_loops = 0;           // in-line counted loops around, each with a counter of its own

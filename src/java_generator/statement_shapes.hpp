@@ -38,11 +38,11 @@ inline constexpr std::string_view LOOP_VARYING_SHAPE = "VARYING|AFTER _ {run} _ 
 inline constexpr std::string_view LOOP_VARYING_BY_ONE_SHAPE = "VARYING|AFTER _ {run} _ FROM _ {short} _ UNTIL _ {rest}";
 inline constexpr std::string_view LOOP_TIMES_SHAPE = "{short} _ TIMES ~ {rest}";
 inline constexpr std::string_view DISPLAY_SHAPE = "DISPLAY _ {rest}";
-inline constexpr std::string_view ACCEPT_SHAPE = "ACCEPT _ {run}";
+inline constexpr std::string_view ACCEPT_SHAPE = "ACCEPT _ {run} ~ {rest}";
 inline constexpr std::string_view OPEN_SHAPE = "OPEN _ INPUT|OUTPUT|I-O|EXTEND _ {rest}";
 inline constexpr std::string_view CLOSE_SHAPE = "CLOSE _ {rest}";
-inline constexpr std::string_view READ_SHAPE = "READ _ {run}";
-inline constexpr std::string_view WRITE_SHAPE = "WRITE _ {run}";
+inline constexpr std::string_view READ_SHAPE = "READ _ {run} ~ {rest}";
+inline constexpr std::string_view WRITE_SHAPE = "WRITE _ {run} ~ {rest}";
 inline constexpr std::string_view QUALIFIED_NAME_SHAPE = "{run} _ OF _ {run}";
 
 }  // namespace cobridge

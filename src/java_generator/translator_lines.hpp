@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "cobol_parser/program_model.hpp"
 #include "java_generator/line_sink.hpp"
@@ -34,5 +35,15 @@ std::optional<PatternMatch> match_or_todo(LineSink& out, const Statement& stmt, 
 // dropped without a trace.
 void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent,
                              std::string_view receivers, std::initializer_list<std::string_view> parts);
+
+// The operands of a statement's text, in order: literals whole (doubled quotes
+// included), a subscript or reference modification with the name before it,
+// even across blanks, OF and IN qualification with both names, and FUNCTION or
+// ALL with the word after them. Blanks, commas and semicolons separate. Each
+// piece views `text`.
+std::vector<std::string_view> statement_operands(std::string_view text);
+
+// The rest of `text` from the start of `piece` (which views `text`), trimmed.
+std::string_view text_from(std::string_view text, std::string_view piece);
 
 }  // namespace cobridge

@@ -24,7 +24,8 @@ TEST(ConsoleFileStatements, Translations) {
       {T::DISPLAY, "DISPLAY WS-TAB(WS-I)", {"System.out.println(wsTab.get(wsI - 1));"}},
       {T::DISPLAY, "DISPLAY", {"// TODO: DISPLAY"}},
       {T::ACCEPT, "ACCEPT WS-NAME", {"wsName = scanner.nextLine();"}},
-      {T::ACCEPT, "ACCEPT WS-DATE FROM DATE", {"wsDate = scanner.nextLine();"}},
+      // A source other than the console has no such form; it is kept.
+      {T::ACCEPT, "ACCEPT WS-DATE FROM DATE", {"// TODO: FROM DATE", "wsDate = scanner.nextLine();"}},
       {T::ACCEPT, "ACCEPT", {"// TODO: ACCEPT"}},
       {T::OPEN, "OPEN INPUT IN-FILE", {"inFileHandler.open(\"INPUT\");"}},
       {T::OPEN, "open i-o MASTER-FILE", {"masterFileHandler.open(\"I-O\");"}},
@@ -40,9 +41,22 @@ TEST(ConsoleFileStatements, Translations) {
       {T::CLOSE, "CLOSE F WITH LOCK", {"fHandler.close();", "withHandler.close();", "lockHandler.close();"}},
       {T::CLOSE, "CLOSE", {"// TODO: CLOSE"}},
       {T::READ, "READ IN-FILE", {"String inFileRecord = inFileHandler.readRecord();"}},
+      {T::READ, "READ IN-FILE NEXT RECORD", {"String inFileRecord = inFileHandler.readRecord();"}},
+      // INTO copies a record that was read; KEY IS and lock phrases have no Java form.
+      {T::READ,
+       "READ F INTO WS-REC KEY IS WS-KEY",
+       {"// TODO: KEY IS WS-KEY", "String fRecord = fHandler.readRecord();", "if (fRecord != null) {",
+        "    wsRec = fRecord;", "}"}},
       {T::READ, "READ", {"// TODO: READ"}},
       {T::WRITE, "WRITE OUT-REC", {"outRecHandler.writeRecord(outRec.toString());"}},
-      {T::WRITE, "WRITE OUT-REC FROM WS-LINE AFTER ADVANCING 1", {"outRecHandler.writeRecord(outRec.toString());"}},
+      // FROM moves the item to the record first; ADVANCING has no Java form.
+      {T::WRITE,
+       "WRITE OUT-REC FROM WS-LINE AFTER ADVANCING 1",
+       {"outRec = wsLine;", "// TODO: AFTER ADVANCING 1", "outRecHandler.writeRecord(outRec.toString());"}},
+      {T::WRITE, "WRITE OUT-REC FROM WS-HEADER", {"outRec = wsHeader;", "outRecHandler.writeRecord(outRec.toString());"}},
+      {T::WRITE,
+       "WRITE OUT-REC BEFORE ADVANCING PAGE",
+       {"// TODO: BEFORE ADVANCING PAGE", "outRecHandler.writeRecord(outRec.toString());"}},
       {T::WRITE, "WRITE", {"// TODO: WRITE"}},
   };
   for (const auto& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
