@@ -262,12 +262,15 @@ std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::st
   Emitter out{indent, {}};
   out.line("// EXEC CICS " + block.command);
   const std::string type = block.parameters.get("type", "OTHER");
+  const Options options{block};
   if (type == "OTHER") {
     out.line("// TODO: CICS " + block.command + " - manual conversion required");
-    out.line("// " + std::string(text::first_chars(block.raw_text, 100)));
+    const std::string_view quoted_text = text::first_chars(block.raw_text, 100);
+    out.line("// " + std::string(quoted_text));
+    // Options beyond the quoted start are kept all the same.
+    if (quoted_text.size() < block.raw_text.size()) keep_unused_options(options, out);
     return std::move(out.lines);
   }
-  const Options options{block};
   for (const CicsCommand& row : CICS_COMMANDS) {
     if (row.type == type && row.command == block.command) {
       row.translate(options, out);

@@ -145,13 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"WEB SEND FROM(X)",
                  {"// TODO: CICS WEB - manual conversion required", "// EXEC CICS WEB SEND FROM(X) END-EXEC"}}));
 
+// The options beyond the quoted hundred characters are kept on a TODO line.
 TEST(ExecCics, OtherCommandQuotesTheFirstHundredCharacters) {
-  const std::string text = "EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é) END-EXEC";
+  const std::string text = "EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é) RESP(WS-RESP) END-EXEC";
   const std::optional<ExecBlock> block = parse_exec_block(text);
   ASSERT_TRUE(block.has_value());
   EXPECT_EQ(generate_exec_cics_java(*block, "    "),
             (Lines{"    // EXEC CICS WEB", "    // TODO: CICS WEB - manual conversion required",
-                   "    // EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é"}));
+                   "    // EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é",
+                   "    // TODO: INTO(" + std::string(72, 'X') + "é) RESP(WS-RESP)"}));
 }
 
 TEST(ExecCics, ToCamel) {
