@@ -210,7 +210,8 @@ void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern to_truth(SET_TRUTH_SHAPE);
   static const StatementPattern up_down(SET_UP_DOWN_SHAPE);
   static const StatementPattern to_value(SET_TO_SHAPE);
-  if (auto m = to_truth.match(stmt.raw_text)) {
+  // TRUE and FALSE as whole words: SET X TO TRUE-VALUE sets X to an item.
+  if (auto m = to_truth.match(stmt.raw_text); m && (*m)[2].empty()) {
     return out.line({indent, to_camel_case((*m)[0]), " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"});
   }
   if (auto m = up_down.match(stmt.raw_text)) {

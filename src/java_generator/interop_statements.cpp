@@ -72,6 +72,20 @@ std::string found_name(const Regex& pattern, std::string_view subject, std::stri
   return m ? to_camel_case(m->group(1)) : std::string(fallback);
 }
 
+// What follows the part of a statement that was translated, less the one
+// phrase `used` (when it stands there), kept on a TODO line if anything is left.
+void keep_rest(LineSink& out, std::string_view indent, std::string_view rest, const Regex* used = nullptr) {
+  rest = text::trim(rest);
+  std::string kept(rest);
+  if (const auto m = used ? used->search(rest) : std::nullopt) {
+    kept = std::string(text::trim(rest.substr(0, m->start())));
+    const std::string_view after = text::trim(m->suffix());
+    if (!kept.empty() && !after.empty()) kept += ' ';
+    kept += after;
+  }
+  if (!kept.empty()) write_todo_line(out, indent, kept);
+}
+
 // Whether every line is a comment: the vendor translators keep what they do not
 // know as comments of their own wording.
 bool only_comments(const std::vector<std::string>& lines) {
@@ -146,6 +160,7 @@ void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& inden
   out.line({indent, "marshaller.marshal(", source, ", sw);"});
   out.line({indent, target, " = sw.toString();"});
   out.line({indent, "int ", count_var, " = ", target, ".length();"});
+  keep_rest(out, indent, m->suffix(), &count_in);
 }
 
 void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -159,6 +174,7 @@ void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) 
   out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(",
             to_camel_case(m->group(1)), ".getBytes()));"});
   out.line({indent, found_name(procedure, stmt.raw_text, "processXml"), "(xmlDoc);"});
+  keep_rest(out, indent, m->suffix(), &procedure);
 }
 
 void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -167,6 +183,7 @@ void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& inde
   if (!m) return;
   write_object_mapper(out, indent, "JSON GENERATE");
   out.line({indent, to_camel_case(m->group(1)), " = mapper.writeValueAsString(", to_camel_case(m->group(2)), ");"});
+  keep_rest(out, indent, m->suffix());
 }
 
 void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -179,6 +196,7 @@ void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent)
   // The class name comes from the Java name, not the COBOL one: WS-REC gives Wsrec.
   out.line({indent, target, " = mapper.readValue(", to_camel_case(m->group(1)), ", ", to_pascal_case(target),
             ".class);"});
+  keep_rest(out, indent, m->suffix(), &into);
 }
 
 void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -190,7 +208,8 @@ void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
 
   if (const auto m = own.search(raw)) {
     const std::string_view target = text::to_upper(m->group(1)) == "SELF" ? "this" : "super";
-    return out.line({indent, target, ".", to_camel_case(m->group(2)), "();"});
+    out.line({indent, target, ".", to_camel_case(m->group(2)), "();"});
+    return keep_rest(out, indent, m->suffix());
   }
   const auto m = search_or_todo(out, stmt, indent, general, "INVOKE");
   if (!m) return;

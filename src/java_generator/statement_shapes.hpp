@@ -20,7 +20,7 @@ inline constexpr std::string_view DIVIDE_GIVING_SHAPE = "DIVIDE _ {short} _ BY|I
 inline constexpr std::string_view DIVIDE_INTO_SHAPE = "DIVIDE _ {short} _ INTO _ {rest}";
 inline constexpr std::string_view COMPUTE_SHAPE = "COMPUTE _ {run} ~ = ~ {rest}";
 inline constexpr std::string_view INITIALIZE_SHAPE = "INITIALIZE _ {rest}";
-inline constexpr std::string_view SET_TRUTH_SHAPE = "SET _ {run} _ TO _ TRUE|FALSE";
+inline constexpr std::string_view SET_TRUTH_SHAPE = "SET _ {run} _ TO _ TRUE|FALSE ~ {rest}";
 inline constexpr std::string_view SET_UP_DOWN_SHAPE = "SET _ {run} _ UP|DOWN _ BY _ {run}";
 inline constexpr std::string_view SET_TO_SHAPE = "SET _ {run} _ TO _ {rest}";
 inline constexpr std::string_view IF_SHAPE = "IF _ {rest}";

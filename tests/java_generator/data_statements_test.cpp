@@ -86,7 +86,9 @@ TEST(DataStatements, InitializeStringAndSet) {
         "sb.append(\" \");", "b = sb.toString();", "// TODO: WITH POINTER WS-P"}},
       {T::STRING, "STRING A DELIMITED BY SIZE", {"// TODO: STRING A DELIMITED BY SIZE"}},
       {T::SET, "SET EOF-FLAG TO TRUE", {"eofFlag = true;"}},
-      {T::SET, "SET X TO TRUE-VALUE", {"x = true;"}},
+      // TRUE and FALSE count as whole words only.
+      {T::SET, "SET X TO TRUE-VALUE", {"x = trueValue;"}},
+      {T::SET, "SET X TO FALSE", {"x = false;"}},
       {T::SET, "set x to false", {"x = false;"}},
       {T::SET, "SET WS-IDX UP BY 1", {"wsIdx += 1;"}},
       {T::SET, "SET P DOWN BY WS-N", {"p -= wsN;"}},
