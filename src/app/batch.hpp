@@ -9,7 +9,7 @@
 
 #include "app/cli_options.hpp"
 #include "app/progress_line.hpp"
-#include "app/source_discovery.hpp"
+#include "driver/source_discovery.hpp"
 
 namespace cobridge {
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct CopybookExpansion {
 // of more than MAX_REPLACING_PAIRS pairs, and when a member cannot be read.
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibrary& library,
                                    std::size_t max_bytes = MAX_COPYBOOK_EXPANSION_BYTES);
+
+// The same from a library of `folders` whose members are read with `encoding`
+// and normalised like a program; with no folders the lines stay as written.
+CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<std::filesystem::path>& folders,
+                                   const std::string& encoding);
 
 // The console lines for the report's warnings, each ending with a line feed.
 std::string copybook_warning_lines(const CopybookReport& report);

@@ -15,12 +15,6 @@ std::string to_camel_case(std::string_view cobol_name);
 // The Java type name of an elementary item, e.g. "int", "String", "java.math.BigDecimal".
 std::string pic_to_java_type(std::string_view picture, std::string_view usage = "");
 
-// The general paths behind the ASCII shortcuts of the two rules above, for any
-// text: casing through the full Unicode mapping, and pictures read as runs of
-// upper-cased characters (`by_runs` false takes the shortcuts as usual).
-std::string _pascal_case_by_rule(std::string_view cobol_name);
-std::string _pic_to_java_type(std::string_view picture, std::string_view usage, bool by_runs);
-
 // The 39 words that begin a statement, and the 16 scope terminators (upper case).
 extern const std::array<std::string_view, 39> COBOL_VERBS;
 extern const std::array<std::string_view, 16> BLOCK_TERMINATORS;

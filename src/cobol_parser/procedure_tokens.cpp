@@ -129,7 +129,7 @@ constexpr std::size_t longest_keyword() {
   for (const KeywordEntry& entry : KEYWORDS) longest = std::max(longest, entry.text.size());
   return longest;
 }
-constexpr std::size_t kLongestKeyword = longest_keyword();
+constexpr std::size_t LONGEST_KEYWORD = longest_keyword();
 
 // A word of up to 16 bytes packed into two integers, so that looking a word up
 // costs a few integer comparisons.
@@ -138,7 +138,7 @@ struct PackedWord {
   std::uint64_t low = 0;
   constexpr auto operator<=>(const PackedWord&) const = default;
 };
-static_assert(kLongestKeyword <= 2 * sizeof(std::uint64_t));
+static_assert(LONGEST_KEYWORD <= 2 * sizeof(std::uint64_t));
 
 constexpr void pack_byte(PackedWord& packed, std::size_t index, char c) {
   std::uint64_t& half = index < 8 ? packed.high : packed.low;
@@ -170,7 +170,7 @@ Keyword look_up(const PackedWord& word) {
 
 // keyword_of for a word known to be ASCII.
 Keyword keyword_of_ascii(std::string_view word) {
-  if (word.empty() || word.size() > kLongestKeyword || !text::is_ascii_letter(word[0])) return Keyword::NONE;
+  if (word.empty() || word.size() > LONGEST_KEYWORD || !text::is_ascii_letter(word[0])) return Keyword::NONE;
   PackedWord packed;
   for (std::size_t i = 0; i < word.size(); ++i) pack_byte(packed, i, text::ascii_upper(word[i]));
   return look_up(packed);
@@ -490,7 +490,7 @@ class LineTokenizer {
 }  // namespace
 
 Keyword keyword_of_upper(std::string_view upper_word) {
-  if (upper_word.empty() || upper_word.size() > kLongestKeyword) return Keyword::NONE;
+  if (upper_word.empty() || upper_word.size() > LONGEST_KEYWORD) return Keyword::NONE;
   PackedWord packed;
   for (std::size_t i = 0; i < upper_word.size(); ++i) pack_byte(packed, i, upper_word[i]);
   return look_up(packed);
@@ -500,7 +500,7 @@ Keyword keyword_of(std::string_view word) {
   if (text::is_ascii(word)) return keyword_of_ascii(word);
   // Upper-casing can shorten a word (the long s takes two bytes, its S one),
   // never by more than half.
-  if (word.size() > 2 * kLongestKeyword) return Keyword::NONE;
+  if (word.size() > 2 * LONGEST_KEYWORD) return Keyword::NONE;
   return keyword_of_upper(text::to_upper(word));
 }
 

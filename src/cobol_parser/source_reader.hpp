@@ -1,5 +1,4 @@
 // Reading and decoding COBOL source files, and splitting text into lines.
-// (read_source_text and split_source_lines are declared in cobol_parser.hpp.)
 #pragma once
 
 #include <string>
@@ -11,10 +10,10 @@ namespace cobridge {
 // Which characters end a line.
 enum class LineBreaks {
   // LF, CR LF and a lone CR: how a source file is read.
-  kFile,
+  SOURCE_FILE,
   // Every line boundary Unicode text knows: LF, CR, CR LF, VT, FF, the separators
   // U+001C to U+001E, NEL, LINE SEPARATOR and PARAGRAPH SEPARATOR.
-  kAll,
+  ALL,
 };
 
 // Splits at the chosen line breaks. Pieces carry no line end, and a text that ends
@@ -45,10 +44,27 @@ class LineCursor {
   std::size_t next_cr_ = 0;
 };
 
+// Calls on_line(piece, ended) for each piece split_lines cuts, `ended` telling
+// whether a line break followed it.
+template <typename OnLine>
+void for_each_line(std::string_view text, LineBreaks breaks, OnLine&& on_line) {
+  LineCursor cursor(text, breaks);
+  std::string_view line;
+  bool ended = false;
+  while (cursor.next(line, ended)) on_line(line, ended);
+}
+
 // Decodes bytes with the named encoding (any name ICU knows). Undecodable bytes
 // become U+FFFD; a byte-order mark is kept. Throws std::runtime_error naming the
 // encoding when it is unknown.
 std::string decode_bytes(std::string_view bytes, const std::string& encoding);
+
+// Reads a whole file and decodes it with the named encoding; undecodable bytes
+// become U+FFFD and a byte-order mark is kept. Throws std::runtime_error naming
+// the path (or the encoding) when the file cannot be read or the encoding is unknown.
+std::string read_source_text(const std::string& path, const std::string& encoding);
+// Splits at LF, CR LF and lone CR; the pieces carry no line ends.
+std::vector<std::string> split_source_lines(std::string_view text);
 
 // The whole content of a regular file. Throws std::runtime_error with the
 // system's reason and the path when it cannot be read.

@@ -169,7 +169,7 @@ struct PhraseMatch {
 
 // The literal target of a CALL statement, if any.
 std::optional<std::string> call_target(std::string_view text) {
-  static const Regex pattern(R"(CALL\s+['"](\S+)['"])", Regex::kIgnoreCase);
+  static const Regex pattern(R"(CALL\s+['"](\S+)['"])", Regex::IGNORE_CASE);
   auto m = pattern.search(text);
   if (!m) return std::nullopt;
   return std::string(m->group(1));

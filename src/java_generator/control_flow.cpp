@@ -33,7 +33,7 @@ bool is_switch_form(const Statement& evaluate) { return text::to_upper(evaluate_
 enum class ExitKind { OTHER, PERFORM, PERFORM_CYCLE };
 
 ExitKind exit_kind(std::string_view raw) {
-  static const Regex exit_perform(R"(EXIT\s+PERFORM(\s+CYCLE)?\s*)", Regex::kIgnoreCase);
+  static const Regex exit_perform(R"(EXIT\s+PERFORM(\s+CYCLE)?\s*)", Regex::IGNORE_CASE);
   const auto m = exit_perform.full_match(raw);
   if (!m) return ExitKind::OTHER;
   return m->matched(1) ? ExitKind::PERFORM_CYCLE : ExitKind::PERFORM;
@@ -94,7 +94,7 @@ struct LoopPhrase {
 
 // The text cut before each whole word AFTER that stands outside literals.
 std::vector<std::string_view> split_at_after(std::string_view text) {
-  static const Regex after_or_literal(R"('[^']*'?|"[^"]*"?|\bAFTER\b)", Regex::kIgnoreCase);
+  static const Regex after_or_literal(R"('[^']*'?|"[^"]*"?|\bAFTER\b)", Regex::IGNORE_CASE);
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
   for (const RegexMatch& m : after_or_literal.find_all(text)) {
@@ -120,7 +120,7 @@ LoopPhrase parse_loop_phrase(std::string_view phrase) {
   static const StatementPattern test(LOOP_TEST_SHAPE);
   static const StatementPattern until(LOOP_UNTIL_SHAPE);
   static const StatementPattern times(LOOP_TIMES_SHAPE);
-  static const Regex until_exit(R"(UNTIL\s+EXIT)", Regex::kIgnoreCase);
+  static const Regex until_exit(R"(UNTIL\s+EXIT)", Regex::IGNORE_CASE);
   LoopPhrase loop;
   phrase = text::trim(phrase);
   auto m = with_test.match(phrase);

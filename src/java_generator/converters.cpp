@@ -179,7 +179,7 @@ const std::vector<std::unique_ptr<CompiledRule>>& relation_rules() {
     std::vector<std::unique_ptr<CompiledRule>> out;
     for (const PhraseRule& r : RELATION_RULES) {
       // Regex cannot move, so each rule is built in place.
-      out.emplace_back(new CompiledRule{Regex(word_phrase_pattern(r.phrase), Regex::kIgnoreCase), r.java,
+      out.emplace_back(new CompiledRule{Regex(word_phrase_pattern(r.phrase), Regex::IGNORE_CASE), r.java,
                                         lead_word_bit(r.phrase.substr(0, r.phrase.find(' ')))});
     }
     return out;
@@ -217,7 +217,7 @@ std::string class_tests(std::string s, bool ascii) {
 }
 
 std::string figurative_words(std::string s, bool ascii) {
-  static const Regex words(word_phrase_pattern("SPACE|SPACES|ZERO|ZEROS|ZEROES"), Regex::kIgnoreCase);
+  static const Regex words(word_phrase_pattern("SPACE|SPACES|ZERO|ZEROS|ZEROES"), Regex::IGNORE_CASE);
   if (ascii && !contains_ci(s, "SPACE") && !contains_ci(s, "ZERO")) return s;
   return words.replace_all(
       s, [](const RegexMatch& m) { return std::string(text::to_upper(m.group()).front() == 'S' ? "\"\"" : "0"); });

@@ -18,8 +18,8 @@ namespace cobridge {
 
 namespace {
 
-constexpr unsigned AT_START = Regex::kAnchored | Regex::kIgnoreCase | Regex::kDotAll;
-constexpr unsigned ANYWHERE = Regex::kIgnoreCase | Regex::kDotAll;
+constexpr unsigned AT_START = Regex::ANCHORED | Regex::IGNORE_CASE | Regex::DOT_ALL;
+constexpr unsigned ANYWHERE = Regex::IGNORE_CASE | Regex::DOT_ALL;
 
 // The start of a statement's text quoted in a comment line.
 std::string_view first80(std::string_view raw) { return text::first_chars(raw, 80); }

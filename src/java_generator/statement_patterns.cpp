@@ -96,7 +96,7 @@ PatternMatch pieces_of(const RegexMatch& m) {
 
 StatementPattern::StatementPattern(std::string_view shape, Scope scope)
     : regex_(regex_of(shape, scope),
-             Regex::kIgnoreCase | Regex::kDotAll | (scope == Scope::AT_START ? Regex::kAnchored : Regex::kNone)) {}
+             Regex::IGNORE_CASE | Regex::DOT_ALL | (scope == Scope::AT_START ? Regex::ANCHORED : Regex::NONE)) {}
 
 std::optional<PatternMatch> StatementPattern::match(std::string_view text) const {
   auto m = regex_.search(text);

@@ -14,6 +14,8 @@ constexpr bool is_ascii_alnum(char c) { return is_ascii_letter(c) || is_ascii_di
 constexpr bool is_ascii_word_char(char c) { return is_ascii_alnum(c) || c == '_'; }
 // Blank, tab and the line ends (the ASCII members of Unicode White_Space).
 constexpr bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// An apostrophe or a quotation mark, the quotes of COBOL literals.
+constexpr bool is_ascii_quote(char c) { return c == '\'' || c == '"'; }
 constexpr char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace cobridge {
@@ -14,5 +15,10 @@ int decimal_digit_value(char32_t cp);
 // Reads the run of decimal digits that starts at byte `pos` and moves `pos` past it.
 // The value saturates at `cap`; `digits` counts the digits read (0 when none).
 std::uint64_t read_decimal(std::string_view s, std::size_t& pos, std::uint64_t cap, std::size_t& digits);
+
+// Reads a PICTURE repeat count, "(" with one or more decimal digits and ")", at
+// `pos`: its value saturated at `cap`, with `pos` moved past the ")". Nothing,
+// and `pos` unchanged, when no count stands there.
+std::optional<std::uint64_t> read_repeat_count(std::string_view s, std::size_t& pos, std::uint64_t cap);
 
 }  // namespace cobridge

@@ -38,25 +38,25 @@ class RegexMatch {
  private:
   // Patterns have few groups, so a match keeps its offsets in place and costs no
   // allocation; only a pattern with more groups spills to the heap.
-  static constexpr std::size_t kInlineOffsets = 20;
-  std::size_t offset(std::size_t i) const { return count_ <= kInlineOffsets ? inline_[i] : spill_[i]; }
+  static constexpr std::size_t INLINE_OFFSETS = 20;
+  std::size_t offset(std::size_t i) const { return count_ <= INLINE_OFFSETS ? inline_[i] : spill_[i]; }
 
   std::string_view subject_;
   std::size_t count_ = 0;
-  std::array<std::size_t, kInlineOffsets> inline_{};
+  std::array<std::size_t, INLINE_OFFSETS> inline_{};
   std::vector<std::size_t> spill_;
 };
 
 class Regex {
  public:
   enum Flag : unsigned {
-    kNone = 0,
-    kIgnoreCase = 1u << 0,  // caseless matching
-    kDotAll = 1u << 1,      // "." also matches line ends
-    kAnchored = 1u << 2,    // match only at the start position
+    NONE = 0,
+    IGNORE_CASE = 1u << 0,  // caseless matching
+    DOT_ALL = 1u << 1,      // "." also matches line ends
+    ANCHORED = 1u << 2,     // match only at the start position
   };
 
-  explicit Regex(std::string_view pattern, unsigned flags = kNone);
+  explicit Regex(std::string_view pattern, unsigned flags = NONE);
   ~Regex();
   Regex(const Regex&) = delete;
   Regex& operator=(const Regex&) = delete;

@@ -5,14 +5,13 @@
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 #include "vendor_extensions/exec_names.hpp"
+#include "vendor_extensions/indented_lines.hpp"
 
 namespace cobridge {
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 // The block's options as the templates read them, and which of them they read.
 struct Options {
@@ -47,16 +46,10 @@ bool is_internal(std::string_view key) { return key == "type" || key == "cics_bo
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-struct Emitter {
-  std::string_view indent;
-  Lines lines;
-  void line(std::string_view text) { lines.push_back(std::string(indent) + std::string(text)); }
-};
-
 // One line per option of the block, in order of first occurrence, skipping the
 // body and type entries, options with an empty argument and `excluded` keys.
 template <typename Make>
-void each_option(const Options& o, Emitter& out, std::initializer_list<std::string_view> excluded, Make make) {
+void each_option(const Options& o, IndentedLines& out, std::initializer_list<std::string_view> excluded, Make make) {
   for (const auto& [key, value] : o.block.parameters) {
     if (is_internal(key)) continue;
     bool skip = false;
@@ -69,7 +62,7 @@ void each_option(const Options& o, Emitter& out, std::initializer_list<std::stri
 
 // The options that no template read, as written (RESP(WS-RESP) and the like),
 // kept on a TODO line of their own.
-void keep_unused_options(const Options& o, Emitter& out) {
+void keep_unused_options(const Options& o, IndentedLines& out) {
   std::string unused;
   for (const auto& [key, value] : o.block.parameters) {
     if (is_internal(key) || o.was_used(key)) continue;
@@ -86,7 +79,7 @@ std::string file_name(const Options& o) { return o.pick({"DATASET", "FILE"}, "fi
 std::string queue_name(const Options& o) { return o.pick({"QUEUE", "TD"}, "queue"); }
 std::string resource_name(const Options& o) { return o.pick({"FILE", "PROGRAM", "TRANSACTION"}, "resource"); }
 
-using Translate = void (*)(const Options&, Emitter&);
+using Translate = void (*)(const Options&, IndentedLines&);
 
 struct CicsCommand {
   std::string_view type;
@@ -96,93 +89,93 @@ struct CicsCommand {
 
 // One row per translated command; pairs missing here yield the header alone.
 constexpr CicsCommand CICS_COMMANDS[] = {
-    {"TERMINAL_IO", "SEND", [](const Options& o, Emitter& out) {
+    {"TERMINAL_IO", "SEND", [](const Options& o, IndentedLines& out) {
        out.line("cicsTerminal.sendMap(" + quoted(o.pick({"MAPSET"}, "mapset")) + ", " +
                 quoted(o.pick({"MAP"}, "map")) + ", " + o.name({"FROM"}, "data") + ");");
      }},
-    {"TERMINAL_IO", "RECEIVE", [](const Options& o, Emitter& out) {
+    {"TERMINAL_IO", "RECEIVE", [](const Options& o, IndentedLines& out) {
        out.line(o.name({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + quoted(o.pick({"MAP"}, "map")) + ");");
      }},
-    {"FILE_IO", "READ", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "READ", [](const Options& o, IndentedLines& out) {
        out.line(o.name({"INTO"}, "record") + " = cicsFile.read(" + quoted(file_name(o)) + ", " +
                 o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "WRITE", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "WRITE", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.write(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ", " +
                 o.name({"FROM"}, "record") + ");");
      }},
-    {"FILE_IO", "REWRITE", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "REWRITE", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.rewrite(" + quoted(file_name(o)) + ", " + o.name({"FROM"}, "record") + ");");
      }},
-    {"FILE_IO", "DELETE", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "DELETE", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.delete(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "STARTBR", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "STARTBR", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.startBrowse(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "READNEXT", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "READNEXT", [](const Options& o, IndentedLines& out) {
        out.line(o.name({"INTO"}, "record") + " = cicsFile.readNext(" + quoted(file_name(o)) + ");");
      }},
-    {"FILE_IO", "READPREV", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "READPREV", [](const Options& o, IndentedLines& out) {
        out.line(o.name({"INTO"}, "record") + " = cicsFile.readPrev(" + quoted(file_name(o)) + ");");
      }},
-    {"FILE_IO", "ENDBR", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "ENDBR", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.endBrowse(" + quoted(file_name(o)) + ");");
      }},
-    {"PROGRAM_CONTROL", "LINK", [](const Options& o, Emitter& out) {
+    {"PROGRAM_CONTROL", "LINK", [](const Options& o, IndentedLines& out) {
        const std::string program = quoted(o.pick({"PROGRAM"}, "subprogram"));
        // The area is what the call passes, so an argument that converts to
        // nothing (COMMAREA('')) must not leave a dangling comma.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.link(" + program + (area.empty() ? "" : ", " + area) + ");");
      }},
-    {"PROGRAM_CONTROL", "XCTL", [](const Options& o, Emitter& out) {
+    {"PROGRAM_CONTROL", "XCTL", [](const Options& o, IndentedLines& out) {
        // Like LINK, the area goes with the control it passes.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) +
                 (area.empty() ? "" : ", " + area) + ");");
        out.line("return;");
      }},
-    {"PROGRAM_CONTROL", "RETURN", [](const Options& o, Emitter& out) {
+    {"PROGRAM_CONTROL", "RETURN", [](const Options& o, IndentedLines& out) {
        const std::string transid = o.pick({"TRANSID"}, "");
        if (transid.empty()) return out.line("return;");
        // The area is handed to the next transaction; without one it has nowhere to go.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.returnToTransaction(" + quoted(transid) + (area.empty() ? "" : ", " + area) + ");");
      }},
-    {"TEMP_STORAGE", "WRITEQ", [](const Options& o, Emitter& out) {
+    {"TEMP_STORAGE", "WRITEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.writeQueue(" + quoted(queue_name(o)) + ", " + o.name({"FROM"}, "data") + ");");
      }},
-    {"TEMP_STORAGE", "READQ", [](const Options& o, Emitter& out) {
+    {"TEMP_STORAGE", "READQ", [](const Options& o, IndentedLines& out) {
        out.line(o.name({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + quoted(queue_name(o)) + ");");
      }},
-    {"TEMP_STORAGE", "DELETEQ", [](const Options& o, Emitter& out) {
+    {"TEMP_STORAGE", "DELETEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.deleteQueue(" + quoted(queue_name(o)) + ");");
      }},
-    {"TRANSACTION", "SYNCPOINT", [](const Options&, Emitter& out) { out.line("cicsTransaction.syncpoint();"); }},
-    {"TRANSACTION", "ABEND", [](const Options& o, Emitter& out) {
+    {"TRANSACTION", "SYNCPOINT", [](const Options&, IndentedLines& out) { out.line("cicsTransaction.syncpoint();"); }},
+    {"TRANSACTION", "ABEND", [](const Options& o, IndentedLines& out) {
        out.line("throw new CicsAbendException(" + quoted(o.pick({"ABCODE"}, "XXXX")) + ");");
      }},
-    {"TIME", "ASKTIME", [](const Options& o, Emitter& out) {
+    {"TIME", "ASKTIME", [](const Options& o, IndentedLines& out) {
        out.line("long " + o.name({"ABSTIME"}, "absTime") + " = System.currentTimeMillis();");
      }},
-    {"TIME", "FORMATTIME", [](const Options& o, Emitter& out) {
+    {"TIME", "FORMATTIME", [](const Options& o, IndentedLines& out) {
        out.line("String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\")"
                 ".format(new java.util.Date(" + o.name({"ABSTIME"}, "absTime") + "));");
      }},
-    {"HANDLE_CONDITION", "HANDLE", [](const Options& o, Emitter& out) {
+    {"HANDLE_CONDITION", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE CONDITION - exception handler registration");
        each_option(o, out, {}, [](const std::string& key, const std::string& handler) {
          return "cicsExceptionHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
-    {"HANDLE_AID", "HANDLE", [](const Options& o, Emitter& out) {
+    {"HANDLE_AID", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE AID - attention key handler registration");
        each_option(o, out, {}, [](const std::string& key, const std::string& handler) {
          return "cicsAidHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
-    {"HANDLE_ABEND", "HANDLE", [](const Options& o, Emitter& out) {
+    {"HANDLE_ABEND", "HANDLE", [](const Options& o, IndentedLines& out) {
        const std::string program = o.pick({"PROGRAM"}, "");
        const std::string label = o.name({"LABEL"}, "");
        if (!program.empty()) {
@@ -193,34 +186,34 @@ constexpr CicsCommand CICS_COMMANDS[] = {
          out.line("cicsAbendHandler.reset();");
        }
      }},
-    {"STORAGE", "GETMAIN", [](const Options& o, Emitter& out) {
+    {"STORAGE", "GETMAIN", [](const Options& o, IndentedLines& out) {
        out.line("byte[] " + o.name({"SET"}, "ptr") + " = new byte[" + o.pick({"LENGTH", "FLENGTH"}, "256") + "];");
      }},
-    {"STORAGE", "FREEMAIN", [](const Options& o, Emitter& out) {
+    {"STORAGE", "FREEMAIN", [](const Options& o, IndentedLines& out) {
        out.line(o.name({"DATA", "DATAPOINTER"}, "ptr") + " = null; // FREEMAIN");
      }},
-    {"INTERVAL_CONTROL", "START", [](const Options& o, Emitter& out) {
+    {"INTERVAL_CONTROL", "START", [](const Options& o, IndentedLines& out) {
        out.line("cicsIntervalControl.startTransaction(" + quoted(o.pick({"TRANSID"}, "txn")) + ");");
      }},
-    {"INTERVAL_CONTROL", "CANCEL", [](const Options& o, Emitter& out) {
+    {"INTERVAL_CONTROL", "CANCEL", [](const Options& o, IndentedLines& out) {
        out.line("cicsIntervalControl.cancel(" + quoted(o.pick({"REQID"}, "req")) + ");");
      }},
-    {"INTERVAL_CONTROL", "RETRIEVE", [](const Options& o, Emitter& out) {
+    {"INTERVAL_CONTROL", "RETRIEVE", [](const Options& o, IndentedLines& out) {
        out.line(o.name({"INTO"}, "data") + " = cicsIntervalControl.retrieve();");
      }},
-    {"QUEUE", "ENQ", [](const Options& o, Emitter& out) {
+    {"QUEUE", "ENQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsQueue.enqueue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
      }},
-    {"QUEUE", "DEQ", [](const Options& o, Emitter& out) {
+    {"QUEUE", "DEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsQueue.dequeue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
      }},
-    {"ASSIGN", "ASSIGN", [](const Options& o, Emitter& out) {
+    {"ASSIGN", "ASSIGN", [](const Options& o, IndentedLines& out) {
        out.line("// CICS ASSIGN - system value retrieval");
        each_option(o, out, {}, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAssignValue(" + quoted(key) + ");";
        });
      }},
-    {"INQUIRE", "INQUIRE", [](const Options& o, Emitter& out) {
+    {"INQUIRE", "INQUIRE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS INQUIRE - resource status inquiry");
        const std::string resource = quoted(resource_name(o));
        each_option(o, out, {"FILE", "PROGRAM", "TRANSACTION"},
@@ -228,21 +221,21 @@ constexpr CicsCommand CICS_COMMANDS[] = {
                      return target + " = cicsSystem.inquire(" + resource + ", " + quoted(key) + ");";
                    });
      }},
-    {"ADDRESS", "ADDRESS", [](const Options& o, Emitter& out) {
+    {"ADDRESS", "ADDRESS", [](const Options& o, IndentedLines& out) {
        out.line("// CICS ADDRESS - address retrieval");
        each_option(o, out, {}, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAddress(" + quoted(key) + ");";
        });
      }},
-    {"CICS_SET", "SET", [](const Options& o, Emitter& out) {
+    {"CICS_SET", "SET", [](const Options& o, IndentedLines& out) {
        out.line("// CICS SET - resource modification");
        out.line("cicsSystem.setResource(" + quoted(resource_name(o)) + ", params);");
      }},
-    {"ERROR_HANDLING", "HANDLE", [](const Options& o, Emitter& out) {
+    {"ERROR_HANDLING", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS error handling - " + o.block.command);
        out.line("// Handled by try/catch in Java");
      }},
-    {"ERROR_HANDLING", "IGNORE", [](const Options& o, Emitter& out) {
+    {"ERROR_HANDLING", "IGNORE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS error handling - " + o.block.command);
        out.line("// Handled by try/catch in Java");
      }},
@@ -251,15 +244,13 @@ constexpr CicsCommand CICS_COMMANDS[] = {
 }  // namespace
 
 std::string _to_camel(std::string_view cobol_name) {
-  std::string_view name = text::trim(cobol_name);
-  while (!name.empty() && is_quote(name.front())) name.remove_prefix(1);
-  while (!name.empty() && is_quote(name.back())) name.remove_suffix(1);
+  const std::string_view name = text::strip_quotes(text::trim(cobol_name));
   if (name.empty() || !text::is_ascii_letter(name.front())) return std::string(name);
   return _camel(name);
 }
 
 std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::string_view indent) {
-  Emitter out{indent, {}};
+  IndentedLines out{indent, {}};
   out.line("// EXEC CICS " + block.command);
   const std::string type = block.parameters.get("type", "OTHER");
   const Options options{block};

@@ -8,7 +8,7 @@
 #include "app/app_test_support.hpp"
 #include "app/batch.hpp"
 #include "app/cli_options.hpp"
-#include "app/conversion_pipeline.hpp"
+#include "driver/conversion_pipeline.hpp"
 #include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {

@@ -10,7 +10,7 @@
 #include "app/batch_test_support.hpp"
 #include "app/batch.hpp"
 #include "app/cli_options.hpp"
-#include "app/source_discovery.hpp"
+#include "driver/source_discovery.hpp"
 
 namespace cobridge {
 namespace {

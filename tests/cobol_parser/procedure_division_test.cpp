@@ -10,7 +10,10 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/model_text.hpp"
+#include "cobol_parser/normalisation.hpp"
+#include "cobol_parser/procedure_division.hpp"
 #include "cobol_parser/procedure_tokens.hpp"
+#include "cobol_parser/statement_classifier.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -20,7 +23,7 @@ using model_text::render;
 
 CobolProgram parse_procedure(const std::vector<std::string>& lines) {
   CobolProgram program;
-  CobolParser()._parse_procedure_division(lines, 0, program);
+  _parse_procedure_division(lines, 0, program);
   return program;
 }
 
@@ -129,19 +132,18 @@ TEST(ClassifyStatement, TypesAndTexts) {
       {"GOBACK", StatementType::GOBACK, "GOBACK"},
       {"INITIALIZE R", StatementType::INITIALIZE, "INITIALIZE R"},
   };
-  CobolParser parser;
   for (const ClassCase& c : cases) {
-    std::optional<Statement> s = parser._classify_statement(c.segment);
+    std::optional<Statement> s = classify_statement(c.segment);
     ASSERT_TRUE(s) << c.segment;
     EXPECT_EQ(s->type, c.type) << c.segment;
     EXPECT_EQ(s->raw_text, c.raw_text) << c.segment;
     EXPECT_FALSE(s->has_nested());
   }
-  std::optional<Statement> s = parser._classify_statement("MOVE\u3000A  TO\tB.");
+  std::optional<Statement> s = classify_statement("MOVE\u3000A  TO\tB.");
   ASSERT_TRUE(s);
   EXPECT_EQ(s->tokens, (std::vector<std::string>{"MOVE", "A", "TO", "B"}));
   for (const char* nothing : {"", " ... ", "END-IF.", "else", "WHEN OTHER", "END-PERFORM"}) {
-    EXPECT_FALSE(parser._classify_statement(nothing)) << nothing;
+    EXPECT_FALSE(classify_statement(nothing)) << nothing;
   }
 }
 
@@ -149,10 +151,9 @@ TEST(ClassifyStatement, TypesAndTexts) {
 // characters (spaces, letters, broken bytes) must split as text::split_ws does and
 // be upper-cased with the full mapping.
 TEST(ClassifyStatement, WordsAndKeywordsBeyondAscii) {
-  CobolParser parser;
   for (const char* text : {"MOVE\u00a0A\u2003TO\u3000B", "DISPLAY \u00c4\u00d6 \u0085X", "CALL 'P\xff' \xe3\x80",
                            "  ADD 1\tTO\u2028N  ", "STRING \u00e9\u00e8 DELIMITED BY SIZE INTO Z"}) {
-    std::optional<Statement> s = parser._classify_statement(text);
+    std::optional<Statement> s = classify_statement(text);
     ASSERT_TRUE(s) << text;
     std::vector<std::string> words;
     for (std::string_view w : text::split_ws(s->raw_text)) words.emplace_back(w);
@@ -172,11 +173,11 @@ TEST(ClassifyStatement, WordsAndKeywordsBeyondAscii) {
       {"MOVE\u00c4 A TO B", StatementType::UNKNOWN},
   };
   for (const KindCase& c : cases) {
-    std::optional<Statement> s = parser._classify_statement(c.segment);
+    std::optional<Statement> s = classify_statement(c.segment);
     ASSERT_TRUE(s) << c.segment;
     EXPECT_EQ(s->type, c.type) << c.segment;
   }
-  EXPECT_FALSE(parser._classify_statement("end-\u017ftring"));  // a terminator after upper-casing
+  EXPECT_FALSE(classify_statement("end-\u017ftring"));  // a terminator after upper-casing
 }
 
 // ---- Sections and paragraphs -----------------------------------------------
@@ -575,8 +576,7 @@ TEST(ProcedureDivision, EveryWordOfTheExamplesLandsOnce) {
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
-    CobolParser parser;
-    const std::vector<std::string> logical = parser._preprocess(split_source_lines(text.str()));
+    const std::vector<std::string> logical = _preprocess(split_source_lines(text.str()));
     const auto header = std::find_if(logical.begin(), logical.end(), [](const std::string& line) {
       return text::to_upper(line).find("PROCEDURE DIVISION") != std::string::npos;
     });

@@ -85,11 +85,11 @@ bool in_parentheses(std::string_view code, std::size_t at) {
 // statements of their own, with the arguments of CICS options and the host
 // variables of SQL as their names.
 std::vector<ScannedStatement> scan_statements(const std::vector<std::string>& lines) {
-  static const Regex literal(R"((?:[NXGZ]X?)?(?:"(?:[^"]|"")*"?|'(?:[^']|'')*'?))", Regex::kIgnoreCase);
+  static const Regex literal(R"((?:[NXGZ]X?)?(?:"(?:[^"]|"")*"?|'(?:[^']|'')*'?))", Regex::IGNORE_CASE);
   static const Regex word(R"([A-Za-z0-9][A-Za-z0-9_-]*)");
-  static const Regex proc_start(R"(\bPROCEDURE\s+DIVISION\b)", Regex::kIgnoreCase);
+  static const Regex proc_start(R"(\bPROCEDURE\s+DIVISION\b)", Regex::IGNORE_CASE);
   static const Regex proc_end(R"(\b(DATA|IDENTIFICATION|ENVIRONMENT)\s+DIVISION\b|\bEND\s+PROGRAM\b)",
-                              Regex::kIgnoreCase);
+                              Regex::IGNORE_CASE);
   std::vector<ScannedStatement> found;
   bool in_procedure = false;
   std::string exec_kind;  // CICS, SQL, ... while inside an EXEC block

@@ -1,4 +1,4 @@
-#include "app/source_discovery.hpp"
+#include "driver/source_discovery.hpp"
 
 #include <system_error>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/program_facts.hpp"
+#include "driver/program_facts.hpp"
 
 #include <numeric>
 #include <vector>

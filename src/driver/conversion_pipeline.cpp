@@ -1,4 +1,4 @@
-#include "app/conversion_pipeline.hpp"
+#include "driver/conversion_pipeline.hpp"
 
 #include <cxxabi.h>
 
@@ -13,36 +13,37 @@ namespace cobridge {
 
 namespace fs = std::filesystem;
 
-ConversionPipeline::ConversionPipeline(std::string encoding, const TransformOptions& options, fs::path output_root)
-    : encoding_(std::move(encoding)),
-      output_root_(std::move(output_root)),
-      parser_(encoding_),
-      transformer_(options),
-      generator_(options) {}
-
-CobolProgram ConversionPipeline::parse(const SourceFile& file) { return parser_.parse_file(file.path.string()); }
-
-VendorType ConversionPipeline::detect_dialect(const SourceFile& file) const {
-  return detect_vendor(read_source_text(file.path.string(), encoding_));
+ConversionPipeline::ConversionPipeline(PipelineSettings settings)
+    : settings_(std::move(settings)),
+      parser_(settings_.encoding),
+      transformer_(settings_.options),
+      generator_(settings_.options) {
+  parser_.set_copybook_dirs(settings_.copybook_dirs);
 }
+
+std::string ConversionPipeline::read(const SourceFile& file) const {
+  return read_source_text(file.path.string(), settings_.encoding);
+}
+
+CobolProgram ConversionPipeline::parse(const SourceFile& file, std::string text) {
+  return parser_.parse_file(file.path.string(), std::move(text));
+}
+
+VendorType ConversionPipeline::detect_dialect(std::string_view text) { return detect_vendor(text); }
 
 JavaProject ConversionPipeline::transform(const CobolProgram& program) const { return transformer_.transform(program); }
 
 fs::path ConversionPipeline::output_folder(const SourceFile& file) const {
   // An empty root would send files of sub-folders into the working directory
   // while files at the top fail: refuse it for every file alike.
-  if (output_root_.empty()) throw std::runtime_error("Output folder is empty");
-  if (file.relative_folder.empty() || file.relative_folder == ".") return output_root_;
-  return output_root_ / file.relative_folder;
+  const fs::path& root = settings_.output_root;
+  if (root.empty()) throw std::runtime_error("Output folder is empty");
+  if (file.relative_folder.empty() || file.relative_folder == ".") return root;
+  return root / file.relative_folder;
 }
 
 RenderedProject ConversionPipeline::render(const JavaProject& project) const {
   return generator_.render_project(project);
-}
-
-void ConversionPipeline::write(const RenderedProject& rendered, const fs::path& folder,
-                               std::vector<fs::path>* written) {
-  JavaCodeGenerator::write_rendered(rendered, folder, written);
 }
 
 std::string vendor_label(VendorType vendor) {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
-#include "app/ordered_commits.hpp"
+#include "driver/ordered_commits.hpp"
 
 namespace cobridge {
 namespace {

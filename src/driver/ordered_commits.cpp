@@ -1,4 +1,4 @@
-#include "app/ordered_commits.hpp"
+#include "driver/ordered_commits.hpp"
 
 #include <functional>
 #include <string_view>

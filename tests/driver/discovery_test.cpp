@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
-#include "app/source_discovery.hpp"
+#include "driver/source_discovery.hpp"
 
 namespace cobridge {
 namespace {
