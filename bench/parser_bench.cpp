@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cobol_parser/data_division.hpp"
-#include "cobol_parser/division_scanner.hpp"
-#include "cobol_parser/procedure_division.hpp"
+#include "data_division.hpp"
+#include "division_scanner.hpp"
+#include "procedure_division.hpp"
 
 namespace cobridge {
 namespace {

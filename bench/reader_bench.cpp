@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include "cobol_parser/cobol_parser.hpp"
-#include "cobol_parser/division_scanner.hpp"
-#include "cobol_parser/normalisation.hpp"
+#include "division_scanner.hpp"
+#include "normalisation.hpp"
 #include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {

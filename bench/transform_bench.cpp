@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/batch.hpp"
+#include "batch.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -11,8 +11,8 @@
 #include <system_error>
 #include <thread>
 
-#include "app/console_file.hpp"
-#include "app/migration_report.hpp"
+#include "console_file.hpp"
+#include "migration_report.hpp"
 #include "driver/conversion_pipeline.hpp"
 #include "driver/file_conversion.hpp"
 #include "driver/ordered_commits.hpp"

@@ -7,8 +7,8 @@
 #include <iosfwd>
 #include <vector>
 
-#include "app/cli_options.hpp"
-#include "app/progress_line.hpp"
+#include "cli_options.hpp"
+#include "progress_line.hpp"
 #include "driver/source_discovery.hpp"
 
 namespace cobridge {

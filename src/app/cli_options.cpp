@@ -1,4 +1,4 @@
-#include "app/cli_options.hpp"
+#include "cli_options.hpp"
 
 #include <algorithm>
 #include <array>

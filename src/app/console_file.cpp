@@ -1,4 +1,4 @@
-#include "app/console_file.hpp"
+#include "console_file.hpp"
 
 #include <ostream>
 

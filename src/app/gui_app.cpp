@@ -1,4 +1,4 @@
-#include "app/gui_app.hpp"
+#include "gui_app.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/gui_style.hpp"
+#include "gui_style.hpp"
 #include "driver/run_defaults.hpp"
 #include "support/unicode_text.hpp"
 

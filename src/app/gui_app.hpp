@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/gui_conversion_run.hpp"
-#include "app/gui_elided_label.hpp"
-#include "app/gui_prompts.hpp"
-#include "app/gui_update_queue.hpp"
+#include "gui_conversion_run.hpp"
+#include "gui_elided_label.hpp"
+#include "gui_prompts.hpp"
+#include "gui_update_queue.hpp"
 #include "i18n/i18n.hpp"
 
 class QCheckBox;

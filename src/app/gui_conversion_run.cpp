@@ -1,4 +1,4 @@
-#include "app/gui_conversion_run.hpp"
+#include "gui_conversion_run.hpp"
 
 #include <exception>
 #include <string_view>

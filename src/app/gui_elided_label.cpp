@@ -1,4 +1,4 @@
-#include "app/gui_elided_label.hpp"
+#include "gui_elided_label.hpp"
 
 #include <QFontMetrics>
 #include <QPainter>

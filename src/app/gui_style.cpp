@@ -1,4 +1,4 @@
-#include "app/gui_style.hpp"
+#include "gui_style.hpp"
 
 #include <QApplication>
 #include <QFontDatabase>

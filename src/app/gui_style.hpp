@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/gui_conversion_run.hpp"
+#include "gui_conversion_run.hpp"
 
 class QApplication;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "app/gui_update_queue.hpp"
+#include "gui_update_queue.hpp"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/gui_window.hpp"
+#include "gui_window.hpp"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,10 +8,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/cli_options.hpp"
-#include "app/gui_app.hpp"
-#include "app/gui_conversion_run.hpp"
-#include "app/gui_style.hpp"
+#include "cli_options.hpp"
+#include "gui_app.hpp"
+#include "gui_conversion_run.hpp"
+#include "gui_style.hpp"
 
 namespace cobridge {
 namespace {

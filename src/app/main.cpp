@@ -8,12 +8,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/batch.hpp"
-#include "app/cli_options.hpp"
-#include "app/progress_line.hpp"
+#include "batch.hpp"
+#include "cli_options.hpp"
+#include "progress_line.hpp"
 
 #if COBRIDGE_HAVE_GUI
-#include "app/gui_window.hpp"
+#include "gui_window.hpp"
 #endif
 
 int main(int argc, char** argv) {

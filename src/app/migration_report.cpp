@@ -1,4 +1,4 @@
-#include "app/migration_report.hpp"
+#include "migration_report.hpp"
 
 #include <array>
 #include <cstdlib>

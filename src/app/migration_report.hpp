@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/cli_options.hpp"
-#include "app/console_file.hpp"
+#include "cli_options.hpp"
+#include "console_file.hpp"
 #include "driver/program_facts.hpp"
 #include "driver/source_discovery.hpp"
 

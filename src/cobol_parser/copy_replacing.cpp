@@ -1,4 +1,4 @@
-#include "cobol_parser/copy_replacing.hpp"
+#include "copy_replacing.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cobol_parser/copy_statement.hpp"
+#include "copy_statement.hpp"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cobol_parser/copy_text_words.hpp"
+#include "copy_text_words.hpp"
 
 namespace cobridge {
 

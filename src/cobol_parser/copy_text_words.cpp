@@ -1,4 +1,4 @@
-#include "cobol_parser/copy_text_words.hpp"
+#include "copy_text_words.hpp"
 
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "cobol_parser/copy_replacing.hpp"
-#include "cobol_parser/copy_statement.hpp"
-#include "cobol_parser/normalisation.hpp"
+#include "copy_replacing.hpp"
+#include "copy_statement.hpp"
+#include "normalisation.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {

@@ -1,12 +1,12 @@
 // DATA DIVISION: joins the logical lines of a section into entries, reads each
 // entry into an item and builds the item trees by level number.
-#include "cobol_parser/data_division.hpp"
+#include "data_division.hpp"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "cobol_parser/data_entry.hpp"
+#include "data_entry.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 

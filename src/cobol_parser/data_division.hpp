@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "cobol_parser/parse_context.hpp"
+#include "parse_context.hpp"
 #include "cobol_parser/program_model.hpp"
 
 namespace cobridge {

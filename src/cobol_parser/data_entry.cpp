@@ -2,7 +2,7 @@
 // the later stages need (PICTURE, USAGE, VALUE, OCCURS, REDEFINES) or the values
 // of a condition name. Each clause is the first match of its caseless pattern
 // anywhere after the name; everything else in the entry is ignored.
-#include "cobol_parser/data_entry.hpp"
+#include "data_entry.hpp"
 
 #include <cstdint>
 #include <limits>

@@ -1,14 +1,14 @@
 // The division scanner and the small IDENTIFICATION and ENVIRONMENT division
 // parsers. Every decision is a test on one logical line; what no test matches
 // is skipped.
-#include "cobol_parser/division_scanner.hpp"
+#include "division_scanner.hpp"
 
 #include <algorithm>
 #include <optional>
 
-#include "cobol_parser/data_division.hpp"
-#include "cobol_parser/parse_context.hpp"
-#include "cobol_parser/procedure_division.hpp"
+#include "data_division.hpp"
+#include "parse_context.hpp"
+#include "procedure_division.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 

@@ -1,6 +1,6 @@
 // Source normalisation: raw lines to logical lines, read in fixed reference
 // format and again in free format when that gives nothing usable.
-#include "cobol_parser/normalisation.hpp"
+#include "normalisation.hpp"
 
 #include <algorithm>
 

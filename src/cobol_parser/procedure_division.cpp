@@ -1,7 +1,7 @@
-#include "cobol_parser/procedure_division.hpp"
+#include "procedure_division.hpp"
 
-#include "cobol_parser/procedure_tokens.hpp"
-#include "cobol_parser/statement_scopes.hpp"
+#include "procedure_tokens.hpp"
+#include "statement_scopes.hpp"
 
 namespace cobridge {
 

@@ -1,4 +1,4 @@
-#include "cobol_parser/procedure_tokens.hpp"
+#include "procedure_tokens.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "cobol_parser/statement_classifier.hpp"
+#include "statement_classifier.hpp"
 
 #include <array>
 #include <string>

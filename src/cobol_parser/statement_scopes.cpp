@@ -1,4 +1,4 @@
-#include "cobol_parser/statement_scopes.hpp"
+#include "statement_scopes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cobol_parser/statement_classifier.hpp"
+#include "statement_classifier.hpp"
 #include "support/ascii.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"

@@ -8,7 +8,7 @@
 
 #include <span>
 
-#include "cobol_parser/procedure_tokens.hpp"
+#include "procedure_tokens.hpp"
 #include "cobol_parser/program_model.hpp"
 
 namespace cobridge {

@@ -1,4 +1,4 @@
-#include "java_generator/class_rendering.hpp"
+#include "class_rendering.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
-#include "java_generator/render_limits.hpp"
-#include "java_generator/statement_dispatch.hpp"
+#include "render_limits.hpp"
+#include "statement_dispatch.hpp"
 
 namespace cobridge {
 namespace {

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
+#include "line_sink.hpp"
 #include "oop_transformer/java_model.hpp"
 
 namespace cobridge {

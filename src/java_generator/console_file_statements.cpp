@@ -1,15 +1,15 @@
 // Console and file statements: DISPLAY and ACCEPT become standard output and the
 // class's line reader; OPEN, CLOSE, READ and WRITE become calls of the file
 // handler objects that the main class holds.
-#include "java_generator/console_file_statements.hpp"
+#include "console_file_statements.hpp"
 
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/converters.hpp"
-#include "java_generator/statement_dispatch.hpp"
-#include "java_generator/statement_patterns.hpp"
-#include "java_generator/statement_shapes.hpp"
-#include "java_generator/translator_lines.hpp"
+#include "converters.hpp"
+#include "statement_dispatch.hpp"
+#include "statement_patterns.hpp"
+#include "statement_shapes.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 

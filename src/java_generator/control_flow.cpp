@@ -1,6 +1,6 @@
 // Control flow: IF, EVALUATE (as an if-chain or a switch), PERFORM of
 // paragraphs and in-line PERFORM as Java loops, and the one-line kinds.
-#include "java_generator/control_flow.hpp"
+#include "control_flow.hpp"
 
 #include <string>
 #include <vector>
@@ -8,11 +8,11 @@
 #include "cobol_parser/naming.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/converters.hpp"
-#include "java_generator/statement_dispatch.hpp"
-#include "java_generator/statement_patterns.hpp"
-#include "java_generator/statement_shapes.hpp"
-#include "java_generator/translator_lines.hpp"
+#include "converters.hpp"
+#include "statement_dispatch.hpp"
+#include "statement_patterns.hpp"
+#include "statement_shapes.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 

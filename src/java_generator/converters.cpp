@@ -1,6 +1,6 @@
 // Operand, condition and expression conversion: pure text rewrites from COBOL
 // pieces to Java expressions, shared by every statement translator.
-#include "java_generator/converters.hpp"
+#include "converters.hpp"
 
 #include <array>
 #include <memory>
@@ -9,10 +9,10 @@
 #include "cobol_parser/naming.hpp"
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/exponentiation.hpp"
-#include "java_generator/name_passes.hpp"
-#include "java_generator/statement_patterns.hpp"
-#include "java_generator/statement_shapes.hpp"
+#include "exponentiation.hpp"
+#include "name_passes.hpp"
+#include "statement_patterns.hpp"
+#include "statement_shapes.hpp"
 
 namespace cobridge {
 namespace {

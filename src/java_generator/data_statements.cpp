@@ -2,7 +2,7 @@
 // and SET. Each recognises a few fixed shapes of its raw text; receiving names
 // become camelCase Java names as written, sending values go through the operand
 // conversion, and a shape that fits no pattern becomes the TODO line.
-#include "java_generator/data_statements.hpp"
+#include "data_statements.hpp"
 
 #include <optional>
 #include <string>
@@ -11,10 +11,10 @@
 
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/converters.hpp"
-#include "java_generator/statement_patterns.hpp"
-#include "java_generator/statement_shapes.hpp"
-#include "java_generator/translator_lines.hpp"
+#include "converters.hpp"
+#include "statement_patterns.hpp"
+#include "statement_shapes.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,13 +1,13 @@
 // Statements that reach beyond the program: CALL, the XML and JSON statements,
 // INVOKE, ENTER and the embedded EXEC blocks.
-#include "java_generator/interop_statements.hpp"
+#include "interop_statements.hpp"
 
 #include <algorithm>
 
 #include "cobol_parser/naming.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 #include "vendor_extensions/exec_block.hpp"
 #include "vendor_extensions/exec_cics.hpp"
 #include "vendor_extensions/exec_dli.hpp"

@@ -4,7 +4,7 @@
 
 #include "java_generator/class_file_output.hpp"
 #include "java_generator/class_file_writing.hpp"
-#include "java_generator/class_rendering.hpp"
+#include "class_rendering.hpp"
 
 namespace cobridge {
 namespace {

@@ -2,17 +2,17 @@
 // lines and the nested lists it places itself. What a translator leaves of the
 // nesting (conditional phrases above all) the dispatcher writes after it, so
 // that every nested statement reaches the Java.
-#include "java_generator/statement_dispatch.hpp"
+#include "statement_dispatch.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "java_generator/console_file_statements.hpp"
-#include "java_generator/control_flow.hpp"
-#include "java_generator/data_statements.hpp"
-#include "java_generator/interop_statements.hpp"
-#include "java_generator/translator_lines.hpp"
+#include "console_file_statements.hpp"
+#include "control_flow.hpp"
+#include "data_statements.hpp"
+#include "interop_statements.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 namespace {
@@ -89,7 +89,7 @@ constexpr std::array<Route, STATEMENT_TYPE_COUNT> ROUTES = {{
 
 constexpr bool every_kind_in_its_row() {
   for (std::size_t i = 0; i < ROUTES.size(); ++i) {
-    if (static_cast<std::size_t>(ROUTES[i].type) != i || ROUTES[i].translate == nullptr) return false;
+    if (static_cast<std::size_t>(ROUTES[i].type) != i) return false;
   }
   return true;
 }

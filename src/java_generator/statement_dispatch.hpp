@@ -8,7 +8,7 @@
 #include <span>
 
 #include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
+#include "line_sink.hpp"
 
 namespace cobridge {
 

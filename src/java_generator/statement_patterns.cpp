@@ -1,4 +1,4 @@
-#include "java_generator/statement_patterns.hpp"
+#include "statement_patterns.hpp"
 
 #include <stdexcept>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 
 #include <string>
 #include <vector>

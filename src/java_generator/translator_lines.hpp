@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
-#include "java_generator/statement_patterns.hpp"
+#include "line_sink.hpp"
+#include "statement_patterns.hpp"
 
 namespace cobridge {
 

@@ -9,7 +9,7 @@
 
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {

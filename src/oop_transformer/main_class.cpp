@@ -5,7 +5,7 @@
 #include <set>
 
 #include "cobol_parser/naming.hpp"
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 

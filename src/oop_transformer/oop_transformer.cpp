@@ -2,7 +2,7 @@
 // gated by its option, in the order the main class depends on.
 #include "oop_transformer/oop_transformer.hpp"
 
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 

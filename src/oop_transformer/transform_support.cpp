@@ -1,5 +1,5 @@
 // Helpers shared by the main class assembly and the class extraction.
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "vendor_extensions/dialect_utilities.hpp"
+#include "dialect_utilities.hpp"
 
 #include <algorithm>
 #include <initializer_list>
 
 #include "support/decimal_digits.hpp"
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/indented_lines.hpp"
+#include "indented_lines.hpp"
 
 namespace cobridge {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/host_variables.hpp"
+#include "host_variables.hpp"
 
 namespace cobridge {
 

@@ -4,8 +4,8 @@
 
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/exec_names.hpp"
-#include "vendor_extensions/indented_lines.hpp"
+#include "exec_names.hpp"
+#include "indented_lines.hpp"
 
 namespace cobridge {
 

@@ -5,9 +5,9 @@
 
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/exec_names.hpp"
-#include "vendor_extensions/host_variables.hpp"
-#include "vendor_extensions/indented_lines.hpp"
+#include "exec_names.hpp"
+#include "host_variables.hpp"
+#include "indented_lines.hpp"
 
 namespace cobridge {
 

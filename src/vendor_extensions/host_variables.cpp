@@ -1,4 +1,4 @@
-#include "vendor_extensions/host_variables.hpp"
+#include "host_variables.hpp"
 
 #include "support/ascii.hpp"
 

@@ -8,7 +8,7 @@
 #include "support/decimal_digits.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/dialect_utilities.hpp"
+#include "dialect_utilities.hpp"
 #include "vendor_extensions/exec_cics.hpp"
 
 namespace cobridge {

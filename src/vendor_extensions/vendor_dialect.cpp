@@ -7,7 +7,7 @@
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 #include "support/keyword_scanner.hpp"
-#include "vendor_extensions/upper_join.hpp"
+#include "upper_join.hpp"
 
 namespace cobridge {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cli_options.hpp"
+#include "cli_options.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {

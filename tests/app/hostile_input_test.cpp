@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "app/app_test_support.hpp"
-#include "app/batch.hpp"
+#include "batch.hpp"
 #include "java_generator/class_file_output.hpp"
 
 namespace cobridge {

@@ -9,7 +9,7 @@
 
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
-#include "app/migration_report.hpp"
+#include "migration_report.hpp"
 #include "driver/program_facts.hpp"
 #include "cobol_parser/source_reader.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"

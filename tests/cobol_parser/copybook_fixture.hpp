@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "cobol_parser/copybook_expander.hpp"
-#include "cobol_parser/normalisation.hpp"
+#include "normalisation.hpp"
 
 namespace cobridge::testing {
 

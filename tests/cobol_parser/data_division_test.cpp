@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cobol_parser/cobol_parser.hpp"
-#include "cobol_parser/data_division.hpp"
+#include "data_division.hpp"
 #include "cobol_parser/model_text.hpp"
 
 namespace cobridge {

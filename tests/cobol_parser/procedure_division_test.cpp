@@ -10,10 +10,10 @@
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/model_text.hpp"
-#include "cobol_parser/normalisation.hpp"
-#include "cobol_parser/procedure_division.hpp"
-#include "cobol_parser/procedure_tokens.hpp"
-#include "cobol_parser/statement_classifier.hpp"
+#include "normalisation.hpp"
+#include "procedure_division.hpp"
+#include "procedure_tokens.hpp"
+#include "statement_classifier.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cobol_parser/naming.hpp"
-#include "cobol_parser/procedure_tokens.hpp"
+#include "procedure_tokens.hpp"
 
 namespace cobridge {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cobol_parser/cobol_parser.hpp"
-#include "cobol_parser/division_scanner.hpp"
-#include "cobol_parser/normalisation.hpp"
+#include "division_scanner.hpp"
+#include "normalisation.hpp"
 
 namespace cobridge {
 namespace {

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/app_test_support.hpp"
-#include "app/gui_app.hpp"
-#include "app/gui_style.hpp"
+#include "gui_app.hpp"
+#include "gui_style.hpp"
 
 namespace cobridge::testing {
 

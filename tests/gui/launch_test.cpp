@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QProcess>
 
-#include "app/gui_window.hpp"
+#include "gui_window.hpp"
 #include "gui_test_support.hpp"
 
 namespace cobridge::testing {

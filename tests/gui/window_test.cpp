@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "gui_test_support.hpp"
-#include "i18n/catalogue.hpp"
+#include "catalogue.hpp"
 
 namespace cobridge::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "java_generator/render_limits.hpp"
+#include "render_limits.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

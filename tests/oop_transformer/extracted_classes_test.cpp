@@ -2,7 +2,7 @@
 
 #include "oop_transformer/cobol_fixtures.hpp"
 #include "oop_transformer/oop_transformer.hpp"
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {

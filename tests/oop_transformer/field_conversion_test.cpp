@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "oop_transformer/cobol_fixtures.hpp"
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,4 +1,4 @@
-#include "vendor_extensions/upper_join.hpp"
+#include "upper_join.hpp"
 
 #include <gtest/gtest.h>
 
