@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "cobol_parser/cobol_parser.hpp"
 #include "data_division.hpp"
 #include "parse_context.hpp"
+#include "procedure_division.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 
@@ -74,11 +74,6 @@ void fill_file_definition(std::string_view entry, FileDefinition& file) {
   if (auto value = search_value(file_status, entry)) file.file_status = *value;
 }
 
-// The procedure division's steps still belong to the parser; they keep no state of it.
-void parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program) {
-  CobolParser()._parse_procedure_division(lines, start, program);
-}
-
 }  // namespace
 
 void _parse_program(const std::vector<std::string>& lines, CobolProgram& program) {
@@ -112,7 +107,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
     } else if (names_division && text::contains(upper, "DATA DIVISION")) {
       division = Division::DATA;
     } else if (names_division && text::contains(upper, "PROCEDURE DIVISION")) {
-      parse_procedure_division(lines, index + 1, program);
+      _parse_procedure_division(lines, index + 1, program);
       return;
     } else if (division == Division::IDENTIFICATION) {
       _parse_identification(lines[index], program);

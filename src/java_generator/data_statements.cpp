@@ -4,6 +4,11 @@
 // conversion, and a shape that fits no pattern becomes the TODO line.
 #include "data_statements.hpp"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
 #include "converters.hpp"
@@ -25,10 +30,78 @@ void write_add_or_subtract(LineSink& out, const Statement& stmt, std::string_vie
   if (auto m = onto.match(stmt.raw_text)) {
     return write_line_per_receiver(out, stmt, indent, (*m)[1], {" ", op, "= ", _convert_operand((*m)[0]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
+
+// ---- STRING ------------------------------------------------------------------
+
+struct StringItem {
+  std::string_view operand;
+  std::string_view delimiter;  // empty: no DELIMITED phrase, the whole item
+};
+
+struct StringStatement {
+  std::vector<StringItem> items;
+  std::string_view target;
+  std::string_view rest;  // what follows the receiving item (WITH POINTER)
+};
+
+std::optional<StringStatement> parse_string_statement(std::string_view raw) {
+  static const StatementPattern string_shape("STRING ~ {rest}");
+  const auto m = string_shape.match(raw);
+  if (!m) return std::nullopt;
+  const std::vector<std::string_view> operands = statement_operands((*m)[0]);
+  StringStatement parsed;
+  std::size_t pending = 0;  // items still waiting for their delimiter
+  for (std::size_t i = 0; i < operands.size(); ++i) {
+    const std::string upper = text::to_upper(operands[i]);
+    if (upper == "DELIMITED") {
+      if (i + 1 < operands.size() && text::iequals(operands[i + 1], "BY")) ++i;
+      const std::string_view delimiter = i + 1 < operands.size() ? operands[++i] : std::string_view("SIZE");
+      for (std::size_t k = parsed.items.size() - pending; k < parsed.items.size(); ++k) {
+        parsed.items[k].delimiter = delimiter;
+      }
+      pending = 0;
+    } else if (upper == "INTO") {
+      if (i + 1 >= operands.size()) return std::nullopt;
+      parsed.target = operands[i + 1];
+      if (i + 2 < operands.size()) parsed.rest = text_from(raw, operands[i + 2]);
+      return parsed;
+    } else {
+      parsed.items.push_back({operands[i], {}});
+      ++pending;
+    }
+  }
+  return std::nullopt;
+}
+
+// A sending item or delimiter as a Java value: the figurative constants stand
+// for their one character here (SPACE is a blank, not an empty text), ALL adds
+// nothing to a delimiter's first occurrence.
+std::string string_piece(std::string_view operand) {
+  static constexpr std::pair<std::string_view, std::string_view> STRING_FIGURATIVES[] = {
+      {"SPACE", "\" \""},
+      {"SPACES", "\" \""},
+      {"ZERO", "\"0\""},
+      {"ZEROS", "\"0\""},
+      {"ZEROES", "\"0\""},
+      {"QUOTE", "\"\\\"\""},
+      {"QUOTES", "\"\\\"\""},
+      {"LOW-VALUE", "\"\\u0000\""},
+      {"LOW-VALUES", "\"\\u0000\""},
+      {"HIGH-VALUE", "\"\\u00FF\""},
+      {"HIGH-VALUES", "\"\\u00FF\""},
+  };
+  static const StatementPattern all("ALL _ {rest}");
+  if (auto m = all.match(operand)) operand = (*m)[0];
+  const std::string upper = text::to_upper(operand);
+  for (const auto& [word, java] : STRING_FIGURATIVES) {
+    if (upper == word) return std::string(java);
+  }
+  return _convert_operand(operand);
+}
 
 }  // namespace
 
@@ -61,7 +134,7 @@ void _gen_multiply(LineSink& out, const Statement& stmt, const Indent& indent) {
   if (auto m = by.match(stmt.raw_text); m && !(*m)[1].empty()) {
     return out.line({indent, to_camel_case((*m)[1]), " *= ", _convert_operand((*m)[0]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -86,7 +159,7 @@ void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
   if (auto m = into.match(stmt.raw_text); m && !(*m)[1].empty()) {
     return out.line({indent, to_camel_case((*m)[1]), " /= ", _convert_operand((*m)[0]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -106,24 +179,39 @@ void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent)
     any = true;
     out.line({indent, to_camel_case(word), " = new ", to_pascal_case(word), "(); // INITIALIZE"});
   });
-  if (!any) write_todo_line(out, indent, stmt.raw_text);
+  if (!any) keep_as_comment(out, stmt, indent);
 }
 
+// STRING: each sending item is appended whole (DELIMITED BY SIZE, or no
+// delimiter) or up to the first occurrence of its delimiter.
 void _gen_string_stmt(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
-  const auto m = match_or_todo(out, stmt, indent, into);
-  if (!m) return;
+  const std::optional<StringStatement> parsed = parse_string_statement(stmt.raw_text);
+  if (!parsed) return keep_as_comment(out, stmt, indent);
   out.line({indent, "// STRING concatenation"});
   out.line({indent, "StringBuilder sb = new StringBuilder();"});
-  out.line({indent, "// TODO: Add string parts from COBOL STRING statement"});
-  out.line({indent, to_camel_case((*m)[0]), " = sb.toString();"});
+  if (parsed->items.empty()) out.line({indent, "// TODO: Add string parts from COBOL STRING statement"});
+  for (const StringItem& item : parsed->items) {
+    const std::string value = string_piece(item.operand);
+    if (item.delimiter.empty() || text::iequals(item.delimiter, "SIZE")) {
+      out.line({indent, "sb.append(", value, ");"});
+      continue;
+    }
+    std::string delimiter = string_piece(item.delimiter);
+    if (delimiter.front() != '"') delimiter = "String.valueOf(" + delimiter + ")";
+    out.line({indent, "sb.append(String.valueOf(", value, ").split(java.util.regex.Pattern.quote(", delimiter,
+              "), 2)[0]);"});
+  }
+  out.line({indent, to_camel_case(parsed->target), " = sb.toString();"});
+  // WITH POINTER and whatever else follows the receiving item.
+  if (!parsed->rest.empty()) write_todo_line(out, indent, parsed->rest);
 }
 
 void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern to_truth(SET_TRUTH_SHAPE);
   static const StatementPattern up_down(SET_UP_DOWN_SHAPE);
   static const StatementPattern to_value(SET_TO_SHAPE);
-  if (auto m = to_truth.match(stmt.raw_text)) {
+  // TRUE and FALSE as whole words: SET X TO TRUE-VALUE sets X to an item.
+  if (auto m = to_truth.match(stmt.raw_text); m && (*m)[2].empty()) {
     return out.line({indent, to_camel_case((*m)[0]), " = ", text::iequals((*m)[1], "TRUE") ? "true" : "false", ";"});
   }
   if (auto m = up_down.match(stmt.raw_text)) {
@@ -133,7 +221,7 @@ void _gen_set(LineSink& out, const Statement& stmt, const Indent& indent) {
   if (auto m = to_value.match(stmt.raw_text)) {
     return out.line({indent, to_camel_case((*m)[0]), " = ", _convert_operand((*m)[1]), ";"});
   }
-  write_todo_line(out, indent, stmt.raw_text);
+  keep_as_comment(out, stmt, indent);
 }
 
 }  // namespace cobridge

@@ -2,6 +2,8 @@
 // INVOKE, ENTER and the embedded EXEC blocks.
 #include "interop_statements.hpp"
 
+#include <algorithm>
+
 #include "cobol_parser/naming.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
@@ -57,7 +59,10 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 std::optional<RegexMatch> search_or_todo(LineSink& out, const Statement& stmt, std::string_view indent,
                                          const Regex& pattern, std::string_view statement) {
   auto m = pattern.search(stmt.raw_text);
-  if (!m) out.line({indent, "// TODO: ", statement, " - ", first80(stmt.raw_text)});
+  if (!m) {
+    out.line({indent, "// TODO: ", statement, " - ", first80(stmt.raw_text)});
+    out.note_statement_as_comment();
+  }
   return m;
 }
 
@@ -67,23 +72,76 @@ std::string found_name(const Regex& pattern, std::string_view subject, std::stri
   return m ? to_camel_case(m->group(1)) : std::string(fallback);
 }
 
+// What follows the part of a statement that was translated, less the one
+// phrase `used` (when it stands there), kept on a TODO line if anything is left.
+void keep_rest(LineSink& out, std::string_view indent, std::string_view rest, const Regex* used = nullptr) {
+  rest = text::trim(rest);
+  std::string kept(rest);
+  if (const auto m = used ? used->search(rest) : std::nullopt) {
+    kept = std::string(text::trim(rest.substr(0, m->start())));
+    const std::string_view after = text::trim(m->suffix());
+    if (!kept.empty() && !after.empty()) kept += ' ';
+    kept += after;
+  }
+  if (!kept.empty()) write_todo_line(out, indent, kept);
+}
+
+// Whether every line is a comment: the vendor translators keep what they do not
+// know as comments of their own wording.
+bool only_comments(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (!text::trim_left(line).starts_with("//")) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void _gen_call(LineSink& out, const Statement& stmt, const Indent& indent) {
-  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(?:USING\s+(.*))?)", AT_START);
+  static const Regex pattern(R"(CALL\s+["'](\S+)["']\s*(.*))", AT_START);
+  static const Regex using_list(R"(USING\s+(.*))", AT_START);
+  // RETURNING (GIVING in older dialects) names the item that receives the result.
+  static const Regex returning(R"((?<![\w-])(?:RETURNING|GIVING)(?![\w-])\s*(.*))", ANYWHERE);
   const std::string& raw = stmt.raw_text;
   const auto m = pattern.search(raw);
-  if (!m) return write_todo_line(out, indent, raw);
+  if (!m) return keep_as_comment(out, stmt, indent);
   const std::string_view program_name = m->group(1);
-  const std::vector<std::string> params = using_names(m->group(2));
+  std::string_view arguments = m->group(2);
+  std::string_view result;
+  std::string_view after_result;
+  if (const auto r = returning.search(arguments)) {
+    result = text::trim(r->group(1));
+    arguments = text::trim(arguments.substr(0, r->start()));
+    const std::size_t end = std::min(result.find_first_of(" \t"), result.size());
+    after_result = text::trim(result.substr(end));
+    result = result.substr(0, end);
+  }
+  std::vector<std::string> params;
+  if (const auto u = using_list.search(arguments)) {
+    params = using_names(u->group(1));
+  } else if (!arguments.empty()) {
+    write_todo_line(out, indent, arguments);
+  }
+  if (!after_result.empty()) write_todo_line(out, indent, after_result);
   if (auto routine = generate_gnucobol_call_java(program_name, params, indent); routine && !routine->empty()) {
-    return out.lines(*routine);
+    out.lines(*routine);
+    if (!result.empty()) out.line({indent, "// TODO: RETURNING ", result});
+    return;
   }
   const std::string program = to_pascal_case(program_name);
   const std::string method_name = to_camel_case(program_name);
   out.line({indent, "// CALL to external program: ", program_name});
   out.line({indent, program, " ", method_name, "Instance = new ", program, "();"});
-  out.line({indent, method_name, "Instance.execute(", join(params, ", "), ");"});
+  std::string& call = out.open_line();
+  call += indent;
+  if (!result.empty()) {
+    call += to_camel_case(result);
+    call += " = ";
+  }
+  call += method_name;
+  call += "Instance.execute(";
+  call += join(params, ", ");
+  call += ");";
 }
 
 void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -102,6 +160,7 @@ void _gen_xml_generate(LineSink& out, const Statement& stmt, const Indent& inden
   out.line({indent, "marshaller.marshal(", source, ", sw);"});
   out.line({indent, target, " = sw.toString();"});
   out.line({indent, "int ", count_var, " = ", target, ".length();"});
+  keep_rest(out, indent, m->suffix(), &count_in);
 }
 
 void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -115,6 +174,7 @@ void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) 
   out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(",
             to_camel_case(m->group(1)), ".getBytes()));"});
   out.line({indent, found_name(procedure, stmt.raw_text, "processXml"), "(xmlDoc);"});
+  keep_rest(out, indent, m->suffix(), &procedure);
 }
 
 void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -123,6 +183,7 @@ void _gen_json_generate(LineSink& out, const Statement& stmt, const Indent& inde
   if (!m) return;
   write_object_mapper(out, indent, "JSON GENERATE");
   out.line({indent, to_camel_case(m->group(1)), " = mapper.writeValueAsString(", to_camel_case(m->group(2)), ");"});
+  keep_rest(out, indent, m->suffix());
 }
 
 void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -135,6 +196,7 @@ void _gen_json_parse(LineSink& out, const Statement& stmt, const Indent& indent)
   // The class name comes from the Java name, not the COBOL one: WS-REC gives Wsrec.
   out.line({indent, target, " = mapper.readValue(", to_camel_case(m->group(1)), ", ", to_pascal_case(target),
             ".class);"});
+  keep_rest(out, indent, m->suffix(), &into);
 }
 
 void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -146,7 +208,8 @@ void _gen_invoke(LineSink& out, const Statement& stmt, const Indent& indent) {
 
   if (const auto m = own.search(raw)) {
     const std::string_view target = text::to_upper(m->group(1)) == "SELF" ? "this" : "super";
-    return out.line({indent, target, ".", to_camel_case(m->group(2)), "();"});
+    out.line({indent, target, ".", to_camel_case(m->group(2)), "();"});
+    return keep_rest(out, indent, m->suffix());
   }
   const auto m = search_or_todo(out, stmt, indent, general, "INVOKE");
   if (!m) return;
@@ -165,26 +228,37 @@ void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) {
   out.line({indent, "// ENTER statement (vendor-specific mixed-language call)"});
   out.line({indent, "// Original: ", first100(stmt.raw_text)});
   out.line({indent, "// TODO: Convert inline TAL/assembler to Java native method call"});
+  out.note_statement_as_comment();
 }
 
 void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) {
   std::string_view block_text = stmt.raw_text;
   if (!block_text.empty() && block_text.back() == '.') block_text = text::trim(block_text.substr(0, block_text.size() - 1));
   const std::optional<ExecBlock> block = parse_exec_block(block_text);
-  if (!block) return out.line({indent, "// TODO: EXEC block - ", first80(block_text)});
+  if (!block) {
+    out.line({indent, "// TODO: EXEC block - ", first80(block_text)});
+    return out.note_statement_as_comment();
+  }
   // The statement's kind chooses the translator, not the block's own kind word.
+  std::vector<std::string> lines;
   switch (stmt.type) {
     case StatementType::EXEC_SQL:
-      return out.lines(generate_exec_sql_java(*block, indent));
+      lines = generate_exec_sql_java(*block, indent);
+      break;
     case StatementType::EXEC_CICS:
-      return out.lines(generate_exec_cics_java(*block, indent));
+      lines = generate_exec_cics_java(*block, indent);
+      break;
     case StatementType::EXEC_DLI:
-      return out.lines(generate_exec_dli_java(*block, indent));
+      lines = generate_exec_dli_java(*block, indent);
+      break;
     default:
       out.line({indent, "// EXEC ", block->exec_type, " ", block->command});
       out.line({indent, "// TODO: Manual conversion required"});
       out.line({indent, "// ", first100(block_text)});
+      return out.note_statement_as_comment();
   }
+  out.lines(lines);
+  if (only_comments(lines)) out.note_statement_as_comment();
 }
 
 }  // namespace cobridge

@@ -13,23 +13,36 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The block's options as the templates read them.
+// The block's options as the templates read them, and which of them they read.
 struct Options {
   const ExecBlock& block;
+  mutable std::vector<std::string_view> used = {};
 
   // The argument of the first present option (an empty argument counts as
   // present), else `fallback`; copied as written.
   std::string pick(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
     for (const std::string_view key : keys) {
-      if (const std::string* value = block.parameters.find(key)) return *value;
+      if (const std::string* value = block.parameters.find(key)) {
+        used.push_back(key);
+        return *value;
+      }
     }
     return std::string(fallback);
+  }
+  bool was_used(std::string_view key) const {
+    for (const std::string_view k : used) {
+      if (k == key) return true;
+    }
+    return false;
   }
   // The same, turned into a Java name.
   std::string name(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
     return _to_camel(pick(keys, fallback));
   }
 };
+
+// The entries the parse adds beside the options.
+bool is_internal(std::string_view key) { return key == "type" || key == "cics_body"; }
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -38,11 +51,28 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 template <typename Make>
 void each_option(const Options& o, IndentedLines& out, std::initializer_list<std::string_view> excluded, Make make) {
   for (const auto& [key, value] : o.block.parameters) {
-    if (key == "type" || key == "cics_body" || value.empty()) continue;
+    if (is_internal(key)) continue;
     bool skip = false;
     for (const std::string_view ex : excluded) skip = skip || key == ex;
-    if (!skip) out.line(make(key, _to_camel(value)));
+    if (skip) continue;
+    o.used.push_back(key);
+    if (!value.empty()) out.line(make(key, _to_camel(value)));
   }
+}
+
+// The options that no template read, as written (RESP(WS-RESP) and the like),
+// kept on a TODO line of their own.
+void keep_unused_options(const Options& o, IndentedLines& out) {
+  std::string unused;
+  for (const auto& [key, value] : o.block.parameters) {
+    if (is_internal(key) || o.was_used(key)) continue;
+    if (!unused.empty()) unused += ' ';
+    unused += key;
+    unused += '(';
+    unused += value;
+    unused += ')';
+  }
+  if (!unused.empty()) out.line("// TODO: " + unused);
 }
 
 std::string file_name(const Options& o) { return o.pick({"DATASET", "FILE"}, "file"); }
@@ -100,12 +130,18 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("cicsProgram.link(" + program + (area.empty() ? "" : ", " + area) + ");");
      }},
     {"PROGRAM_CONTROL", "XCTL", [](const Options& o, IndentedLines& out) {
-       out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) + ");");
+       // Like LINK, the area goes with the control it passes.
+       const std::string area = o.name({"COMMAREA"}, "");
+       out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) +
+                (area.empty() ? "" : ", " + area) + ");");
        out.line("return;");
      }},
     {"PROGRAM_CONTROL", "RETURN", [](const Options& o, IndentedLines& out) {
        const std::string transid = o.pick({"TRANSID"}, "");
-       out.line(transid.empty() ? "return;" : "cicsProgram.returnToTransaction(" + quoted(transid) + ");");
+       if (transid.empty()) return out.line("return;");
+       // The area is handed to the next transaction; without one it has nowhere to go.
+       const std::string area = o.name({"COMMAREA"}, "");
+       out.line("cicsProgram.returnToTransaction(" + quoted(transid) + (area.empty() ? "" : ", " + area) + ");");
      }},
     {"TEMP_STORAGE", "WRITEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.writeQueue(" + quoted(queue_name(o)) + ", " + o.name({"FROM"}, "data") + ");");
@@ -217,18 +253,23 @@ std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::st
   IndentedLines out{indent, {}};
   out.line("// EXEC CICS " + block.command);
   const std::string type = block.parameters.get("type", "OTHER");
+  const Options options{block};
   if (type == "OTHER") {
     out.line("// TODO: CICS " + block.command + " - manual conversion required");
-    out.line("// " + std::string(text::first_chars(block.raw_text, 100)));
+    const std::string_view quoted_text = text::first_chars(block.raw_text, 100);
+    out.line("// " + std::string(quoted_text));
+    // Options beyond the quoted start are kept all the same.
+    if (quoted_text.size() < block.raw_text.size()) keep_unused_options(options, out);
     return std::move(out.lines);
   }
-  const Options options{block};
   for (const CicsCommand& row : CICS_COMMANDS) {
     if (row.type == type && row.command == block.command) {
       row.translate(options, out);
       break;
     }
   }
+  // A block of another kind handed here has entries of its own, not options.
+  if (block.exec_type == "CICS") keep_unused_options(options, out);
   return std::move(out.lines);
 }
 

@@ -139,7 +139,9 @@ void translate_open(IndentedLines& out, std::string_view sql, const std::vector<
 }
 
 void translate_fetch(IndentedLines& out, std::string_view sql) {
-  static const Regex pattern(R"(FETCH\s+(\S+)\s+INTO\s+(.*))", SQL_FLAGS);
+  // FETCH [orientation] [FROM] cursor INTO targets.
+  static const Regex pattern(R"(FETCH\s+(?:(?:NEXT|PRIOR|FIRST|LAST|CURRENT)\s+)?(?:FROM\s+)?(\S+)\s+INTO\s+(.*))",
+                             SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string cursor = _camel(m->group(1));
@@ -225,9 +227,10 @@ std::vector<std::string> generate_exec_sql_java(const ExecBlock& block, std::str
     }
   } else if (type == "ERROR_HANDLING") {
     out.line("// SQL WHENEVER - handled by try/catch");
-  } else {
-    out.line("// TODO: Translate SQL: " + std::string(text::first_chars(sql, 80)) + "...");
   }
+  // A statement of no known shape, or one whose shape did not fit its command
+  // (a FETCH without INTO), is kept as text.
+  if (out.lines.size() == 1) out.line("// TODO: Translate SQL: " + std::string(text::first_chars(sql, 80)) + "...");
   return std::move(out.lines);
 }
 
