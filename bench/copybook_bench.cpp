@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cobol_parser/copy_replacing.hpp"
-#include "cobol_parser/copy_statement.hpp"
+#include "copy_replacing.hpp"
+#include "copy_statement.hpp"
 
 namespace cobridge {
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "java_generator/line_sink.hpp"
-#include "java_generator/statement_dispatch.hpp"
+#include "line_sink.hpp"
+#include "statement_dispatch.hpp"
 
 namespace {
 

@@ -40,7 +40,7 @@ std::string repeated(std::string_view text, std::size_t times) {
 std::size_t convert(std::string_view bytes) {
   const std::string text = decode_bytes(bytes, "utf-8");
   CobolProgram program = CobolParser().parse_string(text);
-  std::vector<std::string> lines = split_lines(text, LineBreaks::kFile);
+  std::vector<std::string> lines = split_lines(text, LineBreaks::SOURCE_FILE);
   for (std::string& line : lines) line += '\n';
   program.vendor_type = std::string(vendor_code(detect_vendor(lines)));
   const JavaProject project = OopTransformer().transform(program);

@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "division_scanner.hpp"
+#include "normalisation.hpp"
 #include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {
@@ -65,9 +67,8 @@ std::string fixed_format_source(std::int64_t bytes) {
 
 void BM_ReadAndNormaliseFile(benchmark::State& state) {
   TempFile file(fixed_format_source(state.range(0)));
-  CobolParser parser;
   for (auto _ : state) {
-    std::vector<std::string> logical = parser._preprocess(split_source_lines(read_source_text(file.path(), "utf-8")));
+    std::vector<std::string> logical = _preprocess(split_source_lines(read_source_text(file.path(), "utf-8")));
     benchmark::DoNotOptimize(logical.data());
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -85,9 +86,8 @@ void BM_ReadShiftJisFile(benchmark::State& state) {
   std::string source;
   while (static_cast<std::int64_t>(source.size()) < state.range(0)) source += line;
   TempFile file(source);
-  CobolParser parser("shift_jis");
   for (auto _ : state) {
-    std::vector<std::string> logical = parser._preprocess(split_source_lines(read_source_text(file.path(), "shift_jis")));
+    std::vector<std::string> logical = _preprocess(split_source_lines(read_source_text(file.path(), "shift_jis")));
     benchmark::DoNotOptimize(logical.data());
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -109,7 +109,7 @@ void BM_ReadFileWithOneLongLine(benchmark::State& state) {
     CobolProgram program = parser.parse_file(file.path());
     benchmark::DoNotOptimize(program.program_id.data());
     std::vector<std::string> raw = {"      * " + std::string(static_cast<std::size_t>(state.range(0)), 'Y')};
-    benchmark::DoNotOptimize(parser._preprocess(raw).data());
+    benchmark::DoNotOptimize(_preprocess(raw).data());
   }
   state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
   state.SetComplexityN(state.range(0));
@@ -139,10 +139,9 @@ void BM_ScanLongLines(benchmark::State& state) {
       "COPY " + repeat("COPY"),
       "SELECT H" + repeat(" ORGANIZATION IS") + ".",
   };
-  CobolParser parser;
   for (auto _ : state) {
     CobolProgram program;
-    parser._parse_program(lines, program);
+    _parse_program(lines, program);
     benchmark::DoNotOptimize(program.files.data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(n * lines.size()));

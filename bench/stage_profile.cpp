@@ -3,9 +3,8 @@
 //   stage_profile TREE [--runs R] [--out DIR]
 //
 // Each file goes through the same calls as a one-thread batch with the default
-// options and dialect "auto": read and decode, normalise and parse, detect (the
-// batch reads the file a second time for it; that read is counted under read and
-// decode), transform, render and write. Writing goes to DIR/run-N, a fresh folder
+// options and dialect "auto": read and decode, normalise and parse, detect (on the
+// text read for the parse), transform, render (with the output folder) and write. Writing goes to DIR/run-N, a fresh folder
 // for each run N, or to a temporary folder that is removed afterwards. Every run
 // writes into empty folders, as a first conversion does, and nothing is deleted
 // between runs: a file system slows down creating files right after deleting many.
@@ -24,13 +23,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/source_discovery.hpp"
-#include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/source_reader.hpp"
-#include "java_generator/class_file_output.hpp"
-#include "java_generator/java_code_generator.hpp"
-#include "oop_transformer/oop_transformer.hpp"
-#include "vendor_extensions/vendor_dialect.hpp"
+#include "driver/conversion_pipeline.hpp"
+#include "driver/run_defaults.hpp"
+#include "driver/source_discovery.hpp"
+#include "java_generator/class_file_writing.hpp"
 
 namespace cobridge {
 namespace {
@@ -59,70 +56,37 @@ void lap(Clock::time_point& start, double& slot) {
   start = now;
 }
 
-template <typename Visit>
-void for_each_class(const JavaProject& project, Visit&& visit) {
-  if (project.main_class) visit(*project.main_class);
-  for (const auto* kind : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                           &project.service_classes}) {
-    for (const JavaClass& cls : *kind) visit(cls);
-  }
-}
-
 std::size_t count_lines(std::string_view text) {
-  LineCursor cursor(text, LineBreaks::kFile);
-  std::string_view line;
-  bool ended = false;
   std::size_t count = 0;
-  while (cursor.next(line, ended)) ++count;
+  for_each_line(text, LineBreaks::SOURCE_FILE, [&count](std::string_view, bool) { ++count; });
   return count;
 }
 
-fs::path output_folder(const fs::path& root, const SourceFile& file) {
-  if (file.relative_folder.empty() || file.relative_folder == ".") return root;
-  return root / file.relative_folder;
-}
-
-// One file through every stage. The same steps as CobolParser::parse_file,
-// ConversionPipeline::detect_dialect and JavaCodeGenerator::generate_project,
-// with the clock read between them.
-void profile_file(const SourceFile& file, const fs::path& out_root, const std::string& encoding,
-                  CobolParser& parser, const OopTransformer& transformer, const JavaCodeGenerator& generator,
-                  FolderEntries& entries, StageTimes& times, Totals& totals) {
-  const std::string path = file.path.string();
+// One file through every stage: the steps convert_file runs, with the clock read
+// between them.
+void profile_file(const SourceFile& file, ConversionPipeline& pipeline, FolderEntries& entries, StageTimes& times,
+                  Totals& totals) {
   Clock::time_point clock = Clock::now();
-  std::string text = read_source_text(path, encoding);
+  std::string text = pipeline.read(file);
   lap(clock, times[READ]);
 
   totals.lines += count_lines(text);
   clock = Clock::now();  // counting is no stage of the batch
-  std::vector<std::string> logical = parser._preprocess_text(text, LineBreaks::kFile);
-  text = {};
-  CobolProgram program;
-  program.source_file = path;
-  parser._parse_program(logical, program);
-  logical = {};
-  lap(clock, times[PARSE]);
-
-  std::string again = read_source_text(path, encoding);
-  lap(clock, times[READ]);
-  program.vendor_type = std::string(vendor_code(detect_vendor(again)));
-  again = {};
+  const VendorType vendor = ConversionPipeline::detect_dialect(text);
   lap(clock, times[DETECT]);
 
-  JavaProject project = transformer.transform(program);
+  CobolProgram program = pipeline.parse(file, std::move(text));
+  program.vendor_type = std::string(vendor_code(vendor));
+  lap(clock, times[PARSE]);
+
+  const JavaProject project = pipeline.transform(program);
   lap(clock, times[TRANSFORM]);
 
-  std::vector<std::pair<const JavaClass*, std::string>> rendered;
-  for_each_class(project, [&](const JavaClass& cls) { rendered.emplace_back(&cls, generator.generate_class(cls)); });
+  const fs::path folder = pipeline.output_folder(file);
+  const RenderedProject rendered = pipeline.render(project);
   lap(clock, times[RENDER]);
 
-  const fs::path folder = output_folder(out_root, file);
-  create_folders(folder);
-  ClassPathResolver paths(folder, &entries);
-  for (const auto& [cls, class_text] : rendered) {
-    const ClassTarget target = paths.resolve(cls->package_name, cls->name);
-    write_file_if_changed(target.path, class_text, target.may_exist);
-  }
+  write_class_files(rendered, folder, nullptr, &entries);
   lap(clock, times[WRITE]);
 }
 
@@ -177,12 +141,7 @@ int run(int argc, char** argv) {
     out = pattern;
   }
 
-  const std::string encoding = "utf-8";
-  const TransformOptions options;
-  CobolParser parser(encoding);
-  const OopTransformer transformer(options);
-  const JavaCodeGenerator generator(options);
-  const std::vector<SourceFile> files = discover_sources(tree, split_extensions(".cbl,.cob,.cobol,.CBL,.COB"));
+  const std::vector<SourceFile> files = discover_sources(tree, split_extensions(DEFAULT_EXTENSIONS));
 
   StageTimes best{};
   Totals totals;
@@ -190,11 +149,13 @@ int run(int argc, char** argv) {
     StageTimes times{};
     totals = {};
     FolderEntries entries;
-    const fs::path run_out = out / ("run-" + std::to_string(r + 1));
+    PipelineSettings settings;
+    settings.output_root = out / ("run-" + std::to_string(r + 1));
+    ConversionPipeline pipeline(std::move(settings));
     for (const SourceFile& file : files) {
       ++totals.files;
       try {
-        profile_file(file, run_out, encoding, parser, transformer, generator, entries, times, totals);
+        profile_file(file, pipeline, entries, times, totals);
       } catch (const std::exception& e) {
         ++totals.failures;
         std::cerr << "stage_profile: " << file.path.string() << ": " << e.what() << "\n";

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "java_generator/line_sink.hpp"
-#include "java_generator/statement_dispatch.hpp"
+#include "line_sink.hpp"
+#include "statement_dispatch.hpp"
 
 namespace cobridge {
 namespace {

@@ -5,15 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "oop_transformer/oop_transformer.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {
 
 void BM_ConvertValuePlusSigns(benchmark::State& state) {
   const std::string value = std::string(static_cast<std::size_t>(state.range(0)), '+') + "5";
-  const OopTransformer transformer;
-  for (auto _ : state) benchmark::DoNotOptimize(transformer._convert_value(value, "int"));
+  for (auto _ : state) benchmark::DoNotOptimize(_convert_value(value, "int"));
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ConvertValuePlusSigns)->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Complexity();

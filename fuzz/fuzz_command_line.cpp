@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/cli_options.hpp"
+#include "cli_options.hpp"
 #include "fuzz_input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

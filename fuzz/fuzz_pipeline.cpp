@@ -14,7 +14,7 @@ namespace {
 
 // Lines as the batch hands them to dialect detection: each keeps a line feed.
 std::vector<std::string> lines_with_ends(std::string_view text) {
-  std::vector<std::string> lines = cobridge::split_lines(text, cobridge::LineBreaks::kFile);
+  std::vector<std::string> lines = cobridge::split_lines(text, cobridge::LineBreaks::SOURCE_FILE);
   for (std::string& line : lines) line += '\n';
   return lines;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build-fuzz/seeds}"
 rm -rf "$out"
-mkdir -p "$out"/{fuzz_pipeline,fuzz_exec,fuzz_converters,fuzz_command_line,fuzz_data_entries,fuzz_casing}
+mkdir -p "$out"/{fuzz_pipeline,fuzz_exec,fuzz_converters,fuzz_command_line,fuzz_casing}
 
 # Each double-quoted literal of the given sources, one seed file per literal.
 literals() {
@@ -35,8 +35,7 @@ literals fuzz_exec exec tests/vendor_extensions/exec_*_test.cpp tests/vendor_ext
 literals fuzz_converters conv tests/java_generator/converters_test.cpp tests/java_generator/control_flow_test.cpp \
   tests/java_generator/data_statements_test.cpp
 
-literals fuzz_data_entries entry tests/cobol_parser/data_division_test.cpp
-literals fuzz_casing name tests/cobol_parser/naming_test.cpp tests/cobol_parser/naming_fast_path_test.cpp
+literals fuzz_casing name tests/cobol_parser/naming_test.cpp
 
 # Command lines: words separated by NUL bytes.
 n=0

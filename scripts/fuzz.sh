@@ -18,8 +18,7 @@ fi
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line fuzz_data_entries
-  fuzz_casing)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line fuzz_casing)
 
 if $build; then
   launcher=()

@@ -7,7 +7,7 @@ packages=(
   libicu-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  qt6-base-dev qt6-qpa-plugins libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk
   clang libclang-rt-dev
   gnucobol3 time

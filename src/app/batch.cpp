@@ -1,4 +1,4 @@
-#include "app/batch.hpp"
+#include "batch.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -11,9 +11,12 @@
 #include <system_error>
 #include <thread>
 
-#include "app/conversion_pipeline.hpp"
-#include "app/file_conversion.hpp"
-#include "app/migration_report.hpp"
+#include "console_file.hpp"
+#include "migration_report.hpp"
+#include "driver/conversion_pipeline.hpp"
+#include "driver/file_conversion.hpp"
+#include "driver/ordered_commits.hpp"
+#include "driver/run_defaults.hpp"
 #include "support/ordered_pool.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
@@ -23,8 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::steady_clock;
-
-const std::string RULE_LINE(60, '=');
 
 // Files ready or in hand per worker ahead of the console: enough to keep every
 // worker busy while one large program is converted, few enough to bound memory (a
@@ -134,28 +135,28 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   StaleTemporarySweep stale_temporaries;
   OrderedCommits commits;
   FolderEntries folder_entries;
-  const TransformOptions transform = transform_options(options);
+  // A failed detection only warns: the file goes on as standard COBOL.
+  const PipelineSettings settings{options.encoding, transform_options(options), output, copybook_folders(options),
+                                  DetectionFailure::WARN};
   std::size_t success_count = 0;
   std::size_t error_count = 0;
   run_ordered(
       files.size(), workers, WINDOW_PER_WORKER * workers,
-      [&] {
-        auto pipeline = std::make_unique<ConversionPipeline>(options.encoding, transform, output);
-        pipeline->set_copybook_dirs(copybook_folders(options));
-        return pipeline;
-      },
+      [&] { return std::make_unique<ConversionPipeline>(settings); },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
-        PreparedFile prepared = prepare_file(*pipeline, files[i], options.vendor, report.has_value());
-        place_file(prepared, folder_entries, commits, i);
-        return prepared;
+        const ClassPlacement placement{&folder_entries, [&commits, i](const ClassTarget& target, std::string_view text) {
+                                         commits.place(i, target, text);
+                                       }};
+        return convert_for_console(*pipeline, files[i], report.has_value(), placement);
       },
-      [&](std::size_t i, PreparedFile&& prepared) {
+      [&](std::size_t i, ConsoleFile&& converted) {
         if (progress) progress->clear();
-        const FileOutcome outcome = finish_file(prepared, files[i], out, err);
-        commits.release(i, outcome.written);
-        stale_temporaries.note_written(outcome.written);
-        ++(outcome.converted ? success_count : error_count);
-        if (report) report->add_file(files[i], prepared, outcome);
+        print_file_block(converted, files[i], out, err);
+        const std::vector<fs::path>& written = converted.result.written;
+        commits.release(i, written);
+        stale_temporaries.note_written(written);
+        ++(converted.result.converted() ? success_count : error_count);
+        if (report) report->add_file(files[i], converted);
         show_progress(i + 1);
       });
   if (progress) progress->clear();

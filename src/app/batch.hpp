@@ -7,9 +7,9 @@
 #include <iosfwd>
 #include <vector>
 
-#include "app/cli_options.hpp"
-#include "app/progress_line.hpp"
-#include "app/source_discovery.hpp"
+#include "cli_options.hpp"
+#include "progress_line.hpp"
+#include "driver/source_discovery.hpp"
 
 namespace cobridge {
 

@@ -1,4 +1,4 @@
-#include "app/cli_options.hpp"
+#include "cli_options.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,39 +11,35 @@
 namespace cobridge {
 namespace {
 
-constexpr std::array<std::string_view, 11> VENDOR_CHOICES = {
-    "auto", "standard", "ibm", "fujitsu", "nec", "hitachi", "microfocus", "unisys", "bull", "hp", "gnucobol",
-};
-
 constexpr std::span<const std::string_view> kAnyValue{};
 
 // Adding an option is adding a row (and its field in CliOptions).
 const std::array<OptionSpec, 18> COMMAND_LINE_OPTIONS = {{
-    {'h', "help", "", "show this help message and exit", std::monostate{}, kAnyValue},
-    {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", &CliOptions::input, kAnyValue},
-    {'o', "output", "FOLDER", "Output folder for generated Java files", &CliOptions::output, kAnyValue},
-    {'p', "package", "PACKAGE", "Package name for generated classes (default: com.migrated)", &CliOptions::package,
+    {'h', "help", "", "show this help message and exit", "", std::monostate{}, kAnyValue},
+    {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", "", &CliOptions::input,
      kAnyValue},
-    {'e', "encoding", "ENCODING", "Source encoding (default: utf-8)", &CliOptions::encoding, kAnyValue},
-    {'\0', "ext", "EXTENSIONS",
-     "Comma-separated file extensions to process (default: .cbl,.cob,.cobol,.CBL,.COB)", &CliOptions::ext,
+    {'o', "output", "FOLDER", "Output folder for generated Java files", "", &CliOptions::output, kAnyValue},
+    {'p', "package", "PACKAGE", "Package name for generated classes", DEFAULT_PACKAGE, &CliOptions::package,
      kAnyValue},
-    {'\0', "vendor", "VENDOR", "Vendor dialect (default: auto)", &CliOptions::vendor, VENDOR_CHOICES},
-    {'\0', "no-getters", "", "Disable generating Getters/Setters", &CliOptions::no_getters, kAnyValue},
-    {'\0', "no-bigdecimal", "", "Disable using BigDecimal for decimals", &CliOptions::no_bigdecimal, kAnyValue},
-    {'\0', "no-javadoc", "", "Disable generating Javadoc comments", &CliOptions::no_javadoc, kAnyValue},
-    {'\0', "no-tostring", "", "Disable generating toString()", &CliOptions::no_tostring, kAnyValue},
-    {'\0', "no-classes", "", "Disable extracting Data Classes", &CliOptions::no_classes, kAnyValue},
-    {'\0', "no-enums", "", "Disable extracting Enums", &CliOptions::no_enums, kAnyValue},
-    {'\0', "no-services", "", "Disable extracting Services", &CliOptions::no_services, kAnyValue},
-    {'\0', "no-filehandlers", "", "Disable extracting File Handlers", &CliOptions::no_filehandlers, kAnyValue},
+    {'e', "encoding", "ENCODING", "Source encoding", DEFAULT_ENCODING, &CliOptions::encoding, kAnyValue},
+    {'\0', "ext", "EXTENSIONS", "Comma-separated file extensions to process", DEFAULT_EXTENSIONS, &CliOptions::ext,
+     kAnyValue},
+    {'\0', "vendor", "VENDOR", "Vendor dialect", AUTO_DIALECT, &CliOptions::vendor, DIALECT_SETTINGS},
+    {'\0', "no-getters", "", "Disable generating Getters/Setters", "", &CliOptions::no_getters, kAnyValue},
+    {'\0', "no-bigdecimal", "", "Disable using BigDecimal for decimals", "", &CliOptions::no_bigdecimal, kAnyValue},
+    {'\0', "no-javadoc", "", "Disable generating Javadoc comments", "", &CliOptions::no_javadoc, kAnyValue},
+    {'\0', "no-tostring", "", "Disable generating toString()", "", &CliOptions::no_tostring, kAnyValue},
+    {'\0', "no-classes", "", "Disable extracting Data Classes", "", &CliOptions::no_classes, kAnyValue},
+    {'\0', "no-enums", "", "Disable extracting Enums", "", &CliOptions::no_enums, kAnyValue},
+    {'\0', "no-services", "", "Disable extracting Services", "", &CliOptions::no_services, kAnyValue},
+    {'\0', "no-filehandlers", "", "Disable extracting File Handlers", "", &CliOptions::no_filehandlers, kAnyValue},
     // Added after the conversion options; neither name shares a first letter with
     // them, so every prefix that resolved before still resolves the same way.
-    {'j', "jobs", "N", "Number of parallel workers (default: 0 = every core)", &CliOptions::jobs, kAnyValue},
-    {'\0', "report", "FILE", "Write a JSON migration assessment report to FILE when the batch ends",
+    {'j', "jobs", "N", "Number of parallel workers", "0 = every core", &CliOptions::jobs, kAnyValue},
+    {'\0', "report", "FILE", "Write a JSON migration assessment report to FILE when the batch ends", "",
      &CliOptions::report, kAnyValue},
     // No other long option begins with "c", so "--c" and up resolve here alone.
-    {'I', "copybook-dir", "DIR", "Folder searched for COPY members; repeat for more folders, searched in order",
+    {'I', "copybook-dir", "DIR", "Folder searched for COPY members; repeat for more folders, searched in order", "",
      &CliOptions::copybook_dirs, kAnyValue},
 }};
 
@@ -189,6 +185,12 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args) {
   return parsed;
 }
 
+std::string option_help(const OptionSpec& spec) {
+  std::string help(spec.help);
+  if (!spec.shown_default.empty()) help += " (default: " + std::string(spec.shown_default) + ")";
+  return help;
+}
+
 std::string usage_line() {
   constexpr std::size_t kWidth = 100;
   const std::string head = "usage: " + std::string(PROGRAM_NAME) + " ";
@@ -222,7 +224,7 @@ std::string help_text() {
     } else {
       help += left + std::string(kHelpColumn - left.size(), ' ');
     }
-    help += std::string(spec.help) + "\n";
+    help += option_help(spec) + "\n";
     if (!spec.choices.empty()) {
       std::string list;
       for (std::string_view choice : spec.choices) list += (list.empty() ? "" : ", ") + std::string(choice);
@@ -249,9 +251,9 @@ std::variant<CliOptions, int> read_command_line(std::span<const std::string> arg
 LaunchMode launch_mode(const CliOptions& options) {
   bool has_input = !options.input.empty();
   bool has_output = !options.output.empty();
-  if (has_input && has_output) return LaunchMode::kBatch;
-  if (has_input || has_output) return LaunchMode::kIncompleteFolders;
-  return LaunchMode::kWindow;
+  if (has_input && has_output) return LaunchMode::BATCH;
+  if (has_input || has_output) return LaunchMode::INCOMPLETE_FOLDERS;
+  return LaunchMode::WINDOW;
 }
 
 std::vector<std::filesystem::path> copybook_folders(const CliOptions& options) {

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "driver/run_defaults.hpp"
 #include "oop_transformer/java_model.hpp"
 
 namespace cobridge {
@@ -18,10 +19,10 @@ namespace cobridge {
 struct CliOptions {
   std::string input;
   std::string output;
-  std::string package = "com.migrated";
-  std::string encoding = "utf-8";
-  std::string ext = ".cbl,.cob,.cobol,.CBL,.COB";
-  std::string vendor = "auto";
+  std::string package{DEFAULT_PACKAGE};
+  std::string encoding{DEFAULT_ENCODING};
+  std::string ext{DEFAULT_EXTENSIONS};
+  std::string vendor{AUTO_DIALECT};
   bool no_getters = false;
   bool no_bigdecimal = false;
   bool no_javadoc = false;
@@ -53,6 +54,7 @@ struct OptionSpec {
   std::string_view long_name;   // without the leading "--"
   std::string_view value_name;  // shown in the help; empty for switches
   std::string_view help;
+  std::string_view shown_default;  // added to the help as " (default: ...)"; empty: none
   OptionTarget target;
   std::span<const std::string_view> choices;  // empty: any value
 };
@@ -73,6 +75,8 @@ struct ParsedCommandLine {
 // at the help option.
 ParsedCommandLine parse_command_line(std::span<const std::string> args);
 
+// The option's line of the help: its text and, when it has one, its default.
+std::string option_help(const OptionSpec& spec);
 std::string usage_line();
 std::string help_text();
 
@@ -81,7 +85,7 @@ std::string help_text();
 std::variant<CliOptions, int> read_command_line(std::span<const std::string> args, std::ostream& out,
                                                 std::ostream& err);
 
-enum class LaunchMode { kBatch, kWindow, kIncompleteFolders };
+enum class LaunchMode { BATCH, WINDOW, INCOMPLETE_FOLDERS };
 
 LaunchMode launch_mode(const CliOptions& options);
 

@@ -1,4 +1,4 @@
-#include "app/gui_app.hpp"
+#include "gui_app.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -24,29 +23,19 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/gui_style.hpp"
+#include "gui_style.hpp"
+#include "driver/run_defaults.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
 
-struct DialectChoice {
-  std::string_view code;
-  std::string_view label_key;
+constexpr std::string_view ENCODINGS[] = {
+    DEFAULT_ENCODING, "shift_jis", "euc-jp", "cp932", "iso-8859-1", "cp1252", "ascii",
 };
 
-// The dialect box, in list order.
-constexpr DialectChoice DIALECT_CHOICES[] = {
-    {"auto", "vendor_auto"},         {"standard", "vendor_standard"}, {"ibm", "vendor_ibm"},
-    {"fujitsu", "vendor_fujitsu"},   {"nec", "vendor_nec"},           {"hitachi", "vendor_hitachi"},
-    {"microfocus", "vendor_microfocus"}, {"unisys", "vendor_unisys"}, {"bull", "vendor_bull"},
-    {"hp", "vendor_hp"},             {"gnucobol", "vendor_gnucobol"},
-};
-
-constexpr std::string_view ENCODINGS[] = {"utf-8", "shift_jis", "euc-jp", "cp932", "iso-8859-1", "cp1252", "ascii"};
-
-constexpr std::string_view DEFAULT_PACKAGE = "com.migrated";
-constexpr std::string_view DEFAULT_EXTENSIONS = ".cbl,.cob,.cobol,.CBL,.COB";
+// The catalogue key of a dialect setting's label in the dialect box.
+std::string dialect_label_key(std::string_view code) { return "vendor_" + std::string(code); }
 
 struct OptionBox {
   QCheckBox* CobolToJavaApp::*box;
@@ -73,53 +62,77 @@ QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), sta
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-// A group frame whose title has its own font while its contents keep the body font.
-QWidget* frame_contents(QGroupBox& frame, int margin, const QFont& body) {
-  frame.setFont(ui_font(UiStyle::frame_title));
-  auto* layout = new QVBoxLayout(&frame);
-  layout->setContentsMargins(margin, margin, margin, margin);
+// A group frame whose title has its own font while its contents keep the body
+// font; returns the contents' layout.
+template <typename Layout>
+Layout* frame_layout(QGroupBox& frame, int margin, const QFont& body) {
+  frame.setFont(ui_font(UiStyle::FRAME_TITLE));
+  auto* outer = new QVBoxLayout(&frame);
+  outer->setContentsMargins(margin, margin, margin, margin);
   auto* contents = new QWidget(&frame);
   // Marked as set in full, or the contents would inherit the title's weight.
   QFont explicit_body = body;
   explicit_body.setResolveMask(QFont::AllPropertiesResolved);
   contents->setFont(explicit_body);
-  layout->addWidget(contents);
-  return contents;
+  outer->addWidget(contents);
+  auto* layout = new Layout(contents);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return layout;
 }
 
 // Text fields and drop-downs sized in characters, as in the layout's description.
-void fix_chars(QLineEdit& field, int n) { field.setFixedWidth(char_width(field, n) + 12); }
 void fix_chars(QComboBox& box, int n) {
   box.setMinimumContentsLength(n);
   box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
-// Posts every report of the worker to the UI thread; queued calls to one object
-// from one thread run in posting order.
+// The option fields are `OPTION_FIELD_CHARS` characters wide where the window has
+// room for them, and give way down to `OPTION_FIELD_LEAST_CHARS` where a language's
+// labels and check boxes need the room, at the window's smallest size.
+constexpr int OPTION_FIELD_CHARS = 30;
+constexpr int OPTION_FIELD_LEAST_CHARS = 16;
+
+// Called once the field sits in the window, with the window's font and style.
+void fit_option_field(QWidget& field, int widest) {
+  const int frame = widest - char_width(field, OPTION_FIELD_CHARS);  // borders, margins, a drop-down's arrow
+  field.setMinimumWidth(char_width(field, OPTION_FIELD_LEAST_CHARS) + frame);
+  field.setMaximumWidth(widest);
+  field.setSizePolicy(QSizePolicy::Expanding, field.sizePolicy().verticalPolicy());
+}
+void fit_option_field(QLineEdit& field) {
+  field.ensurePolished();
+  fit_option_field(field, char_width(field, OPTION_FIELD_CHARS) + 12);
+}
+void fit_option_field(QComboBox& box) {
+  box.ensurePolished();
+  fix_chars(box, OPTION_FIELD_CHARS);
+  fit_option_field(box, box.minimumSizeHint().width());
+}
+
+// Hands every report of the worker to the UI thread, in order.
 class PostingReporter final : public RunReporter {
  public:
-  explicit PostingReporter(CobolToJavaApp& window) : window_(&window) {}
+  PostingReporter(CobolToJavaApp& window, UpdateQueue& updates) : window_(&window), updates_(updates) {}
 
   void log(std::string message, LogTag tag) override {
-    QMetaObject::invokeMethod(
-        window_, [w = window_, m = qtext(message), tag] { w->_log(m, tag); }, Qt::QueuedConnection);
+    updates_.post([w = window_, m = qtext(message), tag] { w->_log(m, tag); });
   }
   void progress(double percent) override {
-    QMetaObject::invokeMethod(
-        window_, [w = window_, percent] { w->progress_bar->setValue(qRound(percent)); }, Qt::QueuedConnection);
+    updates_.post([w = window_, percent] { w->progress_bar->setValue(qRound(percent)); });
   }
   void status(std::string text) override {
-    QMetaObject::invokeMethod(
-        window_, [w = window_, s = qtext(text)] { w->status_label->setText(s); }, Qt::QueuedConnection);
+    updates_.post([w = window_, s = qtext(text)] { w->status_label->setText(s); });
   }
 
  private:
   CobolToJavaApp* window_;
+  UpdateQueue& updates_;
 };
 
 }  // namespace
 
-CobolToJavaApp::CobolToJavaApp(QWidget* parent) : QMainWindow(parent), i18n("en"), prompts_(platform_prompts()) {
+CobolToJavaApp::CobolToJavaApp(QWidget* parent)
+    : QMainWindow(parent), i18n("en"), prompts_(platform_prompts()), updates_(*this) {
   resize(850, 750);
   setMinimumSize(720, 620);
   auto* central = new QWidget(this);
@@ -143,7 +156,7 @@ CobolToJavaApp::~CobolToJavaApp() { _stop_worker(); }
 void CobolToJavaApp::_build_heading(QVBoxLayout& outer) {
   auto* row = new QHBoxLayout;
   heading_label = new QLabel;
-  heading_label->setFont(ui_font(UiStyle::title));
+  heading_label->setFont(ui_font(UiStyle::TITLE));
   QPalette palette = heading_label->palette();
   palette.setColor(QPalette::WindowText, QColor(qtext(TITLE_COLOUR)));
   heading_label->setPalette(palette);
@@ -165,12 +178,11 @@ void CobolToJavaApp::_build_heading(QVBoxLayout& outer) {
 
 void CobolToJavaApp::_build_folders(QVBoxLayout& outer) {
   folders_frame = new QGroupBox;
-  auto* grid = new QGridLayout(frame_contents(*folders_frame, 10, font()));
-  grid->setContentsMargins(0, 0, 0, 0);
+  auto* grid = frame_layout<QGridLayout>(*folders_frame, 10, font());
   grid->setHorizontalSpacing(8);
   auto add_row = [&](int row, QLabel*& label, QLineEdit*& field, QPushButton*& button, void (CobolToJavaApp::*browse)()) {
     label = new QLabel;
-    label->setFont(ui_font(UiStyle::header));
+    label->setFont(ui_font(UiStyle::HEADER));
     field = new QLineEdit;
     // Sixty characters at the opening size; the column takes every extra pixel.
     field->setMinimumWidth(char_width(*field, 30));
@@ -188,26 +200,23 @@ void CobolToJavaApp::_build_folders(QVBoxLayout& outer) {
 
 void CobolToJavaApp::_build_options(QVBoxLayout& outer) {
   options_frame = new QGroupBox;
-  auto* columns = new QHBoxLayout(frame_contents(*options_frame, 10, font()));
-  columns->setContentsMargins(0, 0, 0, 0);
-  columns->setSpacing(0);
-
-  auto* left = new QGridLayout;
-  left->setHorizontalSpacing(8);
-  left->setVerticalSpacing(6);
+  // One grid: labels as wide as their texts, fields, then the check boxes beside
+  // the fields' rows. The fields' column takes the room first, up to the fields'
+  // widest widths, and the check boxes' column takes what they leave, so that the
+  // check boxes keep beside the fields at every width.
+  auto* grid = frame_layout<QGridLayout>(*options_frame, 10, font());
+  grid->setHorizontalSpacing(8);
+  grid->setVerticalSpacing(6);
   package_name_label = new QLabel;
   package_edit = new QLineEdit(qtext(DEFAULT_PACKAGE));
-  fix_chars(*package_edit, 30);
   encoding_label = new QLabel;
   encoding_box = new QComboBox;
   for (std::string_view encoding : ENCODINGS) encoding_box->addItem(qtext(encoding));
   fix_chars(*encoding_box, 15);
   extensions_label = new QLabel;
   extensions_edit = new QLineEdit(qtext(DEFAULT_EXTENSIONS));
-  fix_chars(*extensions_edit, 30);
   vendor_label = new QLabel;
   vendor_box = new QComboBox;
-  fix_chars(*vendor_box, 30);
   const std::pair<QLabel*, QWidget*> rows[] = {
       {package_name_label, package_edit},
       {encoding_label, encoding_box},
@@ -215,32 +224,42 @@ void CobolToJavaApp::_build_options(QVBoxLayout& outer) {
       {vendor_label, vendor_box},
   };
   for (int row = 0; row < 4; ++row) {
-    left->addWidget(rows[row].first, row, 0);
-    left->addWidget(rows[row].second, row, 1, Qt::AlignLeading);
+    rows[row].first->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    grid->addWidget(rows[row].first, row, 0);
+    grid->addWidget(rows[row].second, row, 1);
   }
-  left->setRowStretch(4, 1);
-  columns->addLayout(left);
-  columns->addSpacing(20);
+  grid->setRowStretch(4, 1);
+  grid->setColumnStretch(1, 1);
 
-  auto* right = new QVBoxLayout;
-  right->setSpacing(2);
+  auto* boxes = new QVBoxLayout;
+  boxes->setSpacing(2);
   for (const OptionBox& option : OPTION_BOXES) {
     auto* box = new QCheckBox;
     box->setChecked(true);
     this->*option.box = box;
-    right->addWidget(box, 0, Qt::AlignLeading);
+    boxes->addWidget(box, 0, Qt::AlignLeading);
   }
-  right->addStretch(1);
-  columns->addLayout(right);
-  columns->addStretch(1);
+  boxes->addStretch(1);
+  auto* beside = new QHBoxLayout;  // 20 pixels from the fields, mirrored with the layout
+  beside->setSpacing(0);
+  beside->addSpacing(20 - grid->horizontalSpacing());
+  beside->addLayout(boxes);
+  beside->addStretch(1);
+  grid->addLayout(beside, 0, 2, 5, 1);
   outer.addWidget(options_frame);
+
+  fit_option_field(*package_edit);
+  fit_option_field(*extensions_edit);
+  fit_option_field(*vendor_box);
+  encoding_box->ensurePolished();
+  encoding_box->setMaximumWidth(encoding_box->minimumSizeHint().width());
 }
 
 void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(6);
   convert_button = new QPushButton;
-  convert_button->setFont(ui_font(UiStyle::run));
+  convert_button->setFont(ui_font(UiStyle::RUN));
   convert_button->setMinimumWidth(char_width(*convert_button, 20));
   cancel_button = new QPushButton;
   cancel_button->setMinimumWidth(char_width(*cancel_button, 12));
@@ -262,7 +281,7 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
   progress_bar->setRange(0, 100);
   progress_bar->setValue(0);
   progress_bar->setTextVisible(false);
-  status_label = new QLabel;
+  status_label = new MiddleElidedLabel;
   status_label->setFixedWidth(char_width(*status_label, 30));
   progress_row->setSpacing(8);
   progress_row->addWidget(progress_bar, 1);
@@ -273,8 +292,7 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
 
 void CobolToJavaApp::_build_log(QVBoxLayout& outer) {
   log_frame = new QGroupBox;
-  auto* layout = new QVBoxLayout(frame_contents(*log_frame, 5, font()));
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* layout = frame_layout<QVBoxLayout>(*log_frame, 5, font());
   log_text = new QPlainTextEdit;
   log_text->setReadOnly(true);
   log_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -289,7 +307,7 @@ void CobolToJavaApp::set_prompts(std::unique_ptr<Prompts> prompts) { prompts_ = 
 
 std::string CobolToJavaApp::dialect_code(const QString& label) const {
   auto found = vendor_map.find(label);
-  return found == vendor_map.end() ? std::string("auto") : found->second;
+  return found == vendor_map.end() ? std::string(AUTO_DIALECT) : found->second;
 }
 
 void CobolToJavaApp::_apply_language() {
@@ -315,10 +333,10 @@ void CobolToJavaApp::_apply_language() {
     const QSignalBlocker quiet(vendor_box);
     vendor_box->clear();
     vendor_map.clear();
-    for (const DialectChoice& choice : DIALECT_CHOICES) {
-      QString label = t(choice.label_key);
+    for (std::string_view code : DIALECT_SETTINGS) {
+      QString label = t(dialect_label_key(code));
       vendor_box->addItem(label);
-      vendor_map.emplace(label, std::string(choice.code));
+      vendor_map.emplace(label, std::string(code));
     }
     vendor_box->setCurrentIndex(position);
   }
@@ -395,18 +413,22 @@ void CobolToJavaApp::_start_conversion() {
   progress_bar->setValue(0);
   worker_ = std::thread([this, settings = std::move(settings)] {
     _run_conversion(settings);
-    QMetaObject::invokeMethod(this, [this] { _finish(); }, Qt::QueuedConnection);
+    updates_.post([this] { _finish(); });
   });
 }
 
 void CobolToJavaApp::_cancel_conversion() {
   cancel_flag = true;
-  _log(qtext(i18n.t("log_cancel_request")), LogTag::warning);
+  // What the worker reported before it could see the request goes above it; at
+  // most the rest of the file in hand follows it.
+  updates_.run_pending();
+  if (!is_running) return;  // the run had ended before the request
+  _log(qtext(i18n.t("log_cancel_request")), LogTag::WARNING);
 }
 
 void CobolToJavaApp::_run_conversion(const RunSettings& settings) {
-  PostingReporter reporter(*this);
-  run_conversion(settings, i18n, cancel_flag, reporter, _before_file);
+  PostingReporter reporter(*this, updates_);
+  run_conversion(settings, i18n, cancel_flag, reporter, before_file);
 }
 
 void CobolToJavaApp::_finish() {

@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/gui_conversion_run.hpp"
-#include "app/gui_prompts.hpp"
+#include "gui_conversion_run.hpp"
+#include "gui_elided_label.hpp"
+#include "gui_prompts.hpp"
+#include "gui_update_queue.hpp"
 #include "i18n/i18n.hpp"
 
 class QCheckBox;
@@ -54,7 +56,7 @@ class CobolToJavaApp : public QMainWindow {
   void _run_conversion(const RunSettings& settings);
   void _finish();
   void _clear_log();
-  void _log(const QString& message, LogTag tag = LogTag::info);
+  void _log(const QString& message, LogTag tag = LogTag::INFO);
 
   // The dialect code of a label of the dialect box; "auto" for an unknown label.
   std::string dialect_code(const QString& label) const;
@@ -63,7 +65,7 @@ class CobolToJavaApp : public QMainWindow {
   std::atomic<bool> is_running{false};
   std::atomic<bool> cancel_flag{false};
   // Called by the worker before each file (see FileHook); set before a run starts.
-  FileHook _before_file;
+  FileHook before_file;
 
   QLabel* heading_label = nullptr;
   QLabel* language_label = nullptr;
@@ -100,7 +102,7 @@ class CobolToJavaApp : public QMainWindow {
   QPushButton* cancel_button = nullptr;
   QPushButton* clear_log_button = nullptr;
   QProgressBar* progress_bar = nullptr;
-  QLabel* status_label = nullptr;
+  MiddleElidedLabel* status_label = nullptr;
 
   QGroupBox* log_frame = nullptr;
   QPlainTextEdit* log_text = nullptr;
@@ -125,6 +127,7 @@ class CobolToJavaApp : public QMainWindow {
   void _stop_worker();
 
   std::unique_ptr<Prompts> prompts_;
+  UpdateQueue updates_;  // the worker's reports, on their way to the UI thread
   std::thread worker_;
 };
 

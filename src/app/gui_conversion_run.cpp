@@ -1,19 +1,18 @@
-#include "app/gui_conversion_run.hpp"
+#include "gui_conversion_run.hpp"
 
 #include <exception>
 #include <string_view>
 #include <vector>
 
-#include "app/conversion_pipeline.hpp"
-#include "app/source_discovery.hpp"
+#include "driver/conversion_pipeline.hpp"
+#include "driver/file_conversion.hpp"
+#include "driver/run_defaults.hpp"
+#include "driver/source_discovery.hpp"
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 
 namespace cobridge {
 namespace {
-
-const std::string RULE_LINE(60, '=');
-constexpr std::string_view DEFAULT_PACKAGE = "com.migrated";
 
 // Reports one catalogue text; the language is read once per line.
 class LogLines {
@@ -27,7 +26,7 @@ class LogLines {
 
  private:
   void key_with(std::string_view key, const char* name, std::size_t n) {
-    reporter_.log(i18n_.t(key, {{name, n}}), LogTag::info);
+    reporter_.log(i18n_.t(key, {{name, n}}), LogTag::INFO);
   }
 
   const I18n& i18n_;
@@ -41,92 +40,76 @@ std::string trace_text(const std::exception_ptr& failure, const std::filesystem:
   return "  " + trace;
 }
 
-void log_program_facts(const CobolProgram& program, LogLines& lines) {
-  lines.key("log_program_id", LogTag::info, {{"id", program.program_id.empty() ? "(unknown)" : program.program_id}});
-  lines.count("log_ws_items", program.working_storage.size());
-  lines.count("log_paragraphs", program.paragraphs.size());
-  lines.count("log_sections", program.sections.size());
-  lines.count("log_files", program.files.size());
-  if (program.has_exec_sql) lines.key("log_exec_sql", LogTag::info, {{"count", "detected"}});
-  if (program.has_exec_cics) lines.key("log_exec_cics", LogTag::info, {{"count", "detected"}});
-  if (program.has_exec_dli) lines.key("log_exec_dli", LogTag::info);
-  if (program.has_class_id) lines.key("log_oo_cobol", LogTag::info);
-  if (!program.screen_section.empty()) lines.count("log_screen_section", program.screen_section.size());
-}
+// Logs each step of a file in the window's words, as it happens.
+class FileLog final : public ConversionObserver {
+ public:
+  FileLog(LogLines& lines, const SourceFile& file) : lines_(lines), file_(file) {}
 
-void log_project_facts(const JavaProject& project, LogLines& lines) {
-  if (project.main_class) {
-    lines.key("log_main_class", LogTag::info, {{"name", project.main_class->name}});
-    lines.count("log_fields", project.main_class->fields.size());
-    lines.count("log_methods", project.main_class->methods.size());
+  void started(const SourceFile&) override { lines_.key("log_parsing", LogTag::INFO); }
+  void dialect_detected(VendorType vendor) override {
+    lines_.key("log_vendor_detected", LogTag::INFO, {{"vendor", vendor_label(vendor)}});
   }
-  lines.count("log_data_classes", project.data_classes.size());
-  lines.count("log_enum_classes", project.enum_classes.size());
-  lines.count("log_service_classes", project.service_classes.size());
-  lines.count("log_file_handlers", project.file_handler_classes.size());
-}
-
-std::size_t class_count(const JavaProject& project) {
-  return (project.main_class ? 1 : 0) + project.data_classes.size() + project.enum_classes.size() +
-         project.service_classes.size() + project.file_handler_classes.size();
-}
-
-// Converts one file; returns whether it was converted. Unlike the command line,
-// a failing dialect detection fails the file.
-bool convert_file(ConversionPipeline& pipeline, const SourceFile& file, const std::string& dialect, LogLines& lines,
-                  StaleTemporarySweep& stale_temporaries) {
-  std::string_view step = "parse";
-  try {
-    lines.key("log_parsing", LogTag::info);
-    CobolProgram program = pipeline.parse(file);
-    if (dialect == AUTO_DIALECT) {
-      step = "dialect detection";
-      VendorType vendor = pipeline.detect_dialect(file);
-      program.vendor_type = std::string(vendor_code(vendor));
-      lines.key("log_vendor_detected", LogTag::info, {{"vendor", vendor_label(vendor)}});
-    } else {
-      program.vendor_type = dialect;
-      lines.key("log_vendor_set", LogTag::info, {{"vendor", dialect}});
+  void dialect_chosen(std::string_view code) override {
+    lines_.key("log_vendor_set", LogTag::INFO, {{"vendor", std::string(code)}});
+  }
+  void program_facts(const CobolProgram& program) override {
+    lines_.key("log_program_id", LogTag::INFO,
+               {{"id", program.program_id.empty() ? "(unknown)" : program.program_id}});
+    lines_.count("log_ws_items", program.working_storage.size());
+    lines_.count("log_paragraphs", program.paragraphs.size());
+    lines_.count("log_sections", program.sections.size());
+    lines_.count("log_files", program.files.size());
+    if (program.has_exec_sql) lines_.key("log_exec_sql", LogTag::INFO, {{"count", "detected"}});
+    if (program.has_exec_cics) lines_.key("log_exec_cics", LogTag::INFO, {{"count", "detected"}});
+    if (program.has_exec_dli) lines_.key("log_exec_dli", LogTag::INFO);
+    if (program.has_class_id) lines_.key("log_oo_cobol", LogTag::INFO);
+    if (!program.screen_section.empty()) lines_.count("log_screen_section", program.screen_section.size());
+  }
+  void transforming() override { lines_.key("log_transforming", LogTag::INFO); }
+  void transformed(const JavaProject& project) override {
+    if (project.main_class) {
+      lines_.key("log_main_class", LogTag::INFO, {{"name", project.main_class->name}});
+      lines_.count("log_fields", project.main_class->fields.size());
+      lines_.count("log_methods", project.main_class->methods.size());
     }
-    log_program_facts(program, lines);
-
-    step = "transform";
-    lines.key("log_transforming", LogTag::info);
-    JavaProject project = pipeline.transform(program);
-    log_project_facts(project, lines);
-
-    step = "generate";
-    lines.key("log_generating", LogTag::info);
-    std::vector<std::filesystem::path> written;
-    pipeline.write(pipeline.render(project), pipeline.output_folder(file), &written);
-    stale_temporaries.note_written(written);
-    lines.key("log_generated", LogTag::success, {{"count", class_count(project)}});
-    return true;
-  } catch (...) {
-    std::exception_ptr failure = std::current_exception();
-    lines.text("  ERROR: " + failure_message(failure), LogTag::error);
-    lines.text(trace_text(failure, file.path, step), LogTag::error);
-    return false;
+    lines_.count("log_data_classes", project.data_classes.size());
+    lines_.count("log_enum_classes", project.enum_classes.size());
+    lines_.count("log_service_classes", project.service_classes.size());
+    lines_.count("log_file_handlers", project.file_handler_classes.size());
   }
-}
+  void generating() override { lines_.key("log_generating", LogTag::INFO); }
+  void succeeded(std::size_t classes) override {
+    lines_.key("log_generated", LogTag::SUCCESS, {{"count", classes}});
+  }
+  void failed(const std::exception_ptr& failure, std::string_view step) override {
+    lines_.text("  ERROR: " + failure_message(failure), LogTag::ERROR);
+    lines_.text(trace_text(failure, file_.path, step), LogTag::ERROR);
+  }
+
+ private:
+  LogLines& lines_;
+  const SourceFile& file_;
+};
 
 void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag, LogLines& lines,
                RunReporter& reporter, const FileHook& before_file) {
-  lines.text(RULE_LINE, LogTag::header);
-  lines.key("log_starting", LogTag::header);
-  lines.text(RULE_LINE, LogTag::header);
-  lines.key("log_input", LogTag::info, {{"path", settings.input}});
-  lines.key("log_output", LogTag::info, {{"path", settings.output}});
+  lines.text(RULE_LINE, LogTag::HEADER);
+  lines.key("log_starting", LogTag::HEADER);
+  lines.text(RULE_LINE, LogTag::HEADER);
+  lines.key("log_input", LogTag::INFO, {{"path", settings.input}});
+  lines.key("log_output", LogTag::INFO, {{"path", settings.output}});
 
   const std::vector<std::string> extensions = split_extensions(settings.extensions);
   const std::vector<SourceFile> files = discover_sources(utf8_path(settings.input), extensions);
   if (files.empty()) {
-    lines.key("log_no_files", LogTag::warning, {{"ext", format_extension_list(extensions)}});
+    lines.key("log_no_files", LogTag::WARNING, {{"ext", format_extension_list(extensions)}});
     return;
   }
-  lines.key("log_found_files", LogTag::info, {{"count", files.size()}});
+  lines.key("log_found_files", LogTag::INFO, {{"count", files.size()}});
 
-  ConversionPipeline pipeline(settings.encoding, run_options(settings), utf8_path(settings.output));
+  // Unlike the command line, a failed dialect detection fails its file.
+  ConversionPipeline pipeline(
+      {settings.encoding, run_options(settings), utf8_path(settings.output), {}, DetectionFailure::FAIL_FILE});
   // Temporaries left by an interrupted earlier run are not output: each folder
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
@@ -135,30 +118,29 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
   const std::size_t n = files.size();
   for (std::size_t i = 1; i <= n; ++i) {
     if (cancel_flag.load()) {
-      lines.key("log_cancelled", LogTag::warning);
+      lines.key("log_cancelled", LogTag::WARNING);
       break;
     }
     const SourceFile& file = files[i - 1];
     const std::string name = display_name(file);
     reporter.progress(static_cast<double>(i) / static_cast<double>(n) * 100.0);
     reporter.status(lines.t("status_processing", {{"file", name}}));
-    lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::header);
+    lines.text("\n" + lines.t("log_processing", {{"file", name}}), LogTag::HEADER);
     if (before_file) before_file(i);
-    if (convert_file(pipeline, file, settings.dialect, lines, stale_temporaries)) {
-      ++success_count;
-    } else {
-      ++error_count;
-    }
+    FileLog log(lines, file);
+    const FileResult result = convert_file(pipeline, file, log);
+    stale_temporaries.note_written(result.written);
+    ++(result.converted() ? success_count : error_count);
   }
 
   stale_temporaries.sweep();
 
-  lines.text("\n" + RULE_LINE, LogTag::header);
-  lines.key("log_migration_complete", LogTag::header);
-  lines.text(RULE_LINE, LogTag::header);
-  lines.key("log_success", LogTag::success, {{"count", success_count}});
-  if (error_count > 0) lines.key("log_errors", LogTag::error, {{"count", error_count}});
-  lines.key("log_output", LogTag::info, {{"path", settings.output}});
+  lines.text("\n" + RULE_LINE, LogTag::HEADER);
+  lines.key("log_migration_complete", LogTag::HEADER);
+  lines.text(RULE_LINE, LogTag::HEADER);
+  lines.key("log_success", LogTag::SUCCESS, {{"count", success_count}});
+  if (error_count > 0) lines.key("log_errors", LogTag::ERROR, {{"count", error_count}});
+  lines.key("log_output", LogTag::INFO, {{"path", settings.output}});
 }
 
 }  // namespace
@@ -183,8 +165,8 @@ void run_conversion(const RunSettings& settings, const I18n& i18n, const std::at
   } catch (...) {
     std::exception_ptr failure = std::current_exception();
     try {
-      lines.text("Fatal error: " + failure_message(failure), LogTag::error);
-      lines.text(trace_text(failure, utf8_path(settings.input), "conversion"), LogTag::error);
+      lines.text("Fatal error: " + failure_message(failure), LogTag::ERROR);
+      lines.text(trace_text(failure, utf8_path(settings.input), "conversion"), LogTag::ERROR);
     } catch (...) {
       // Nothing is left to report with; the window still finishes the run.
     }

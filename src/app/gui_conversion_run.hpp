@@ -15,7 +15,7 @@
 
 namespace cobridge {
 
-enum class LogTag { info, success, warning, error, header };
+enum class LogTag { INFO, SUCCESS, WARNING, ERROR, HEADER };
 
 // Everything a run needs, copied from the controls when it starts; the worker
 // never reads a control.

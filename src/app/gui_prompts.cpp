@@ -1,4 +1,4 @@
-#include "app/gui_prompts.hpp"
+#include "gui_prompts.hpp"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,6 +1,7 @@
-#include "app/gui_style.hpp"
+#include "gui_style.hpp"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -14,16 +15,24 @@ namespace {
 // Where a log line's tag is kept inside its character format.
 constexpr int LOG_TAG_PROPERTY = QTextFormat::UserProperty + 1;
 
+// Monospace faces for the log, by platform: Windows, macOS, then the common ones
+// of Linux distributions.
+constexpr std::string_view LOG_FAMILIES[] = {"Consolas", "Menlo", "DejaVu Sans Mono", "Liberation Mono",
+                                             "Noto Sans Mono"};
+// Monospace faces for the scripts those lack (Chinese, Japanese, Korean).
+constexpr std::string_view LOG_FALLBACK_FAMILIES[] = {"Noto Sans Mono CJK JP", "Noto Sans Mono CJK SC",
+                                                      "Noto Sans Mono CJK KR"};
+
 QColor colour(std::string_view hex) { return QColor(QString::fromLatin1(hex.data(), static_cast<int>(hex.size()))); }
 
 }  // namespace
 
 const LogTagStyle LOG_TAG_STYLES[5] = {
-    {LogTag::info, "info", "#4ec9b0", false},
-    {LogTag::success, "success", "#6a9955", false},
-    {LogTag::warning, "warning", "#dcdcaa", false},
-    {LogTag::error, "error", "#f44747", false},
-    {LogTag::header, "header", "#569cd6", true},
+    {LogTag::INFO, "info", "#4ec9b0", false},
+    {LogTag::SUCCESS, "success", "#6a9955", false},
+    {LogTag::WARNING, "warning", "#dcdcaa", false},
+    {LogTag::ERROR, "error", "#f44747", false},
+    {LogTag::HEADER, "header", "#569cd6", true},
 };
 
 QFont ui_font(UiStyle style) {
@@ -40,6 +49,19 @@ QFont ui_font(UiStyle style) {
 
 QFont log_font(bool bold) {
   QFont font(QStringLiteral("Consolas"), 9, bold ? QFont::Bold : QFont::Normal);
+  // The first of these faces that is installed draws every line, whatever script
+  // the line begins with, and the others lend the glyphs it lacks. A face chosen
+  // by style hint alone would be chosen anew for each script: a line beginning in
+  // Japanese would get a Japanese face, time stamp included, and its columns would
+  // not line up with the others. The platform's fixed face closes the list, so
+  // that some named face is always there.
+  QStringList families;
+  for (std::string_view family : LOG_FAMILIES) families << QString::fromLatin1(family.data(), static_cast<int>(family.size()));
+  families << QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+  for (std::string_view family : LOG_FALLBACK_FAMILIES) {
+    families << QString::fromLatin1(family.data(), static_cast<int>(family.size()));
+  }
+  font.setFamilies(families);
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
   return font;
@@ -57,7 +79,7 @@ QTextCharFormat log_format(LogTag tag) {
 std::optional<LogTag> log_tag_of(const QTextCharFormat& format) {
   if (!format.hasProperty(LOG_TAG_PROPERTY)) return std::nullopt;
   int value = format.intProperty(LOG_TAG_PROPERTY);
-  if (value < 0 || value > static_cast<int>(LogTag::header)) return std::nullopt;
+  if (value < 0 || value > static_cast<int>(LogTag::HEADER)) return std::nullopt;
   return static_cast<LogTag>(value);
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/gui_conversion_run.hpp"
+#include "gui_conversion_run.hpp"
 
 class QApplication;
 class QPlainTextEdit;
@@ -28,11 +28,12 @@ extern const LogTagStyle LOG_TAG_STYLES[5];
 
 inline constexpr std::string_view TITLE_COLOUR = "#2c3e50";
 
-enum class UiStyle { title, header, run, frame_title };
+enum class UiStyle { TITLE, HEADER, RUN, FRAME_TITLE };
 
 // "Segoe UI" in the style's size and weight; a sans-serif of the platform when absent.
 QFont ui_font(UiStyle style);
-// "Consolas" 9; a monospaced face of the platform when absent.
+// "Consolas" 9; another monospaced face of the platform when absent, the same one
+// for every line of the log.
 QFont log_font(bool bold = false);
 
 // The character format of a log line in the tag; it records the tag so that the

@@ -1,51 +1,73 @@
-#include "app/gui_window.hpp"
+#include "gui_window.hpp"
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <optional>
 #include <system_error>
+#include <vector>
 
-#include "app/cli_options.hpp"
-#include "app/gui_app.hpp"
-#include "app/gui_conversion_run.hpp"
-#include "app/gui_style.hpp"
-
-#if COBRIDGE_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
+#include "cli_options.hpp"
+#include "gui_app.hpp"
+#include "gui_conversion_run.hpp"
+#include "gui_style.hpp"
 
 namespace cobridge {
 namespace {
 
-bool has_environment_value(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+
+// What Qt says while it connects to the display, held back until it is known
+// whether there is one.
+std::vector<HeldMessage>& held_messages() {
+  static std::vector<HeldMessage> messages;
+  return messages;
 }
 
-// Qt aborts the process when DISPLAY names an X server that does not answer, so
-// try the connection first.
-bool x_server_answers() {
-#if COBRIDGE_HAVE_XCB
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool ok = connection != nullptr && xcb_connection_has_error(connection) == 0;
-  if (connection != nullptr) xcb_disconnect(connection);
-  return ok;
-#else
-  return true;
-#endif
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    held_messages().push_back({type, context.category, text});
+    return;
+  }
+  // Qt cannot start its display platform, whichever way there is none (no
+  // display named, a display or a platform named that cannot be reached): it
+  // would abort. Say what to do instead and end normally.
+  std::fputs((no_display_message() + "\n").c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
 }
+
+// Installs hold_message while it lives; then gives Qt's held messages to the
+// handler that was there before, as Qt would have.
+class PlatformStartGuard {
+ public:
+  PlatformStartGuard() : previous_(qInstallMessageHandler(hold_message)) {}
+  ~PlatformStartGuard() {
+    qInstallMessageHandler(previous_);
+    std::vector<HeldMessage> messages = std::move(held_messages());
+    held_messages().clear();
+    for (const HeldMessage& message : messages) {
+      const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+      if (previous_ != nullptr) {
+        previous_(message.type, context, message.text);
+      } else {
+        std::fputs((message.text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+      }
+    }
+  }
+  PlatformStartGuard(const PlatformStartGuard&) = delete;
+  PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+
+ private:
+  QtMessageHandler previous_;
+};
 
 }  // namespace
-
-bool display_available() {
-#if defined(_WIN32) || defined(__APPLE__)
-  return true;
-#else
-  if (has_environment_value("QT_QPA_PLATFORM") || has_environment_value("WAYLAND_DISPLAY")) return true;
-  return has_environment_value("DISPLAY") && x_server_answers();
-#endif
-}
 
 std::string no_display_message() {
   return std::string(PROGRAM_NAME) +
@@ -64,13 +86,12 @@ bool apply_window_icon(QWidget& window, const std::filesystem::path& base_dir) {
 }
 
 int run_window(int argc, char** argv) {
-  // Qt would abort without a display; say what to do instead.
-  if (!display_available()) {
-    std::cerr << no_display_message() << std::endl;
-    return 1;
+  std::optional<QApplication> app;
+  {
+    const PlatformStartGuard guard;
+    app.emplace(argc, argv);
   }
-  QApplication app(argc, argv);
-  apply_light_theme(app);
+  apply_light_theme(*app);
   CobolToJavaApp window;
   apply_window_icon(window, utf8_path(QCoreApplication::applicationDirPath().toStdString()));
   window.show();

@@ -9,10 +9,6 @@ class QWidget;
 
 namespace cobridge {
 
-// False on a host that has no display to open a window on: no X11 or Wayland
-// display and no Qt platform named in the environment.
-bool display_available();
-
 // The line written to standard error when there is no display.
 std::string no_display_message();
 
@@ -21,7 +17,8 @@ std::string no_display_message();
 bool apply_window_icon(QWidget& window, const std::filesystem::path& base_dir);
 
 // Opens the window and runs its event loop until it is closed. Returns the exit
-// status: 0, or 1 when there is no display.
+// status: 0; ends the process with status 1 and no_display_message when Qt finds
+// no usable display, however it is named (or not) in the environment.
 int run_window(int argc, char** argv);
 
 }  // namespace cobridge

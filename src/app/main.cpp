@@ -8,12 +8,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/batch.hpp"
-#include "app/cli_options.hpp"
-#include "app/progress_line.hpp"
+#include "batch.hpp"
+#include "cli_options.hpp"
+#include "progress_line.hpp"
 
 #if COBRIDGE_HAVE_GUI
-#include "app/gui_window.hpp"
+#include "gui_window.hpp"
 #endif
 
 int main(int argc, char** argv) {
@@ -24,17 +24,17 @@ int main(int argc, char** argv) {
   const CliOptions& options = std::get<CliOptions>(command_line);
 
   switch (launch_mode(options)) {
-    case LaunchMode::kBatch: {
+    case LaunchMode::BATCH: {
       // The progress line is for people watching a terminal; redirected standard
       // error stays exactly the diagnostic traces.
       std::optional<ProgressLine> progress;
       if (auto columns = terminal_columns(STDERR_FILENO)) progress.emplace(std::cerr, *columns);
       return run_cli(options, std::cout, std::cerr, progress ? &*progress : nullptr);
     }
-    case LaunchMode::kIncompleteFolders:
+    case LaunchMode::INCOMPLETE_FOLDERS:
       std::cout << INCOMPLETE_FOLDERS_ERROR << std::endl;
       return 1;
-    case LaunchMode::kWindow:
+    case LaunchMode::WINDOW:
       break;
   }
 #if COBRIDGE_HAVE_GUI

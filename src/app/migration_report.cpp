@@ -1,4 +1,4 @@
-#include "app/migration_report.hpp"
+#include "migration_report.hpp"
 
 #include <array>
 #include <cstdlib>
@@ -134,12 +134,12 @@ json count_fields(const ProgramCounts& counts) {
   };
 }
 
-json dialect_of(const PreparedFile& prepared) {
-  const std::optional<VendorType> vendor = vendor_from_code(prepared.dialect_code);
+json dialect_of(const ConsoleFile& converted) {
+  const std::optional<VendorType> vendor = vendor_from_code(converted.dialect_code);
   return {
-      {"code", utf8(prepared.dialect_code)},
-      {"name", utf8(vendor ? vendor_label(*vendor) : prepared.dialect_code)},
-      {"source", dialect_source_name(prepared.dialect_source)},
+      {"code", utf8(converted.dialect_code)},
+      {"name", utf8(vendor ? vendor_label(*vendor) : converted.dialect_code)},
+      {"source", dialect_source_name(converted.dialect_source)},
   };
 }
 
@@ -203,41 +203,46 @@ std::string MigrationReport::class_path(const fs::path& written) {
   return utf8_path(relative.empty() ? written : relative);
 }
 
-void MigrationReport::add_file(const SourceFile& file, const PreparedFile& prepared, const FileOutcome& outcome) {
+void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& converted) {
+  const FileResult& result = converted.result;
   json entry = {
       {"path", utf8_path(file.relative_folder / file.path.filename())},
-      {"status", outcome.converted ? "converted" : "failed"},
-      {"error", outcome.converted ? json(nullptr) : json(utf8(outcome.error))},
+      {"status", result.converted() ? "converted" : "failed"},
+      {"error", result.converted() ? json(nullptr) : json(utf8(failure_message(result.failure)))},
       {"program_id", nullptr},
       {"dialect", nullptr},
       {"counts", nullptr},
   };
-  if (prepared.parsed) {
-    entry["program_id"] = utf8(prepared.program_id);
-    entry["dialect"] = dialect_of(prepared);
-    entry["counts"] = count_fields(prepared.counts);
-    totals_ += prepared.counts;
+  if (converted.parsed) {
+    entry["program_id"] = utf8(converted.program_id);
+    entry["dialect"] = dialect_of(converted);
+    entry["counts"] = count_fields(converted.counts);
+    totals_ += converted.counts;
   }
-  if (copybooks_) entry["copybooks"] = prepared.parsed ? copybook_fields(prepared.copybooks) : json(nullptr);
+  if (copybooks_) entry["copybooks"] = converted.parsed ? copybook_fields(converted.copybooks) : json(nullptr);
   json classes = json::array();
   std::size_t todo_lines = 0;
+  std::size_t as_comments = 0;
   // Only the classes actually written: a failed write ends the list.
-  for (std::size_t i = 0; i < outcome.written.size() && i < prepared.rendered.classes.size(); ++i) {
-    const RenderedClass& cls = prepared.rendered.classes[i];
-    const std::size_t todo = i < prepared.todo_lines.size() ? prepared.todo_lines[i] : 0;
+  for (std::size_t i = 0; i < result.written.size() && i < converted.classes.size(); ++i) {
+    const ClassFacts& cls = converted.classes[i];
     classes.push_back({
         {"kind", class_kind_name(cls.kind)},
         {"name", utf8(cls.name)},
-        {"path", class_path(outcome.written[i])},
-        {"todo_lines", todo},
+        {"path", class_path(result.written[i])},
+        {"todo_lines", cls.todo_lines},
+        {"statements_as_comments", cls.statements_as_comments},
     });
-    todo_lines += todo;
+    todo_lines += cls.todo_lines;
+    as_comments += cls.statements_as_comments;
   }
   classes_ += classes.size();
   todo_lines_ += todo_lines;
+  statements_as_comments_ += as_comments;
   entry["classes"] = std::move(classes);
   entry["todo_lines"] = todo_lines;
-  ++(outcome.converted ? converted_ : failed_);
+  entry["statements_as_comments"] = as_comments;
+  ++(result.converted() ? converted_ : failed_);
   files_.push_back(std::move(entry));
 }
 
@@ -249,6 +254,7 @@ json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duratio
   totals["failed"] = failed_;
   totals["classes"] = classes_;
   totals["todo_lines"] = todo_lines_;
+  totals["statements_as_comments"] = statements_as_comments_;
   return {
       {"report_version", REPORT_VERSION},
       {"tool", {{"name", "cobridge"}, {"version", tool_version()}}},

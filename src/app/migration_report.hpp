@@ -12,10 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/cli_options.hpp"
-#include "app/file_conversion.hpp"
-#include "app/program_facts.hpp"
-#include "app/source_discovery.hpp"
+#include "cli_options.hpp"
+#include "console_file.hpp"
+#include "driver/program_facts.hpp"
+#include "driver/source_discovery.hpp"
 
 namespace cobridge {
 
@@ -35,7 +35,7 @@ class MigrationReport {
 
   void set_workers(std::size_t workers) { workers_ = workers; }
   // Files are added in discovery order.
-  void add_file(const SourceFile& file, const PreparedFile& prepared, const FileOutcome& outcome);
+  void add_file(const SourceFile& file, const ConsoleFile& converted);
   // The finished document; called once, at the end. `error` is a failure of the
   // batch as a whole (a missing input folder); empty when there was none.
   nlohmann::ordered_json finish(int exit_status, std::chrono::steady_clock::duration duration,
@@ -56,6 +56,7 @@ class MigrationReport {
   std::size_t failed_ = 0;
   std::size_t classes_ = 0;
   std::size_t todo_lines_ = 0;
+  std::size_t statements_as_comments_ = 0;
 };
 
 // Writes the report as indented UTF-8 JSON, replacing `file` completely or not at

@@ -1,4 +1,4 @@
-#include "app/progress_line.hpp"
+#include "progress_line.hpp"
 
 #include <sys/ioctl.h>
 #include <unistd.h>

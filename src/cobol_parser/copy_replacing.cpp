@@ -1,4 +1,4 @@
-#include "cobol_parser/copy_replacing.hpp"
+#include "copy_replacing.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,7 +88,7 @@ std::optional<std::size_t> offset_at_upper_length(std::string_view word, std::si
 std::optional<std::string> replace_partial(std::string_view word, std::string_view key, const ReplacingPair& pair) {
   const std::string& part = pair.from.keys.front();
   const std::string replacement = pair.to.pieces.empty() ? std::string() : pair.to.pieces.front();
-  if (pair.mode == ReplacingMode::kLeading) {
+  if (pair.mode == ReplacingMode::LEADING) {
     if (!key.starts_with(part)) return std::nullopt;
     auto cut = offset_at_upper_length(word, part.size());
     if (!cut) return std::nullopt;
@@ -107,7 +107,7 @@ std::vector<std::size_t> first_whole_matches(const std::vector<WordId>& text, st
                                              std::unordered_map<std::string, WordId>& ids) {
   std::vector<std::size_t> first(text.size(), pairs.size());
   for (std::size_t k = 0; k < pairs.size(); ++k) {
-    if (pairs[k].mode != ReplacingMode::kWhole) continue;
+    if (pairs[k].mode != ReplacingMode::WHOLE) continue;
     std::vector<WordId> pattern;
     for (const std::string& key : pairs[k].from.keys) {
       auto found = ids.find(key);
@@ -157,9 +157,9 @@ std::vector<std::string> apply_replacing(const std::vector<std::string>& lines, 
     const TextWord& word = words[p];
     std::size_t chosen = first_whole[p];
     std::optional<std::string> partial;
-    if (word.kind == TextWordKind::kWord) {
+    if (word.kind == TextWordKind::WORD) {
       for (std::size_t k = 0; k < chosen; ++k) {
-        if (pairs[k].mode == ReplacingMode::kWhole) continue;
+        if (pairs[k].mode == ReplacingMode::WHOLE) continue;
         partial = replace_partial(word_text(lines, word), keys[p], pairs[k]);
         if (partial) {
           chosen = k;

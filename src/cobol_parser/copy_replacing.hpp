@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cobol_parser/copy_statement.hpp"
+#include "copy_statement.hpp"
 #include "cobol_parser/copybook_budget.hpp"
 
 namespace cobridge {

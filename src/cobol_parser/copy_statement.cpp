@@ -1,4 +1,4 @@
-#include "cobol_parser/copy_statement.hpp"
+#include "copy_statement.hpp"
 
 #include <utility>
 
@@ -26,9 +26,9 @@ class StatementReader {
   }
   bool peek_is(std::string_view upper_name) const { return peek() && is_word(lines_, *peek(), upper_name); }
   bool peek_kind(TextWordKind kind) const { return peek() && peek()->kind == kind; }
-  bool peek_period() const { return peek_kind(TextWordKind::kSeparator) && word_text(lines_, *peek()) == "."; }
+  bool peek_period() const { return peek_kind(TextWordKind::SEPARATOR) && word_text(lines_, *peek()) == "."; }
   bool peek_text(std::string_view separator) const {
-    return peek_kind(TextWordKind::kSeparator) && word_text(lines_, *peek()) == separator;
+    return peek_kind(TextWordKind::SEPARATOR) && word_text(lines_, *peek()) == separator;
   }
 
   std::optional<std::string> name();
@@ -42,7 +42,7 @@ class StatementReader {
 };
 
 std::optional<std::string> StatementReader::name() {
-  if (!peek_kind(TextWordKind::kWord) && !peek_kind(TextWordKind::kLiteral)) return std::nullopt;
+  if (!peek_kind(TextWordKind::WORD) && !peek_kind(TextWordKind::LITERAL)) return std::nullopt;
   TextWord word = take();
   std::string value = literal_value(word_text(lines_, word));
   if (value.empty()) return std::nullopt;
@@ -52,17 +52,17 @@ std::optional<std::string> StatementReader::name() {
 // A word, its OF/IN qualifiers and any parenthesised subscripts or reference
 // modifiers.
 bool StatementReader::identifier(std::vector<TextWord>& words) {
-  if (!peek_kind(TextWordKind::kWord)) return false;
+  if (!peek_kind(TextWordKind::WORD)) return false;
   words.push_back(take());
   while (peek_is("OF") || peek_is("IN")) {
     words.push_back(take());
-    if (!peek_kind(TextWordKind::kWord)) return false;
+    if (!peek_kind(TextWordKind::WORD)) return false;
     words.push_back(take());
   }
   while (peek_text("(")) {
     std::size_t depth = 0;
     do {
-      if (!peek() || peek_period() || peek_kind(TextWordKind::kPseudoTextDelimiter)) return false;
+      if (!peek() || peek_period() || peek_kind(TextWordKind::PSEUDO_TEXT_DELIMITER)) return false;
       if (peek_text("(")) ++depth;
       if (peek_text(")")) --depth;
       words.push_back(take());
@@ -73,12 +73,12 @@ bool StatementReader::identifier(std::vector<TextWord>& words) {
 
 std::optional<ReplacingOperand> StatementReader::operand() {
   std::vector<TextWord> words;
-  if (peek_kind(TextWordKind::kPseudoTextDelimiter)) {
+  if (peek_kind(TextWordKind::PSEUDO_TEXT_DELIMITER)) {
     take();
-    while (peek() && !peek_kind(TextWordKind::kPseudoTextDelimiter)) words.push_back(take());
+    while (peek() && !peek_kind(TextWordKind::PSEUDO_TEXT_DELIMITER)) words.push_back(take());
     if (!peek()) return std::nullopt;  // pseudo-text that never closes
     take();
-  } else if (peek_kind(TextWordKind::kLiteral)) {
+  } else if (peek_kind(TextWordKind::LITERAL)) {
     words.push_back(take());
   } else if (!identifier(words)) {
     return std::nullopt;
@@ -104,12 +104,12 @@ ReplacingOperand StatementReader::make_operand(const std::vector<TextWord>& word
 }
 
 bool is_single_word(const ReplacingOperand& operand) {
-  return operand.kinds.size() == 1 && operand.kinds.front() == TextWordKind::kWord;
+  return operand.kinds.size() == 1 && operand.kinds.front() == TextWordKind::WORD;
 }
 
 bool well_formed(const ReplacingPair& pair) {
   if (pair.from.keys.empty()) return false;
-  if (pair.mode == ReplacingMode::kWhole) return true;
+  if (pair.mode == ReplacingMode::WHOLE) return true;
   // A partial word is replaced by a partial word or by nothing.
   return is_single_word(pair.from) && (pair.to.keys.empty() || is_single_word(pair.to));
 }
@@ -134,9 +134,9 @@ std::optional<CopyStatement> StatementReader::read(TextPosition begin) {
     take();
     do {
       ReplacingPair pair;
-      if (peek_is("LEADING")) pair.mode = ReplacingMode::kLeading;
-      if (peek_is("TRAILING")) pair.mode = ReplacingMode::kTrailing;
-      if (pair.mode != ReplacingMode::kWhole) take();
+      if (peek_is("LEADING")) pair.mode = ReplacingMode::LEADING;
+      if (peek_is("TRAILING")) pair.mode = ReplacingMode::TRAILING;
+      if (pair.mode != ReplacingMode::WHOLE) take();
       auto from = operand();
       if (!from || !peek_is("BY")) return std::nullopt;
       take();

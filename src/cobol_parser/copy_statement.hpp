@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cobol_parser/copy_text_words.hpp"
+#include "copy_text_words.hpp"
 
 namespace cobridge {
 
@@ -22,10 +22,10 @@ struct ReplacingOperand {
   std::vector<std::string> pieces;
 };
 
-enum class ReplacingMode { kWhole, kLeading, kTrailing };
+enum class ReplacingMode { WHOLE, LEADING, TRAILING };
 
 struct ReplacingPair {
-  ReplacingMode mode = ReplacingMode::kWhole;
+  ReplacingMode mode = ReplacingMode::WHOLE;
   ReplacingOperand from;
   ReplacingOperand to;
 };

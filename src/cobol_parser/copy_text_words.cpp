@@ -1,22 +1,17 @@
-#include "cobol_parser/copy_text_words.hpp"
+#include "copy_text_words.hpp"
 
+#include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
 
-bool is_quote(char c) { return c == '"' || c == '\''; }
-
 bool is_single_separator(char c) { return c == '(' || c == ')' || c == ':'; }
 
-// True when a space character starts at `pos`; `after` receives its end.
+// True when a space character starts at `pos`; `after` receives the end of the
+// character there.
 bool space_at(std::string_view line, std::size_t pos, std::size_t& after) {
   after = pos;
-  auto byte = static_cast<unsigned char>(line[pos]);
-  if (byte < 0x80) {
-    after = pos + 1;
-    return text::is_space(byte);
-  }
   return text::is_space(text::next_code_point(line, after));
 }
 
@@ -87,23 +82,23 @@ std::optional<TextWord> TextWordReader::next() {
     word.line = line_;
     word.begin = pos;
     if (line.substr(pos).starts_with("==")) {
-      word.kind = TextWordKind::kPseudoTextDelimiter;
+      word.kind = TextWordKind::PSEUDO_TEXT_DELIMITER;
       word.end = pos + 2;
     } else if (is_single_separator(line[pos]) || punctuation_separator_at(line, pos)) {
-      word.kind = TextWordKind::kSeparator;
+      word.kind = TextWordKind::SEPARATOR;
       word.end = pos + 1;
-    } else if (is_quote(line[pos])) {
-      word.kind = TextWordKind::kLiteral;
+    } else if (text::is_ascii_quote(line[pos])) {
+      word.kind = TextWordKind::LITERAL;
       word.end = literal_end(line, pos);
     } else {
       std::size_t end = pos;
       while (end < line.size() && !space_at(line, end, after) && !is_single_separator(line[end]) &&
-             !is_quote(line[end]) && !punctuation_separator_at(line, end) &&
+             !text::is_ascii_quote(line[end]) && !punctuation_separator_at(line, end) &&
              !line.substr(end).starts_with("==")) {
         end = after;
       }
-      if (end < line.size() && is_quote(line[end]) && is_literal_prefix(line.substr(pos, end - pos))) {
-        word.kind = TextWordKind::kLiteral;
+      if (end < line.size() && text::is_ascii_quote(line[end]) && is_literal_prefix(line.substr(pos, end - pos))) {
+        word.kind = TextWordKind::LITERAL;
         end = literal_end(line, end);
       }
       word.end = end;
@@ -120,17 +115,17 @@ std::string_view word_text(const std::vector<std::string>& lines, const TextWord
 
 std::string comparison_key(const std::vector<std::string>& lines, const TextWord& word) {
   std::string_view written = word_text(lines, word);
-  if (word.kind == TextWordKind::kLiteral) return std::string(written);
+  if (word.kind == TextWordKind::LITERAL) return std::string(written);
   return text::to_upper(written);
 }
 
 bool is_word(const std::vector<std::string>& lines, const TextWord& word, std::string_view upper_name) {
-  return word.kind == TextWordKind::kWord && text::iequals(word_text(lines, word), upper_name);
+  return word.kind == TextWordKind::WORD && text::iequals(word_text(lines, word), upper_name);
 }
 
 std::string literal_value(std::string_view literal) {
   std::size_t quote = 0;
-  while (quote < literal.size() && !is_quote(literal[quote])) ++quote;
+  while (quote < literal.size() && !text::is_ascii_quote(literal[quote])) ++quote;
   if (quote == literal.size()) return std::string(literal);
   const char delimiter = literal[quote];
   std::string value;

@@ -18,7 +18,7 @@
 
 namespace cobridge {
 
-enum class TextWordKind { kWord, kLiteral, kSeparator, kPseudoTextDelimiter };
+enum class TextWordKind { WORD, LITERAL, SEPARATOR, PSEUDO_TEXT_DELIMITER };
 
 // A place in a list of lines: the line's index and a byte offset in it.
 struct TextPosition {
@@ -27,7 +27,7 @@ struct TextPosition {
 };
 
 struct TextWord {
-  TextWordKind kind = TextWordKind::kWord;
+  TextWordKind kind = TextWordKind::WORD;
   std::size_t line = 0;
   std::size_t begin = 0;  // byte offsets in the line
   std::size_t end = 0;

@@ -5,8 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "cobol_parser/copy_replacing.hpp"
-#include "cobol_parser/copy_statement.hpp"
+#include "copy_replacing.hpp"
+#include "copy_statement.hpp"
+#include "normalisation.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -166,6 +167,14 @@ std::string Expander::cycle_chain(const fs::path& file, const std::string& name)
 
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibrary& library, std::size_t max_bytes) {
   return Expander(library, max_bytes).run(std::move(lines));
+}
+
+CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<fs::path>& folders,
+                                   const std::string& encoding) {
+  if (folders.empty()) return {std::move(lines), {}};
+  // Members are normalised like the program, free-format fall-back included.
+  CopybookLibrary library(folders, encoding, _preprocess);
+  return expand_copybooks(std::move(lines), library);
 }
 
 std::string copybook_warning_lines(const CopybookReport& report) {

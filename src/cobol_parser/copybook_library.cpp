@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-// Reading one data description entry on its own, outside a parse.
+// Private to the parser: reading one data description entry on its own.
 #pragma once
 
 #include <optional>
@@ -9,9 +9,7 @@
 namespace cobridge {
 
 // The entry read into an item; nullopt when it does not begin with a level
-// number. Level-88 entries carry only their condition values. ASCII entries are
-// read by hand scans; `by_patterns` reads every entry with the clause patterns
-// instead, which the scans must agree with.
-std::optional<DataItem> _read_data_entry(std::string_view entry, bool by_patterns = false);
+// number. Level-88 entries carry only their condition values.
+std::optional<DataItem> _read_data_entry(std::string_view entry);
 
 }  // namespace cobridge

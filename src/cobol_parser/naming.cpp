@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <utility>
-#include <vector>
 
+#include "support/ascii.hpp"
 #include "support/decimal_digits.hpp"
 #include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
@@ -66,29 +64,14 @@ constexpr UsageType USAGE_TYPES[] = {
 
 constexpr std::string_view BIG_DECIMAL = "java.math.BigDecimal";
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-// Equality with an upper-case ASCII word, ignoring the case of ASCII letters.
-bool equals_upper_ascii(std::string_view s, std::string_view upper_word) {
-  if (s.size() != upper_word.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper_word[i]) return false;
-  }
-  return true;
-}
-
-std::string usage_to_java_type(std::string_view usage, bool mapped) {
-  if (contains(usage, "COMP-1")) return "float";
-  if (contains(usage, "COMP-2")) return "double";
-  // Upper-casing other text may turn a character into ASCII letters (the long s
-  // into S), so only ASCII text is compared without mapping it first.
-  const bool ascii = !mapped && text::is_ascii(usage);
-  const std::string upper = ascii ? std::string() : text::to_upper(usage);
+std::string usage_to_java_type(std::string_view usage) {
+  if (text::contains(usage, "COMP-1")) return "float";
+  if (text::contains(usage, "COMP-2")) return "double";
+  const std::string upper = text::to_upper(usage);
   for (const UsageType& entry : USAGE_TYPES) {
-    if (ascii ? equals_upper_ascii(usage, entry.usage) : upper == entry.usage) return std::string(entry.java_type);
+    if (upper == entry.usage) return std::string(entry.java_type);
   }
-  if (contains(usage, "COMP") || contains(usage, "BINARY")) return "int";
+  if (text::contains(usage, "COMP") || text::contains(usage, "BINARY")) return "int";
   return "String";
 }
 
@@ -96,188 +79,112 @@ std::string usage_to_java_type(std::string_view usage, bool mapped) {
 // far from overflowing when summed.
 constexpr std::uint64_t COUNT_CAP = std::uint64_t{1} << 40;
 
-struct Run {
-  char32_t ch;
-  std::uint64_t count;
-};
-
-// Parses "(digits)" at `pos`, digits of any script; on success returns the
-// (saturated) count and moves `pos` past the closing parenthesis.
-bool parse_repeat(std::string_view s, std::size_t& pos, std::uint64_t& count) {
-  std::size_t i = pos;
-  if (i >= s.size() || s[i] != '(') return false;
-  ++i;
-  std::size_t digits = 0;
-  const std::uint64_t value = read_decimal(s, i, COUNT_CAP, digits);
-  if (digits == 0 || i >= s.size() || s[i] != ')') return false;
-  pos = i + 1;
-  count = value;
-  return true;
-}
-
-// The picture as runs of characters with repeat counts applied, never expanded.
-std::vector<Run> picture_runs(std::string_view picture) {
-  std::string upper = text::to_upper(picture);
-  std::erase(upper, ' ');
-  std::vector<Run> runs;
-  std::size_t pos = 0;
-  while (pos < upper.size()) {
-    const char32_t ch = text::next_code_point(upper, pos);
-    std::uint64_t count = 1;
-    if (text::is_word_char(ch)) parse_repeat(upper, pos, count);
-    if (count > 0) runs.push_back({ch, count});
-  }
-  return runs;
-}
-
-// What the runs of a picture add up to, fed one run at a time: leading sign
-// runs are skipped, and any character other than a digit position or a decimal
-// point makes the item a String (an all-N picture included).
+// What the characters of a picture add up to, fed one run of a character and
+// its repeat count at a time: leading signs are skipped, and any character other
+// than a digit position or a decimal point makes the item a String (an all-N
+// picture included).
 struct PictureTally {
   bool leading = true;
   bool decimal = false;
   bool text = false;
   std::uint64_t digits = 0;
 
-  void add(const Run& run) {
-    if (text) return;
-    if (leading && (run.ch == U'S' || run.ch == U'-' || run.ch == U'+')) return;
+  void add(char32_t ch, std::uint64_t count) {
+    if (leading && (ch == U'S' || ch == U'-' || ch == U'+')) return;
     leading = false;
-    if (run.ch == U'V' || run.ch == U'.') {
+    if (ch == U'V' || ch == U'.') {
       decimal = true;
-    } else if (run.ch == U'9' || run.ch == U'Z' || run.ch == U'0') {
-      digits += run.count;
+    } else if (ch == U'9' || ch == U'Z' || ch == U'0') {
+      digits += count;
     } else {
       text = true;
     }
   }
 };
 
-// picture_runs fed straight into the tally for an ASCII picture: the same
-// upper-casing, blank removal and repeat counts, without building the runs.
-void tally_ascii_picture(std::string_view picture, PictureTally& tally) {
-  // Blanks go before counts are read, so "9 (4)" reads as "9(4)".
-  std::string compact;
-  if (picture.find(' ') != std::string_view::npos) {
-    compact.assign(picture);
-    std::erase(compact, ' ');
-    picture = compact;
-  }
+// The picture upper-cased and without blanks, read character by character with
+// repeat counts applied; the repeated characters are never written out.
+PictureTally tally_picture(std::string_view picture) {
+  std::string upper = text::to_upper(picture);
+  std::erase(upper, ' ');
+  PictureTally tally;
   std::size_t pos = 0;
-  while (pos < picture.size() && !tally.text) {
-    char ch = picture[pos++];
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    std::uint64_t count = 1;
-    if (text::is_word_char(static_cast<unsigned char>(ch))) parse_repeat(picture, pos, count);
-    if (count > 0) tally.add({static_cast<char32_t>(static_cast<unsigned char>(ch)), count});
+  while (pos < upper.size() && !tally.text) {
+    const char32_t ch = text::next_code_point(upper, pos);
+    const std::uint64_t count = text::is_word_char(ch) ? read_repeat_count(upper, pos, COUNT_CAP).value_or(1) : 1;
+    if (count > 0) tally.add(ch, count);
   }
+  return tally;
 }
 
 }  // namespace
 
 std::string pic_to_java_type(std::string_view picture, std::string_view usage) {
-  return _pic_to_java_type(picture, usage, false);
-}
-
-std::string _pic_to_java_type(std::string_view picture, std::string_view usage, bool by_runs) {
-  if (picture.empty()) return usage_to_java_type(usage, by_runs);
-
-  PictureTally tally;
-  if (!by_runs && text::is_ascii(picture)) {
-    tally_ascii_picture(picture, tally);
-  } else {
-    for (const Run& run : picture_runs(picture)) tally.add(run);
-  }
+  if (picture.empty()) return usage_to_java_type(usage);
+  const PictureTally tally = tally_picture(picture);
   if (tally.text || tally.digits == 0) return "String";
-  const bool decimal = tally.decimal;
-  const std::uint64_t digits = tally.digits;
-  if (decimal || contains(usage, "COMP-3") || contains(usage, "PACKED")) return std::string(BIG_DECIMAL);
-  if (digits <= 9) return "int";
-  if (digits <= 18) return "long";
+  if (tally.decimal || text::contains(usage, "COMP-3") || text::contains(usage, "PACKED")) {
+    return std::string(BIG_DECIMAL);
+  }
+  if (tally.digits <= 9) return "int";
+  if (tally.digits <= 18) return "long";
   return std::string(BIG_DECIMAL);
 }
 
 namespace {
 
-// Where a character falls in an ASCII name, and each ASCII character as written
-// there: upper-cased at the start of a word, lower-cased elsewhere and, in camel
-// case, at the very start. The states are chosen so that a separator moves any
-// state to a start with one OR.
-enum NameState : unsigned { kInWord = 0, kWordStart = 1, kNameStart = 3 };
-
-struct AsciiCaseTables {
-  char by_state[4][128];
-  bool separator[128];
-};
-
-constexpr AsciiCaseTables ascii_case_tables(bool camel) {
-  AsciiCaseTables t{};
-  for (int c = 0; c < 128; ++c) {
-    const char upper = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    t.by_state[kInWord][c] = lower;
-    t.by_state[kWordStart][c] = upper;
-    t.by_state[kNameStart][c] = camel ? lower : upper;
-    t.separator[c] = c == '-' || c == '_';
+// The casing rule in one walk over the lower-cased name: "-" and "_" separate
+// words, empty words vanish, and the first character of each word takes its
+// title-case form; for camel case the very first character of the result is
+// lower-cased again. Lower-casing other characters may depend on their
+// neighbours (a final sigma), so a name that has any is lower-cased whole first;
+// ASCII letters are lower-cased as they are met.
+std::string cased_name(std::string_view cobol_name, bool camel) {
+  std::string lowered;
+  std::string_view name = cobol_name;
+  if (!text::is_ascii(name)) {
+    lowered = text::to_lower(name);
+    name = lowered;
   }
-  return t;
-}
-
-constexpr AsciiCaseTables PASCAL_TABLES = ascii_case_tables(false);
-constexpr AsciiCaseTables CAMEL_TABLES = ascii_case_tables(true);
-
-// The common all-ASCII name in one pass, with the same result as the general
-// path below: "-" and "_" separate words; a word's first character is
-// upper-cased and the others lower-cased, and with `camel` the very first
-// character is lower-cased instead. False when a character is not ASCII.
-bool ascii_pascal_case(std::string_view cobol_name, std::string& out, bool camel = false) {
-  const AsciiCaseTables& tables = camel ? CAMEL_TABLES : PASCAL_TABLES;
-  out.resize(cobol_name.size());
-  // Written through a plain pointer: stores through the string's own accessor
-  // make the compiler reload its data pointer after every character. Every
-  // character is stored; a separator's store is overwritten by the next one.
-  char* const begin = out.data();
-  char* dst = begin;
-  unsigned state = kNameStart;
-  for (const char ch : cobol_name) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x80) return false;
-    const bool separator = tables.separator[c];
-    *dst = tables.by_state[state][c];
-    dst += separator ? 0 : 1;
-    state = separator ? (state | kWordStart) : kInWord;
+  // Written through a plain pointer into room for the whole name: the cased
+  // name is never longer, except where title-casing an other character lengthens
+  // it, and that character makes room for itself.
+  std::string out(name.size(), '\0');
+  char* dst = out.data();
+  bool word_start = true;
+  std::size_t pos = 0;
+  while (pos < name.size()) {
+    const char c = name[pos];
+    if (c == '-' || c == '_') {
+      word_start = true;
+      ++pos;
+      continue;
+    }
+    const bool upper = word_start && !(camel && dst == out.data());
+    if (static_cast<unsigned char>(c) < 0x80 || !word_start) {
+      // The bytes of other characters pass unchanged.
+      *dst++ = upper ? text::ascii_upper(c) : text::ascii_lower(c);
+      ++pos;
+    } else {
+      const std::size_t start = pos;
+      text::next_code_point(name, pos);
+      const std::string titled = text::title_first(name.substr(start, pos - start));
+      const std::string cased = upper ? titled : text::lower_first(titled);
+      const auto written = static_cast<std::size_t>(dst - out.data());
+      out.resize(std::max(out.size(), written + cased.size() + (name.size() - pos)));
+      dst = std::copy(cased.begin(), cased.end(), out.data() + written);
+    }
+    word_start = false;
   }
-  out.resize(static_cast<std::size_t>(dst - begin));
-  return true;
+  out.resize(static_cast<std::size_t>(dst - out.data()));
+  return out;
 }
 
 }  // namespace
 
-std::string to_pascal_case(std::string_view cobol_name) {
-  std::string ascii;
-  if (ascii_pascal_case(cobol_name, ascii)) return ascii;
-  return _pascal_case_by_rule(cobol_name);
-}
+std::string to_pascal_case(std::string_view cobol_name) { return cased_name(cobol_name, false); }
 
-std::string _pascal_case_by_rule(std::string_view cobol_name) {
-  std::string lower = text::to_lower(cobol_name);
-  std::replace(lower.begin(), lower.end(), '_', '-');
-  std::string result;
-  std::size_t start = 0;
-  while (start <= lower.size()) {
-    std::size_t end = lower.find('-', start);
-    if (end == std::string::npos) end = lower.size();
-    if (end > start) result += text::title_first(std::string_view(lower).substr(start, end - start));
-    start = end + 1;
-  }
-  return result;
-}
-
-std::string to_camel_case(std::string_view cobol_name) {
-  std::string ascii;
-  if (ascii_pascal_case(cobol_name, ascii, true)) return ascii;
-  return text::lower_first(to_pascal_case(cobol_name));
-}
+std::string to_camel_case(std::string_view cobol_name) { return cased_name(cobol_name, true); }
 
 namespace {
 
@@ -335,16 +242,7 @@ bool is_block_terminator(std::string_view upper_word) {
   return std::find(BLOCK_TERMINATORS.begin(), BLOCK_TERMINATORS.end(), upper_word) != BLOCK_TERMINATORS.end();
 }
 
-std::string _first_word(std::string_view text) {
-  const std::string_view rest = text::trim_left(text);
-  std::size_t pos = 0;
-  std::size_t end = 0;
-  while (pos < rest.size()) {
-    end = pos;
-    if (text::is_space(text::next_code_point(rest, pos))) return text::to_upper(rest.substr(0, end));
-  }
-  return text::to_upper(rest);
-}
+std::string _first_word(std::string_view text) { return text::to_upper(text::first_word(text)); }
 
 bool _is_verb_start(std::string_view text) {
   const std::string word = _first_word(text);

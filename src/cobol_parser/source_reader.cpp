@@ -14,13 +14,12 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "cobol_parser/cobol_parser.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
+constexpr char16_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 struct ConverterCloser {
   void operator()(UConverter* converter) const { ucnv_close(converter); }
@@ -38,7 +37,7 @@ void substitute_replacement(const void*, UConverterToUnicodeArgs* args, const ch
                             UConverterCallbackReason reason, UErrorCode* status) {
   if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
   *status = U_ZERO_ERROR;
-  const UChar replacement = kReplacement;
+  const UChar replacement = REPLACEMENT_CHARACTER;
   ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
 }
 
@@ -73,12 +72,12 @@ void append_utf16(std::string& out, const UChar* units, std::size_t count, char1
         text::append_code_point(out, cp);
         continue;
       }
-      text::append_code_point(out, kReplacement);
+      text::append_code_point(out, REPLACEMENT_CHARACTER);
     }
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       pending = unit;
     } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      text::append_code_point(out, kReplacement);
+      text::append_code_point(out, REPLACEMENT_CHARACTER);
     } else if (unit < 0x80) {
       out.push_back(static_cast<char>(unit));
     } else {
@@ -94,7 +93,7 @@ std::size_t break_length(std::string_view text, std::size_t pos, LineBreaks brea
   auto c = static_cast<unsigned char>(text[pos]);
   if (c == '\r') return pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
   if (c == '\n') return 1;
-  if (breaks == LineBreaks::kFile) return 0;
+  if (breaks == LineBreaks::SOURCE_FILE) return 0;
   if (c == 0x0B || c == 0x0C || (c >= 0x1C && c <= 0x1E)) return 1;
   if (c == 0xC2 && pos + 1 < text.size() && static_cast<unsigned char>(text[pos + 1]) == 0x85) return 2;
   if (c == 0xE2 && pos + 2 < text.size() && static_cast<unsigned char>(text[pos + 1]) == 0x80) {
@@ -106,7 +105,7 @@ std::size_t break_length(std::string_view text, std::size_t pos, LineBreaks brea
 
 bool may_start_break(unsigned char c, LineBreaks breaks) {
   if (is_file_break(c)) return true;
-  return breaks == LineBreaks::kAll && (c == 0x0B || c == 0x0C || (c >= 0x1C && c <= 0x1E) || c == 0xC2 || c == 0xE2);
+  return breaks == LineBreaks::ALL && (c == 0x0B || c == 0x0C || (c >= 0x1C && c <= 0x1E) || c == 0xC2 || c == 0xE2);
 }
 
 std::string decode_with(UConverter* converter, std::string_view bytes, const std::string& encoding) {
@@ -126,7 +125,7 @@ std::string decode_with(UConverter* converter, std::string_view bytes, const std
     if (U_FAILURE(status)) throw std::runtime_error("cannot decode with " + encoding + ": " + u_errorName(status));
     break;
   }
-  if (pending != 0) text::append_code_point(out, kReplacement);
+  if (pending != 0) text::append_code_point(out, REPLACEMENT_CHARACTER);
   return out;
 }
 
@@ -150,16 +149,6 @@ std::size_t find_byte(std::string_view text, char c, std::size_t from, std::size
   return hit == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
-// Calls on_line(piece, ended) for each line, `ended` telling whether a line break
-// followed it.
-template <typename OnLine>
-void for_each_line(std::string_view text, LineBreaks breaks, OnLine&& on_line) {
-  LineCursor cursor(text, breaks);
-  std::string_view line;
-  bool ended = false;
-  while (cursor.next(line, ended)) on_line(line, ended);
-}
-
 // Enough room for the lines of a text with LF or CR LF ends.
 std::size_t expected_lines(std::string_view text) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -168,7 +157,7 @@ std::size_t expected_lines(std::string_view text) {
 }  // namespace
 
 LineCursor::LineCursor(std::string_view text, LineBreaks breaks) : text_(text), breaks_(breaks) {
-  if (breaks == LineBreaks::kFile) {
+  if (breaks == LineBreaks::SOURCE_FILE) {
     next_lf_ = find_byte(text, '\n', 0, text.size());
     next_cr_ = find_byte(text, '\r', 0, text.size());
   }
@@ -176,7 +165,7 @@ LineCursor::LineCursor(std::string_view text, LineBreaks breaks) : text_(text), 
 
 bool LineCursor::next(std::string_view& line, bool& ended) {
   if (start_ >= text_.size()) return false;
-  const std::size_t pos = breaks_ == LineBreaks::kFile ? find_file_break() : find_any_break(start_);
+  const std::size_t pos = breaks_ == LineBreaks::SOURCE_FILE ? find_file_break() : find_any_break(start_);
   line = text_.substr(start_, pos - start_);
   ended = pos < text_.size();
   start_ = ended ? pos + break_length(text_, pos, breaks_) : text_.size();
@@ -206,7 +195,9 @@ std::vector<std::string> split_lines(std::string_view text, LineBreaks breaks) {
   return lines;
 }
 
-std::vector<std::string> split_source_lines(std::string_view text) { return split_lines(text, LineBreaks::kFile); }
+std::vector<std::string> split_source_lines(std::string_view text) {
+  return split_lines(text, LineBreaks::SOURCE_FILE);
+}
 
 std::string decode_bytes(std::string_view bytes, const std::string& encoding) {
   return decode_owned(open_converter(encoding).get(), std::string(bytes), encoding);
@@ -252,7 +243,7 @@ std::vector<std::string> read_source_lines_with_ends(const std::string& path, co
 std::vector<std::string> split_source_lines_with_ends(std::string_view text) {
   std::vector<std::string> lines;
   lines.reserve(expected_lines(text));
-  for_each_line(text, LineBreaks::kFile, [&](std::string_view piece, bool ended) {
+  for_each_line(text, LineBreaks::SOURCE_FILE, [&](std::string_view piece, bool ended) {
     std::string& line = lines.emplace_back();
     line.reserve(piece.size() + 1);
     line.append(piece);

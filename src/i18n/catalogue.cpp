@@ -1,4 +1,4 @@
-#include "i18n/catalogue.hpp"
+#include "catalogue.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // The languages that carry only their own window title, and some also the language
 // label and the Browse button; every other text falls back to English.
-#include "i18n/catalogue.hpp"
+#include "catalogue.hpp"
 
 namespace cobridge {
 

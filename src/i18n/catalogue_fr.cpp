@@ -1,6 +1,6 @@
 // The window's texts in French; keys without a row fall back to English.
 // A colon is preceded by a no-break space, as French typography wants.
-#include "i18n/catalogue.hpp"
+#include "catalogue.hpp"
 
 namespace cobridge {
 

@@ -1,5 +1,5 @@
 // The window's texts in Italian; keys without a row fall back to English.
-#include "i18n/catalogue.hpp"
+#include "catalogue.hpp"
 
 namespace cobridge {
 

@@ -1,7 +1,7 @@
 #include "i18n/i18n.hpp"
 
-#include "i18n/catalogue.hpp"
-#include "i18n/placeholders.hpp"
+#include "catalogue.hpp"
+#include "placeholders.hpp"
 
 namespace cobridge {
 namespace {

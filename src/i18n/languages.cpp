@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "i18n/catalogue.hpp"
+#include "catalogue.hpp"
 #include "i18n/i18n.hpp"
 
 namespace cobridge {

@@ -1,4 +1,4 @@
-#include "i18n/placeholders.hpp"
+#include "placeholders.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "java_generator/class_rendering.hpp"
+#include "class_rendering.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 
 #include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
-#include "java_generator/render_limits.hpp"
-#include "java_generator/statement_dispatch.hpp"
+#include "render_limits.hpp"
+#include "statement_dispatch.hpp"
 
 namespace cobridge {
 namespace {
@@ -86,8 +86,14 @@ void neutralize_unicode_escapes(std::string& text) {
   text = std::move(out);
 }
 
-std::string render_class_text(const JavaClass& cls, const TransformOptions& options, std::size_t size_hint) {
+struct ClassText {
   std::string text;
+  std::size_t statements_as_comments = 0;
+};
+
+ClassText render_class_text(const JavaClass& cls, const TransformOptions& options, std::size_t size_hint) {
+  ClassText rendered;
+  std::string& text = rendered.text;
   text.reserve(size_hint);
   TextSink out(text);
   if (!cls.package_name.empty()) {
@@ -120,27 +126,33 @@ std::string render_class_text(const JavaClass& cls, const TransformOptions& opti
     _generate_regular_class(out, cls, options);
   }
   neutralize_unicode_escapes(text);
-  return text;
+  rendered.statements_as_comments = out.statements_as_comments();
+  return rendered;
 }
 
 }  // namespace
 
-std::string _generate_class(const JavaClass& cls, const TransformOptions& options) {
+std::string _generate_class(const JavaClass& cls, const TransformOptions& options,
+                            std::size_t* statements_as_comments) {
   // Statements render recursively, one level per nesting level, and every level
   // indents all lines inside it once more. A class that cannot fit the size
   // limit is refused before its text is built; a deeply nested one is rendered
   // on a thread whose stack is sized for its depth.
   const RenderEstimate estimate = estimate_rendering(cls);
   check_generated_size(cls, estimate.minimum_bytes, estimate.max_nesting);
-  std::string text;
+  ClassText rendered;
   if (estimate.max_nesting <= INLINE_RENDER_NESTING) {
-    text = render_class_text(cls, options, estimate.minimum_bytes);
+    rendered = render_class_text(cls, options, estimate.minimum_bytes);
   } else {
-    text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL,
-                          [&] { return render_class_text(cls, options, estimate.minimum_bytes); });
+    rendered.text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL, [&] {
+      ClassText deep = render_class_text(cls, options, estimate.minimum_bytes);
+      rendered.statements_as_comments = deep.statements_as_comments;
+      return std::move(deep.text);
+    });
   }
-  check_generated_size(cls, text.size());
-  return text;
+  check_generated_size(cls, rendered.text.size());
+  if (statements_as_comments) *statements_as_comments = rendered.statements_as_comments;
+  return std::move(rendered.text);
 }
 
 std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder,
@@ -396,20 +408,20 @@ bool _has_statement_type(std::span<const Statement> statements, StatementType ty
   // Statements nest as deep as the source does, so the walk keeps its own stack
   // of lists still to visit instead of recursing.
   std::vector<std::span<const Statement>> pending{statements};
+  std::vector<std::span<const Statement>> nested;
   while (!pending.empty()) {
     const std::span<const Statement> list = pending.back();
     pending.pop_back();
     if (list.empty()) continue;
     const Statement& stmt = list.front();
     if (stmt.type == type) return true;
-    // Pushed in reverse so that the search order is: the statement's children,
-    // its else branch, each WHEN branch, then the statement's next sibling.
+    // Pushed in reverse so that the search order is: the statement's nested
+    // lists in their order (children, else branch, WHEN branches, phrases),
+    // then the statement's next sibling.
     pending.push_back(list.subspan(1));
-    for (auto when = stmt.when_blocks.rbegin(); when != stmt.when_blocks.rend(); ++when) {
-      pending.emplace_back(when->statements);
-    }
-    pending.emplace_back(stmt.else_children);
-    pending.emplace_back(stmt.children);
+    nested.clear();
+    for_each_nested_list(stmt, [&](const std::vector<Statement>& statements) { nested.emplace_back(statements); });
+    pending.insert(pending.end(), nested.rbegin(), nested.rend());
   }
   return false;
 }

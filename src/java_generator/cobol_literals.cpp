@@ -1,4 +1,4 @@
-#include "java_generator/cobol_literals.hpp"
+#include "cobol_literals.hpp"
 
 #include <array>
 

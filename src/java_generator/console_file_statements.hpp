@@ -4,7 +4,7 @@
 // to the Java generator.
 #pragma once
 
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 

@@ -1,6 +1,6 @@
 // Operand, condition and expression conversion: pure text rewrites from COBOL
 // pieces to Java expressions, shared by every statement translator.
-#include "java_generator/converters.hpp"
+#include "converters.hpp"
 
 #include <array>
 #include <memory>
@@ -10,12 +10,12 @@
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 #include "support/java_text.hpp"
-#include "java_generator/cobol_literals.hpp"
-#include "java_generator/exponentiation.hpp"
-#include "java_generator/java_forms.hpp"
-#include "java_generator/name_passes.hpp"
-#include "java_generator/statement_patterns.hpp"
-#include "java_generator/statement_shapes.hpp"
+#include "cobol_literals.hpp"
+#include "exponentiation.hpp"
+#include "java_forms.hpp"
+#include "name_passes.hpp"
+#include "statement_patterns.hpp"
+#include "statement_shapes.hpp"
 
 namespace cobridge {
 namespace {
@@ -192,7 +192,7 @@ const std::vector<std::unique_ptr<CompiledRule>>& relation_rules() {
     std::vector<std::unique_ptr<CompiledRule>> out;
     for (const PhraseRule& r : RELATION_RULES) {
       // Regex cannot move, so each rule is built in place.
-      out.emplace_back(new CompiledRule{Regex(word_phrase_pattern(r.phrase), Regex::kIgnoreCase), r.java,
+      out.emplace_back(new CompiledRule{Regex(word_phrase_pattern(r.phrase), Regex::IGNORE_CASE), r.java,
                                         lead_word_bit(r.phrase.substr(0, r.phrase.find(' ')))});
     }
     return out;
@@ -230,7 +230,7 @@ std::string class_tests(std::string s, bool ascii) {
 }
 
 std::string figurative_words(std::string s, bool ascii) {
-  static const Regex words(word_phrase_pattern("SPACE|SPACES|ZERO|ZEROS|ZEROES"), Regex::kIgnoreCase);
+  static const Regex words(word_phrase_pattern("SPACE|SPACES|ZERO|ZEROS|ZEROES"), Regex::IGNORE_CASE);
   if (ascii && !contains_ci(s, "SPACE") && !contains_ci(s, "ZERO")) return s;
   return words.replace_all(
       s, [](const RegexMatch& m) { return std::string(text::to_upper(m.group()).front() == 'S' ? "\"\"" : "0"); });

@@ -2,7 +2,7 @@
 // and SET, each a Translator. Internal to the Java generator.
 #pragma once
 
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 

@@ -1,4 +1,4 @@
-#include "java_generator/exponentiation.hpp"
+#include "exponentiation.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // EXEC kinds go to _gen_exec). Internal to the Java generator.
 #pragma once
 
-#include "java_generator/translator_lines.hpp"
+#include "translator_lines.hpp"
 
 namespace cobridge {
 

@@ -1,4 +1,4 @@
-#include "java_generator/java_forms.hpp"
+#include "java_forms.hpp"
 
 #include <array>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "support/ascii.hpp"
 #include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/cobol_literals.hpp"
+#include "cobol_literals.hpp"
 
 namespace cobridge {
 namespace {

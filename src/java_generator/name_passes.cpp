@@ -1,4 +1,4 @@
-#include "java_generator/name_passes.hpp"
+#include "name_passes.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "java_generator/statement_patterns.hpp"
+#include "statement_patterns.hpp"
 
 #include <stdexcept>
 #include <vector>
 
 #include "support/unicode_text.hpp"
-#include "java_generator/cobol_literals.hpp"
+#include "cobol_literals.hpp"
 
 namespace cobridge {
 namespace {
@@ -103,7 +103,7 @@ bool has_quote(std::string_view text) { return text.find_first_of("'\"") != std:
 
 StatementPattern::StatementPattern(std::string_view shape, Scope scope)
     : regex_(regex_of(shape, scope),
-             Regex::kIgnoreCase | Regex::kDotAll | (scope == Scope::AT_START ? Regex::kAnchored : Regex::kNone)) {}
+             Regex::IGNORE_CASE | Regex::DOT_ALL | (scope == Scope::AT_START ? Regex::ANCHORED : Regex::NONE)) {}
 
 // Patterns search a copy of the text whose literals are masked, so that a
 // keyword or white space inside a literal never ends a piece: in MOVE 'A TO B'

@@ -9,8 +9,7 @@
 
 #include "cobol_parser/naming.hpp"
 #include "support/unicode_text.hpp"
-#include "oop_transformer/oop_transformer.hpp"
-#include "oop_transformer/transform_support.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {
@@ -48,14 +47,6 @@ std::string enum_constant(std::string_view condition_name) {
   return constant;
 }
 
-JavaField plain_field(std::string name, std::string type, std::optional<std::string> initial = std::nullopt) {
-  JavaField field;
-  field.name = std::move(name);
-  field.java_type = std::move(type);
-  field.initial_value = std::move(initial);
-  return field;
-}
-
 bool is_line_oriented(std::string_view organization) {
   const std::string upper = text::to_upper(organization);
   return upper == "SEQUENTIAL" || upper == "LINE SEQUENTIAL";
@@ -80,7 +71,7 @@ bool becomes_inner_class(const DataItem& child) { return !child.is_88_level && !
 
 }  // namespace
 
-std::vector<JavaClass> OopTransformer::_extract_data_classes(const CobolProgram& program) const {
+std::vector<JavaClass> _extract_data_classes(const CobolProgram& program, const TransformOptions& options) {
   std::vector<JavaClass> classes;
   std::size_t candidates = 0;
   for (const auto* items : {&program.working_storage, &program.local_storage, &program.linkage_section}) {
@@ -90,13 +81,13 @@ std::vector<JavaClass> OopTransformer::_extract_data_classes(const CobolProgram&
   for (const auto* storage : {&program.working_storage, &program.local_storage}) {
     for (const DataItem& item : *storage) {
       if (!qualifies_as_data_class(item)) continue;
-      JavaClass cls = _data_item_to_class(item);
+      JavaClass cls = _data_item_to_class(item, options);
       if (!cls.fields.empty()) classes.push_back(std::move(cls));
     }
   }
   for (const DataItem& item : program.linkage_section) {
     if (!qualifies_as_data_class(item)) continue;
-    JavaClass cls = _data_item_to_class(item);
+    JavaClass cls = _data_item_to_class(item, options);
     if (cls.fields.empty()) continue;
     cls.comment = std::string(LINKAGE_CLASS_COMMENT);
     classes.push_back(std::move(cls));
@@ -104,10 +95,10 @@ std::vector<JavaClass> OopTransformer::_extract_data_classes(const CobolProgram&
   return classes;
 }
 
-JavaClass OopTransformer::_data_item_to_class(const DataItem& group) const {
+JavaClass _data_item_to_class(const DataItem& group, const TransformOptions& options) {
   JavaClass cls;
   cls.name = java_identifier(group.to_class_name());
-  cls.package_name = options_.package_name + ".model";
+  cls.package_name = options.package_name + ".model";
   cls.comment = concat({"Data class migrated from COBOL group item: ", group.name});
   cls.is_data_class = true;
   cls.fields.reserve(group.children.size());
@@ -116,10 +107,10 @@ JavaClass OopTransformer::_data_item_to_class(const DataItem& group) const {
   for (const DataItem& child : group.children) {
     if (child.is_88_level || child.is_filler) continue;
     if (!child.is_group()) {
-      cls.fields.push_back(_data_item_to_field(child));
+      cls.fields.push_back(_data_item_to_field(child, options));
       continue;
     }
-    JavaClass inner = _data_item_to_class(child);
+    JavaClass inner = _data_item_to_class(child, options);
     JavaField field;
     field.name = java_identifier(child.to_field_name());
     field.java_type = inner.name;
@@ -137,7 +128,7 @@ JavaClass OopTransformer::_data_item_to_class(const DataItem& group) const {
   return cls;
 }
 
-std::vector<JavaClass> OopTransformer::_extract_enums(const CobolProgram& program) const {
+std::vector<JavaClass> _extract_enums(const CobolProgram& program, const TransformOptions& options) {
   std::vector<JavaClass> enums;
   // Pre-order walk with an explicit stack of sibling ranges.
   struct Range {
@@ -161,7 +152,7 @@ std::vector<JavaClass> OopTransformer::_extract_enums(const CobolProgram& progra
       if (constants.size() >= 2) {
         JavaClass cls;
         cls.name = java_identifier(item.to_class_name() + "Type");
-        cls.package_name = options_.package_name + ".enums";
+        cls.package_name = options.package_name + ".enums";
         cls.comment = "Enum derived from COBOL 88-level conditions on: " + item.name;
         cls.is_enum = true;
         cls.enum_values = std::move(constants);
@@ -175,21 +166,21 @@ std::vector<JavaClass> OopTransformer::_extract_enums(const CobolProgram& progra
   return enums;
 }
 
-std::vector<JavaClass> OopTransformer::_extract_file_handlers(const CobolProgram& program) const {
+std::vector<JavaClass> _extract_file_handlers(const CobolProgram& program, const TransformOptions& options) {
   std::vector<JavaClass> handlers;
   for (const FileDefinition& file : program.files) {
     JavaClass cls;
     cls.name = java_identifier(to_pascal_case(handler_base_name(file)) + "Handler");
-    cls.package_name = options_.package_name + ".io";
+    cls.package_name = options.package_name + ".io";
     cls.comment = "File handler for COBOL file: " + file.select_name;
     cls.imports = {"java.io.*", "java.nio.file.*"};
-    cls.fields.push_back(plain_field("filePath", "String"));
-    cls.fields.push_back(plain_field("fileStatus", "String", "\"00\""));
+    cls.fields.push_back(JavaField{.name = "filePath", .java_type = "String"});
+    cls.fields.push_back(JavaField{.name = "fileStatus", .java_type = "String", .initial_value = "\"00\""});
     if (is_line_oriented(file.organization)) {
       cls.imports.insert("java.io.BufferedReader");
       cls.imports.insert("java.io.BufferedWriter");
-      cls.fields.push_back(plain_field("reader", "BufferedReader"));
-      cls.fields.push_back(plain_field("writer", "BufferedWriter"));
+      cls.fields.push_back(JavaField{.name = "reader", .java_type = "BufferedReader"});
+      cls.fields.push_back(JavaField{.name = "writer", .java_type = "BufferedWriter"});
     }
     for (const HandlerMethod& spec : HANDLER_METHODS) {
       JavaMethod method;
@@ -206,8 +197,8 @@ std::vector<JavaClass> OopTransformer::_extract_file_handlers(const CobolProgram
   return handlers;
 }
 
-std::vector<JavaClass> OopTransformer::_extract_service_classes(const CobolProgram& program,
-                                                                const JavaProject&) const {
+std::vector<JavaClass> _extract_service_classes(const CobolProgram& program, const JavaProject&,
+                                                const TransformOptions& options) {
   struct Group {
     std::string prefix;
     std::vector<const Paragraph*> paragraphs;
@@ -227,16 +218,11 @@ std::vector<JavaClass> OopTransformer::_extract_service_classes(const CobolProgr
     if (group.paragraphs.size() < MIN_SERVICE_GROUP) continue;
     JavaClass cls;
     cls.name = java_identifier(to_pascal_case(group.prefix) + "Service");
-    cls.package_name = options_.package_name + ".service";
+    cls.package_name = options.package_name + ".service";
     cls.comment = "Service class for related operations: " + group.prefix + "-*";
     cls.methods.reserve(group.paragraphs.size());
     for (const Paragraph* paragraph : group.paragraphs) {
-      JavaMethod method;
-      method.name = java_member_name(paragraph->name);
-      method.body_statements = paragraph->statements;
-      method.original_paragraph = paragraph->name;
-      method.comment = concat({"Migrated from: ", paragraph->name});
-      cls.methods.push_back(std::move(method));
+      cls.methods.push_back(paragraph_method(*paragraph, "Migrated from: "));
     }
     services.push_back(std::move(cls));
   }

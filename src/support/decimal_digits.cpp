@@ -29,4 +29,14 @@ std::uint64_t read_decimal(std::string_view s, std::size_t& pos, std::uint64_t c
   return value;
 }
 
+std::optional<std::uint64_t> read_repeat_count(std::string_view s, std::size_t& pos, std::uint64_t cap) {
+  if (pos >= s.size() || s[pos] != '(') return std::nullopt;
+  std::size_t close = pos + 1;
+  std::size_t digits = 0;
+  const std::uint64_t count = read_decimal(s, close, cap, digits);
+  if (digits == 0 || close >= s.size() || s[close] != ')') return std::nullopt;
+  pos = close + 1;
+  return count;
+}
+
 }  // namespace cobridge

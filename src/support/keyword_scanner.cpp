@@ -13,17 +13,17 @@ KeywordScanner::KeywordScanner(const std::vector<std::string>& keywords) {
   }
 
   // Trie, with -1 for a missing edge, and the keywords that end at each node.
-  constexpr std::uint32_t kNone = UINT32_MAX;
-  std::vector<std::uint32_t> trie(class_count_, kNone);
+  constexpr std::uint32_t NO_NODE = UINT32_MAX;
+  std::vector<std::uint32_t> trie(class_count_, NO_NODE);
   std::vector<std::vector<std::uint32_t>> ends(1);
   for (std::uint32_t k = 0; k < keywords.size(); ++k) {
     std::uint32_t node = 0;
     for (char c : keywords[k]) {
       std::size_t slot = node * class_count_ + byte_class_[static_cast<unsigned char>(c)];
-      if (trie[slot] == kNone) {
+      if (trie[slot] == NO_NODE) {
         trie[slot] = static_cast<std::uint32_t>(ends.size());
         ends.emplace_back();
-        trie.resize(trie.size() + class_count_, kNone);
+        trie.resize(trie.size() + class_count_, NO_NODE);
       }
       node = trie[slot];
     }
@@ -39,7 +39,7 @@ KeywordScanner::KeywordScanner(const std::vector<std::string>& keywords) {
   std::deque<std::uint32_t> queue;
   for (std::size_t c = 0; c < class_count_; ++c) {
     std::uint32_t child = trie[c];
-    if (child == kNone || c == 0) continue;
+    if (child == NO_NODE || c == 0) continue;
     next_[c] = child;
     queue.push_back(child);
   }
@@ -50,9 +50,9 @@ KeywordScanner::KeywordScanner(const std::vector<std::string>& keywords) {
     const auto& inherited = outputs[failure[node]];
     outputs[node].insert(outputs[node].end(), inherited.begin(), inherited.end());
     for (std::size_t c = 0; c < class_count_; ++c) {
-      std::uint32_t child = c == 0 ? kNone : trie[node * class_count_ + c];
+      std::uint32_t child = c == 0 ? NO_NODE : trie[node * class_count_ + c];
       std::uint32_t fallback = next_[failure[node] * class_count_ + c];
-      if (child == kNone) {
+      if (child == NO_NODE) {
         next_[node * class_count_ + c] = fallback;
       } else {
         next_[node * class_count_ + c] = child;

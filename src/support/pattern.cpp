@@ -41,11 +41,18 @@ MatchResources& resources() {
   return r;
 }
 
+// Patterns are small and subjects short, so the fixed cost of a call counts: the
+// JIT code is entered directly, past the checks that pcre2_match makes first
+// (the subject is valid UTF-8 or matched as such anyway). A pattern without JIT
+// code goes the usual way.
 std::optional<RegexMatch> run(pcre2_code* code, std::size_t offset_count, std::string_view subject,
                               std::size_t start, uint32_t options) {
   MatchResources& r = resources();
-  int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start,
-                       options | PCRE2_NO_UTF_CHECK, r.data, r.context);
+  const auto* bytes = reinterpret_cast<PCRE2_SPTR>(subject.data());
+  int rc = pcre2_jit_match(code, bytes, subject.size(), start, options, r.data, r.context);
+  if (rc == PCRE2_ERROR_JIT_BADOPTION) {
+    rc = pcre2_match(code, bytes, subject.size(), start, options | PCRE2_NO_UTF_CHECK, r.data, r.context);
+  }
   if (rc <= 0) return std::nullopt;
   // Only the first rc groups count; those after the last one set are unset.
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(r.data);
@@ -71,9 +78,9 @@ std::size_t offset_count_of(pcre2_code* code) {
 
 pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_options) {
   uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | extra_options;
-  if (flags & Regex::kIgnoreCase) options |= PCRE2_CASELESS;
-  if (flags & Regex::kDotAll) options |= PCRE2_DOTALL;
-  if (flags & Regex::kAnchored) options |= PCRE2_ANCHORED;
+  if (flags & Regex::IGNORE_CASE) options |= PCRE2_CASELESS;
+  if (flags & Regex::DOT_ALL) options |= PCRE2_DOTALL;
+  if (flags & Regex::ANCHORED) options |= PCRE2_ANCHORED;
   int error = 0;
   PCRE2_SIZE offset = 0;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error,
@@ -91,7 +98,7 @@ pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_opt
 
 RegexMatch::RegexMatch(std::string_view subject, const std::size_t* offsets, std::size_t count)
     : subject_(subject), count_(count) {
-  if (count <= kInlineOffsets) {
+  if (count <= INLINE_OFFSETS) {
     std::copy(offsets, offsets + count, inline_.begin());
   } else {
     spill_.assign(offsets, offsets + count);

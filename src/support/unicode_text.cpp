@@ -54,11 +54,6 @@ std::size_t previous_length(std::string_view s, std::size_t end) {
   return probe == end ? end - start : 1;
 }
 
-char32_t previous_code_point(std::string_view s, std::size_t end) {
-  std::size_t start = end - previous_length(s, end);
-  return next_code_point(s, start);
-}
-
 std::string from_unicode(const icu::UnicodeString& u) {
   std::string out;
   u.toUTF8String(out);
@@ -66,6 +61,11 @@ std::string from_unicode(const icu::UnicodeString& u) {
 }
 
 }  // namespace
+
+char32_t previous_code_point(std::string_view s, std::size_t end) {
+  std::size_t start = end - previous_length(s, end);
+  return next_code_point(s, start);
+}
 
 char32_t _next_multibyte_code_point(std::string_view s, std::size_t& pos) {
   int32_t i = static_cast<int32_t>(pos);
@@ -147,15 +147,7 @@ bool is_word_char(char32_t cp) {
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 
-std::string_view trim_left(std::string_view s) {
-  std::size_t pos = 0;
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (!is_space(next_code_point(s, next))) break;
-    pos = next;
-  }
-  return s.substr(pos);
-}
+std::string_view trim_left(std::string_view s) { return s.substr(skip_space(s, 0)); }
 
 std::string_view trim_right(std::string_view s) {
   std::size_t end = s.size();
@@ -173,18 +165,16 @@ std::string_view trim_right(std::string_view s) {
   return s.substr(0, end);
 }
 
-std::size_t skip_space(std::string_view s, std::size_t pos) {
-  while (pos < s.size()) {
-    std::size_t next = pos;
-    if (!is_space(next_code_point(s, next))) break;
-    pos = next;
-  }
-  return pos;
-}
+std::size_t skip_space(std::string_view s, std::size_t pos) { return skip_while(s, pos, is_space); }
 
 std::string_view trim(std::string_view s) { return trim_right(trim_left(s)); }
 
 bool is_blank(std::string_view s) { return trim_left(s).empty(); }
+
+std::string_view first_word(std::string_view s) {
+  s = trim_left(s);
+  return s.substr(0, skip_while(s, 0, [](char32_t cp) { return !is_space(cp); }));
+}
 
 std::vector<std::string_view> split_ws(std::string_view s) {
   std::vector<std::string_view> pieces;
@@ -272,6 +262,13 @@ std::string lower_first(std::string_view s) {
   return out;
 }
 
+std::string fold_case(std::string_view s) {
+  if (is_ascii(s)) return to_lower(s);
+  std::string out;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size()))).foldCase().toUTF8String(out);
+  return out;
+}
+
 bool iequals(std::string_view a, std::string_view b) {
   if (is_ascii(a) && is_ascii(b)) {
     return a.size() == b.size() &&
@@ -312,6 +309,12 @@ std::string_view char_slice(std::string_view s, std::size_t from, std::size_t n)
 
 std::string_view strip_trailing(std::string_view s, char c) {
   while (!s.empty() && s.back() == c) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view strip_quotes(std::string_view s) {
+  while (!s.empty() && is_ascii_quote(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_ascii_quote(s.back())) s.remove_suffix(1);
   return s;
 }
 

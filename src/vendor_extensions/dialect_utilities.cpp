@@ -1,11 +1,11 @@
-#include "vendor_extensions/dialect_utilities.hpp"
+#include "dialect_utilities.hpp"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include <unicode/uchar.h>
-
+#include "support/decimal_digits.hpp"
 #include "support/unicode_text.hpp"
+#include "indented_lines.hpp"
 
 namespace cobridge {
 
@@ -61,16 +61,6 @@ std::string excerpt(std::string_view text, std::size_t count) {
   return out;
 }
 
-bool contains_any(std::string_view upper, std::initializer_list<std::string_view> words) {
-  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return upper.find(w) != upper.npos; });
-}
-
-std::vector<std::string> indented(std::string_view indent, std::initializer_list<std::string_view> lines) {
-  std::vector<std::string> out;
-  for (std::string_view line : lines) out.push_back(std::string(indent).append(line));
-  return out;
-}
-
 struct UnisysNote {
   std::string_view type;
   std::string_view what;
@@ -98,20 +88,19 @@ struct ExtensionNote {
 std::vector<std::string> extension_comment(std::string_view text, std::string_view indent, std::string_view header,
                                            std::initializer_list<ExtensionNote> notes, std::string_view fallback) {
   const std::string upper = text::to_upper(text);
-  std::vector<std::string> out = indented(indent, {header});
+  IndentedLines out{indent, {}};
+  out.line(header);
   const auto note = std::find_if(notes.begin(), notes.end(),
-                                 [&](const ExtensionNote& n) { return contains_any(upper, n.any_of); });
+                                 [&](const ExtensionNote& n) { return text::contains_any(upper, n.any_of); });
   if (note != notes.end()) {
-    out.push_back(std::string(indent).append(note->what));
-    out.push_back(std::string(indent).append(note->todo));
+    out.line(note->what);
+    out.line(note->todo);
   } else {
-    out.push_back(std::string(indent).append(fallback));
+    out.line(fallback);
   }
-  out.push_back(std::string(indent) + "// Original: " + excerpt(text, 100));
-  return out;
+  out.line("// Original: " + excerpt(text, 100));
+  return std::move(out.lines);
 }
-
-bool is_digit(char32_t cp) { return u_isdigit(static_cast<UChar32>(cp)); }
 
 }  // namespace
 
@@ -129,26 +118,8 @@ bool is_pic_n(std::string_view picture, VendorType vendor) {
   while (pos < pic.size()) {
     if (pic[pos] != 'N') return false;
     ++pos;
-    std::size_t close = pos;
-    bool nonzero = false;
-    if (close < pic.size() && pic[close] == '(') {
-      std::size_t probe = close + 1;
-      bool digits = false;
-      while (probe < pic.size()) {
-        std::size_t next = probe;
-        char32_t cp = text::next_code_point(pic, next);
-        if (!is_digit(cp)) break;
-        digits = true;
-        nonzero = nonzero || u_charDigitValue(static_cast<UChar32>(cp)) != 0;
-        probe = next;
-      }
-      if (digits && probe < pic.size() && pic[probe] == ')') {
-        pos = probe + 1;
-        any_n = any_n || nonzero;
-        continue;
-      }
-    }
-    any_n = true;  // a bare N
+    const std::optional<std::uint64_t> count = read_repeat_count(pic, pos, 1);
+    any_n = any_n || count.value_or(1) > 0;
   }
   return any_n;
 }
@@ -166,30 +137,32 @@ std::optional<std::string> classify_unisys_statement(std::string_view text) {
 
 std::vector<std::string> generate_unisys_java(std::string_view stmt_type, std::string_view raw_text,
                                               std::string_view indent) {
-  std::vector<std::string> out = {std::string(indent) + "// Unisys MCP: " + std::string(stmt_type)};
+  IndentedLines out{indent, {}};
+  out.line("// Unisys MCP: " + std::string(stmt_type));
   for (const UnisysNote& note : UNISYS_NOTES) {
     if (note.type != stmt_type) continue;
-    out.push_back(std::string(indent).append(note.what));
-    out.push_back(std::string(indent).append(note.todo));
+    out.line(note.what);
+    out.line(note.todo);
   }
-  out.push_back(std::string(indent) + "// Original: " + excerpt(raw_text, 100));
-  return out;
+  out.line("// Original: " + excerpt(raw_text, 100));
+  return std::move(out.lines);
 }
 
 bool is_fujitsu_format_clause(std::string_view text) {
   const std::string upper = text::to_upper(text);
-  return upper.find("FORMAT") != upper.npos && contains_any(upper, {"PRINTING MODE", "FREE", "FIXED"});
+  return text::contains(upper, "FORMAT") && text::contains_any(upper, {"PRINTING MODE", "FREE", "FIXED"});
 }
 
 std::vector<std::string> generate_fujitsu_format_java(std::string_view text, std::string_view indent) {
-  std::vector<std::string> out = indented(indent, {"// Fujitsu NetCOBOL FORMAT clause",
-                                                   "// TODO: Convert to Java print formatting (PrintWriter/PrintStream)"});
-  out.push_back(std::string(indent) + "// Original: " + excerpt(text, 100));
-  return out;
+  IndentedLines out{indent, {}};
+  out.line("// Fujitsu NetCOBOL FORMAT clause");
+  out.line("// TODO: Convert to Java print formatting (PrintWriter/PrintStream)");
+  out.line("// Original: " + excerpt(text, 100));
+  return std::move(out.lines);
 }
 
 bool is_nec_acos_extension(std::string_view text) {
-  return contains_any(text::to_upper(text), {"ACOS", "DISPLAY-ALL", "ACCEPT-ALL", "WRITE-ALL", "READ-ALL", "AIM"});
+  return text::contains_any(text::to_upper(text), {"ACOS", "DISPLAY-ALL", "ACCEPT-ALL", "WRITE-ALL", "READ-ALL", "AIM"});
 }
 
 std::vector<std::string> generate_nec_acos_java(std::string_view text, std::string_view indent) {
@@ -202,7 +175,7 @@ std::vector<std::string> generate_nec_acos_java(std::string_view text, std::stri
 }
 
 bool is_bull_gcos_extension(std::string_view text) {
-  return contains_any(text::to_upper(text), {"GCOS", "TP8", "TDS", "STORE", "FETCH", "MODIFY"});
+  return text::contains_any(text::to_upper(text), {"GCOS", "TP8", "TDS", "STORE", "FETCH", "MODIFY"});
 }
 
 std::vector<std::string> generate_bull_gcos_java(std::string_view text, std::string_view indent) {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/host_variables.hpp"
+#include "host_variables.hpp"
 
 namespace cobridge {
 
@@ -86,16 +86,10 @@ std::size_t find_end_exec(std::string_view s, std::size_t from) {
   return std::string_view::npos;
 }
 
-// Byte length of the run of characters at `pos` that satisfy `pred`.
-template <typename Pred>
-std::size_t run_length(std::string_view s, std::size_t pos, Pred pred) {
-  std::size_t end = pos;
-  while (end < s.size()) {
-    std::size_t next = end;
-    if (!pred(text::next_code_point(s, next))) break;
-    end = next;
-  }
-  return end - pos;
+// Byte length of the run of characters at `pos` that satisfy `test`.
+template <typename Test>
+std::size_t run_length(std::string_view s, std::size_t pos, Test test) {
+  return text::skip_while(s, pos, test) - pos;
 }
 
 std::string first_word_upper(const std::vector<std::string_view>& words) {
@@ -141,10 +135,9 @@ std::optional<ExecBlock> parse_exec_block(std::string_view text) {
   const std::string_view kind_word = text.substr(pos, kind_len);
   pos += kind_len;
   // At least one white-space character must separate the kind word from the body.
+  if (!text::space_at(text, pos)) return std::nullopt;
   std::size_t body_start = pos;
-  if (body_start >= text.size() || !text::is_space(text::next_code_point(text, body_start))) {
-    return std::nullopt;
-  }
+  text::next_code_point(text, body_start);
   const std::size_t end_exec = find_end_exec(text, body_start);
   if (end_exec == std::string_view::npos) return std::nullopt;
 

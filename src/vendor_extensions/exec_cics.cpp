@@ -8,15 +8,14 @@
 #include "support/ascii.hpp"
 #include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/exec_names.hpp"
+#include "exec_names.hpp"
+#include "indented_lines.hpp"
 
 namespace cobridge {
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 // A single COBOL word with a letter, unquoted: a data or paragraph name.
 bool is_name(std::string_view s) {
@@ -26,13 +25,6 @@ bool is_name(std::string_view s) {
     letter = letter || text::is_ascii_letter(c);
   }
   return letter;
-}
-
-std::string_view unquoted(std::string_view s) {
-  s = text::trim(s);
-  while (!s.empty() && is_quote(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_quote(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // Where a bare argument stands: a value, an item that receives one, or a
@@ -45,7 +37,7 @@ enum class Place { VALUE, TARGET, NAME };
 // (WS-X(1:10) as a value, a number as a receiver). An argument that converts
 // to nothing is a value the templates leave out.
 std::optional<std::string> bare_argument(std::string_view argument, Place place) {
-  const std::string_view word = unquoted(argument);
+  const std::string_view word = text::strip_quotes(text::trim(argument));
   std::string java = is_name(word) ? java_member_name(word) : _to_camel(argument);
   if (java.empty() && place == Place::VALUE) return java;
   if (place == Place::NAME) return java::is_identifier(java) ? std::optional(java) : std::nullopt;
@@ -55,19 +47,30 @@ std::optional<std::string> bare_argument(std::string_view argument, Place place)
   return java;
 }
 
-// The block's options as the templates read them. An argument without a Java
-// form marks the translation as failed, and the command keeps its text instead.
+// The block's options as the templates read them, and which of them they read.
+// An argument without a Java form marks the translation as failed, and the
+// command keeps its text instead.
 struct Options {
   const ExecBlock& block;
   mutable bool failed = false;
+  mutable std::vector<std::string_view> used = {};
 
   // The argument of the first present option (an empty argument counts as
   // present), else `fallback`; copied as written.
   std::string pick(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
     for (const std::string_view key : keys) {
-      if (const std::string* value = block.parameters.find(key)) return *value;
+      if (const std::string* value = block.parameters.find(key)) {
+        used.push_back(key);
+        return *value;
+      }
     }
     return std::string(fallback);
+  }
+  bool was_used(std::string_view key) const {
+    for (const std::string_view k : used) {
+      if (k == key) return true;
+    }
+    return false;
   }
   // The same, written bare in its place.
   std::string bare(std::initializer_list<std::string_view> keys, std::string_view fallback, Place place) const {
@@ -87,36 +90,50 @@ struct Options {
   }
 };
 
+// The entries the parse adds beside the options.
+bool is_internal(std::string_view key) { return key == "type" || key == "cics_body"; }
+
 // The argument copied as written into a Java string literal.
 std::string quoted(std::string_view s) { return java::string_literal(s); }
-
-struct Emitter {
-  std::string_view indent;
-  Lines lines;
-  void line(std::string_view text) { lines.push_back(std::string(indent) + std::string(text)); }
-};
 
 // One line per option of the block, in order of first occurrence, skipping the
 // body and type entries, options with an empty argument and `excluded` keys.
 template <typename Make>
-void each_option(const Options& o, Emitter& out, std::initializer_list<std::string_view> excluded, Place place,
+void each_option(const Options& o, IndentedLines& out, std::initializer_list<std::string_view> excluded, Place place,
                  Make make) {
   for (const auto& [key, value] : o.block.parameters) {
-    if (key == "type" || key == "cics_body" || value.empty()) continue;
+    if (is_internal(key)) continue;
     bool skip = false;
     for (const std::string_view ex : excluded) skip = skip || key == ex;
     if (skip) continue;
+    o.used.push_back(key);
+    if (value.empty()) continue;
     const std::optional<std::string> java = bare_argument(value, place);
     if (!java) o.failed = true;
     out.line(make(key, java ? *java : value));
   }
 }
 
+// The options that no template read, as written (RESP(WS-RESP) and the like),
+// kept on a TODO line of their own.
+void keep_unused_options(const Options& o, IndentedLines& out) {
+  std::string unused;
+  for (const auto& [key, value] : o.block.parameters) {
+    if (is_internal(key) || o.was_used(key)) continue;
+    if (!unused.empty()) unused += ' ';
+    unused += key;
+    unused += '(';
+    unused += value;
+    unused += ')';
+  }
+  if (!unused.empty()) out.line("// TODO: " + unused);
+}
+
 std::string file_name(const Options& o) { return o.pick({"DATASET", "FILE"}, "file"); }
 std::string queue_name(const Options& o) { return o.pick({"QUEUE", "TD"}, "queue"); }
 std::string resource_name(const Options& o) { return o.pick({"FILE", "PROGRAM", "TRANSACTION"}, "resource"); }
 
-using Translate = void (*)(const Options&, Emitter&);
+using Translate = void (*)(const Options&, IndentedLines&);
 
 struct CicsCommand {
   std::string_view type;
@@ -126,87 +143,93 @@ struct CicsCommand {
 
 // One row per translated command; pairs missing here yield the header alone.
 constexpr CicsCommand CICS_COMMANDS[] = {
-    {"TERMINAL_IO", "SEND", [](const Options& o, Emitter& out) {
+    {"TERMINAL_IO", "SEND", [](const Options& o, IndentedLines& out) {
        out.line("cicsTerminal.sendMap(" + quoted(o.pick({"MAPSET"}, "mapset")) + ", " +
                 quoted(o.pick({"MAP"}, "map")) + ", " + o.name({"FROM"}, "data") + ");");
      }},
-    {"TERMINAL_IO", "RECEIVE", [](const Options& o, Emitter& out) {
+    {"TERMINAL_IO", "RECEIVE", [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + quoted(o.pick({"MAP"}, "map")) + ");");
      }},
-    {"FILE_IO", "READ", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "READ", [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "record") + " = cicsFile.read(" + quoted(file_name(o)) + ", " +
                 o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "WRITE", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "WRITE", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.write(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ", " +
                 o.name({"FROM"}, "record") + ");");
      }},
-    {"FILE_IO", "REWRITE", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "REWRITE", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.rewrite(" + quoted(file_name(o)) + ", " + o.name({"FROM"}, "record") + ");");
      }},
-    {"FILE_IO", "DELETE", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "DELETE", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.delete(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "STARTBR", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "STARTBR", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.startBrowse(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "READNEXT", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "READNEXT", [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "record") + " = cicsFile.readNext(" + quoted(file_name(o)) + ");");
      }},
-    {"FILE_IO", "READPREV", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "READPREV", [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "record") + " = cicsFile.readPrev(" + quoted(file_name(o)) + ");");
      }},
-    {"FILE_IO", "ENDBR", [](const Options& o, Emitter& out) {
+    {"FILE_IO", "ENDBR", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.endBrowse(" + quoted(file_name(o)) + ");");
      }},
-    {"PROGRAM_CONTROL", "LINK", [](const Options& o, Emitter& out) {
+    {"PROGRAM_CONTROL", "LINK", [](const Options& o, IndentedLines& out) {
        const std::string program = quoted(o.pick({"PROGRAM"}, "subprogram"));
        // The area is what the call passes, so an argument that converts to
        // nothing (COMMAREA('')) must not leave a dangling comma.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.link(" + program + (area.empty() ? "" : ", " + area) + ");");
      }},
-    {"PROGRAM_CONTROL", "XCTL", [](const Options& o, Emitter& out) {
-       out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) + ");");
+    {"PROGRAM_CONTROL", "XCTL", [](const Options& o, IndentedLines& out) {
+       // Like LINK, the area goes with the control it passes.
+       const std::string area = o.name({"COMMAREA"}, "");
+       out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) +
+                (area.empty() ? "" : ", " + area) + ");");
        out.line("return;");
      }},
-    {"PROGRAM_CONTROL", "RETURN", [](const Options& o, Emitter& out) {
+    {"PROGRAM_CONTROL", "RETURN", [](const Options& o, IndentedLines& out) {
        const std::string transid = o.pick({"TRANSID"}, "");
-       out.line(transid.empty() ? "return;" : "cicsProgram.returnToTransaction(" + quoted(transid) + ");");
+       if (transid.empty()) return out.line("return;");
+       // The area is handed to the next transaction; without one it has nowhere to go.
+       const std::string area = o.name({"COMMAREA"}, "");
+       out.line("cicsProgram.returnToTransaction(" + quoted(transid) + (area.empty() ? "" : ", " + area) + ");");
      }},
-    {"TEMP_STORAGE", "WRITEQ", [](const Options& o, Emitter& out) {
+    {"TEMP_STORAGE", "WRITEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.writeQueue(" + quoted(queue_name(o)) + ", " + o.name({"FROM"}, "data") + ");");
      }},
-    {"TEMP_STORAGE", "READQ", [](const Options& o, Emitter& out) {
+    {"TEMP_STORAGE", "READQ", [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + quoted(queue_name(o)) + ");");
      }},
-    {"TEMP_STORAGE", "DELETEQ", [](const Options& o, Emitter& out) {
+    {"TEMP_STORAGE", "DELETEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.deleteQueue(" + quoted(queue_name(o)) + ");");
      }},
-    {"TRANSACTION", "SYNCPOINT", [](const Options&, Emitter& out) { out.line("cicsTransaction.syncpoint();"); }},
-    {"TRANSACTION", "ABEND", [](const Options& o, Emitter& out) {
+    {"TRANSACTION", "SYNCPOINT", [](const Options&, IndentedLines& out) { out.line("cicsTransaction.syncpoint();"); }},
+    {"TRANSACTION", "ABEND", [](const Options& o, IndentedLines& out) {
        out.line("throw new CicsAbendException(" + quoted(o.pick({"ABCODE"}, "XXXX")) + ");");
      }},
-    {"TIME", "ASKTIME", [](const Options& o, Emitter& out) {
+    {"TIME", "ASKTIME", [](const Options& o, IndentedLines& out) {
        out.line("long " + o.declared({"ABSTIME"}, "absTime") + " = System.currentTimeMillis();");
      }},
-    {"TIME", "FORMATTIME", [](const Options& o, Emitter& out) {
+    {"TIME", "FORMATTIME", [](const Options& o, IndentedLines& out) {
        out.line("String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\")"
                 ".format(new java.util.Date(" + o.name({"ABSTIME"}, "absTime") + "));");
      }},
-    {"HANDLE_CONDITION", "HANDLE", [](const Options& o, Emitter& out) {
+    {"HANDLE_CONDITION", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE CONDITION - exception handler registration");
        each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsExceptionHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
-    {"HANDLE_AID", "HANDLE", [](const Options& o, Emitter& out) {
+    {"HANDLE_AID", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE AID - attention key handler registration");
        each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsAidHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
-    {"HANDLE_ABEND", "HANDLE", [](const Options& o, Emitter& out) {
+    {"HANDLE_ABEND", "HANDLE", [](const Options& o, IndentedLines& out) {
        const std::string program = o.pick({"PROGRAM"}, "");
        const std::string label = o.pick({"LABEL"}, "").empty() ? std::string() : o.declared({"LABEL"}, "");
        if (!program.empty()) {
@@ -217,36 +240,36 @@ constexpr CicsCommand CICS_COMMANDS[] = {
          out.line("cicsAbendHandler.reset();");
        }
      }},
-    {"STORAGE", "GETMAIN", [](const Options& o, Emitter& out) {
+    {"STORAGE", "GETMAIN", [](const Options& o, IndentedLines& out) {
        const std::string length = o.pick({"LENGTH", "FLENGTH"}, "256");
        if (!java::is_expression(length)) o.failed = true;
        out.line("byte[] " + o.declared({"SET"}, "ptr") + " = new byte[" + length + "];");
      }},
-    {"STORAGE", "FREEMAIN", [](const Options& o, Emitter& out) {
+    {"STORAGE", "FREEMAIN", [](const Options& o, IndentedLines& out) {
        out.line(o.target({"DATA", "DATAPOINTER"}, "ptr") + " = null; // FREEMAIN");
      }},
-    {"INTERVAL_CONTROL", "START", [](const Options& o, Emitter& out) {
+    {"INTERVAL_CONTROL", "START", [](const Options& o, IndentedLines& out) {
        out.line("cicsIntervalControl.startTransaction(" + quoted(o.pick({"TRANSID"}, "txn")) + ");");
      }},
-    {"INTERVAL_CONTROL", "CANCEL", [](const Options& o, Emitter& out) {
+    {"INTERVAL_CONTROL", "CANCEL", [](const Options& o, IndentedLines& out) {
        out.line("cicsIntervalControl.cancel(" + quoted(o.pick({"REQID"}, "req")) + ");");
      }},
-    {"INTERVAL_CONTROL", "RETRIEVE", [](const Options& o, Emitter& out) {
+    {"INTERVAL_CONTROL", "RETRIEVE", [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "data") + " = cicsIntervalControl.retrieve();");
      }},
-    {"QUEUE", "ENQ", [](const Options& o, Emitter& out) {
+    {"QUEUE", "ENQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsQueue.enqueue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
      }},
-    {"QUEUE", "DEQ", [](const Options& o, Emitter& out) {
+    {"QUEUE", "DEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsQueue.dequeue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
      }},
-    {"ASSIGN", "ASSIGN", [](const Options& o, Emitter& out) {
+    {"ASSIGN", "ASSIGN", [](const Options& o, IndentedLines& out) {
        out.line("// CICS ASSIGN - system value retrieval");
        each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAssignValue(" + quoted(key) + ");";
        });
      }},
-    {"INQUIRE", "INQUIRE", [](const Options& o, Emitter& out) {
+    {"INQUIRE", "INQUIRE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS INQUIRE - resource status inquiry");
        const std::string resource = quoted(resource_name(o));
        each_option(o, out, {"FILE", "PROGRAM", "TRANSACTION"}, Place::TARGET,
@@ -254,51 +277,53 @@ constexpr CicsCommand CICS_COMMANDS[] = {
                      return target + " = cicsSystem.inquire(" + resource + ", " + quoted(key) + ");";
                    });
      }},
-    {"ADDRESS", "ADDRESS", [](const Options& o, Emitter& out) {
+    {"ADDRESS", "ADDRESS", [](const Options& o, IndentedLines& out) {
        out.line("// CICS ADDRESS - address retrieval");
        each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAddress(" + quoted(key) + ");";
        });
      }},
-    {"CICS_SET", "SET", [](const Options& o, Emitter& out) {
+    {"CICS_SET", "SET", [](const Options& o, IndentedLines& out) {
        out.line("// CICS SET - resource modification");
        out.line("cicsSystem.setResource(" + quoted(resource_name(o)) + ", params);");
      }},
-    {"ERROR_HANDLING", "HANDLE", [](const Options& o, Emitter& out) {
+    {"ERROR_HANDLING", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS error handling - " + o.block.command);
        out.line("// Handled by try/catch in Java");
      }},
-    {"ERROR_HANDLING", "IGNORE", [](const Options& o, Emitter& out) {
+    {"ERROR_HANDLING", "IGNORE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS error handling - " + o.block.command);
        out.line("// Handled by try/catch in Java");
      }},
 };
 
-// The two comment lines of a command that is not translated.
-void write_untranslated(Emitter& out, const ExecBlock& block) {
+// The comment lines of a command that is not translated: its start quoted and,
+// when that leaves some out, its options as written.
+void write_untranslated(IndentedLines& out, const Options& options) {
+  const ExecBlock& block = options.block;
   out.line("// TODO: CICS " + block.command + " - manual conversion required");
-  out.line("// " + std::string(text::first_chars(block.raw_text, 100)));
+  const std::string_view quoted_text = text::first_chars(block.raw_text, 100);
+  out.line("// " + std::string(quoted_text));
+  if (quoted_text.size() < block.raw_text.size()) keep_unused_options(options, out);
 }
 
 }  // namespace
 
 std::string _to_camel(std::string_view cobol_name) {
-  std::string_view name = text::trim(cobol_name);
-  while (!name.empty() && is_quote(name.front())) name.remove_prefix(1);
-  while (!name.empty() && is_quote(name.back())) name.remove_suffix(1);
+  const std::string_view name = text::strip_quotes(text::trim(cobol_name));
   if (name.empty() || !text::is_ascii_letter(name.front())) return std::string(name);
   return _camel(name);
 }
 
 std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::string_view indent) {
-  Emitter out{indent, {}};
+  IndentedLines out{indent, {}};
   out.line("// EXEC CICS " + block.command);
   const std::string type = block.parameters.get("type", "OTHER");
+  const Options options{block};
   if (type == "OTHER") {
-    write_untranslated(out, block);
+    write_untranslated(out, options);
     return std::move(out.lines);
   }
-  const Options options{block};
   for (const CicsCommand& row : CICS_COMMANDS) {
     if (row.type == type && row.command == block.command) {
       row.translate(options, out);
@@ -307,8 +332,12 @@ std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::st
   }
   if (options.failed) {
     out.lines.resize(1);
-    write_untranslated(out, block);
+    options.used.clear();
+    write_untranslated(out, options);
+    return std::move(out.lines);
   }
+  // A block of another kind handed here has entries of its own, not options.
+  if (block.exec_type == "CICS") keep_unused_options(options, out);
   return std::move(out.lines);
 }
 

@@ -1,4 +1,4 @@
-#include "vendor_extensions/exec_names.hpp"
+#include "exec_names.hpp"
 
 #include "support/unicode_text.hpp"
 

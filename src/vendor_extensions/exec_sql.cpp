@@ -7,8 +7,9 @@
 #include "support/java_text.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/exec_names.hpp"
-#include "vendor_extensions/host_variables.hpp"
+#include "exec_names.hpp"
+#include "host_variables.hpp"
+#include "indented_lines.hpp"
 
 namespace cobridge {
 
@@ -16,38 +17,22 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr unsigned kSqlFlags = Regex::kIgnoreCase | Regex::kDotAll;
-
-// Lines of one translation; every line gets the indent, inner lines four more blanks.
-struct Emitter {
-  std::string_view indent;
-  Lines lines;
-
-  void line(std::string_view text) { lines.push_back(std::string(indent) + std::string(text)); }
-  void inner(std::string_view text) { lines.push_back(std::string(indent) + "    " + std::string(text)); }
-};
+constexpr unsigned SQL_FLAGS = Regex::IGNORE_CASE | Regex::DOT_ALL;
 
 using text::has_ascii_word_at;
 
-bool is_space_at(std::string_view s, std::size_t pos) {
-  if (pos >= s.size()) return false;
-  return text::is_space(text::next_code_point(s, pos));
-}
+using text::space_at;
 
-bool is_space_before(std::string_view s, std::size_t pos) {
-  if (pos == 0) return false;
-  std::size_t start = pos - 1;
-  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-  return is_space_at(s, start);
+bool space_before(std::string_view s, std::size_t pos) {
+  return pos > 0 && text::is_space(text::previous_code_point(s, pos));
 }
-
 
 // First position >= from where `upper_word` (any case) stands with white space on
 // both sides, or npos.
 std::size_t find_separated(std::string_view s, std::string_view upper_word, std::size_t from) {
   for (std::size_t pos = from; pos < s.size(); ++pos) {
-    if (has_ascii_word_at(s, pos, upper_word) && is_space_before(s, pos) &&
-        is_space_at(s, pos + upper_word.size())) {
+    if (has_ascii_word_at(s, pos, upper_word) && space_before(s, pos) &&
+        space_at(s, pos + upper_word.size())) {
       return pos;
     }
   }
@@ -67,7 +52,7 @@ std::vector<std::size_t> keyword_candidates(std::string_view s, std::size_t from
     out.push_back(k);
   }
   if (text::code_point_count(s.substr(from, clause - from)) >= 3 && has_ascii_word_at(s, clause, upper_word) &&
-      is_space_at(s, clause + upper_word.size())) {
+      space_at(s, clause + upper_word.size())) {
     out.push_back(clause);
   }
   return out;
@@ -85,7 +70,7 @@ struct SelectInto {
 std::optional<SelectInto> match_select_into(std::string_view sql) {
   std::size_t select = std::string_view::npos;
   for (std::size_t pos = 0; pos < sql.size(); ++pos) {
-    if (has_ascii_word_at(sql, pos, "SELECT") && is_space_at(sql, pos + 6)) {
+    if (has_ascii_word_at(sql, pos, "SELECT") && space_at(sql, pos + 6)) {
       select = pos;
       break;
     }
@@ -151,7 +136,7 @@ IntoTarget into_target(std::string_view entry) {
 // The lines that take column n of a result set into a target: the value, and
 // for an indicator variable -1 when the column was null, else 0, as the
 // precompiler sets it.
-void emit_into(Emitter& out, std::string_view result_set, std::size_t n, const IntoTarget& target) {
+void emit_into(IndentedLines& out, std::string_view result_set, std::size_t n, const IntoTarget& target) {
   if (target.variable.empty()) return;
   out.inner(target.variable + " = " + std::string(result_set) + ".getObject(" + std::to_string(n) + ");");
   if (!target.indicator.empty()) {
@@ -174,22 +159,22 @@ std::string cursor_name(std::string_view cursor, std::string_view suffix) {
   return java_identifier(_camel(cursor) + std::string(suffix));
 }
 
-void emit_bindings(Emitter& out, std::string_view stmt, const std::vector<std::string>& variables) {
+void emit_bindings(IndentedLines& out, std::string_view stmt, const std::vector<std::string>& variables) {
   for (std::size_t n = 0; n < variables.size(); ++n) {
     out.line(std::string(stmt) + ".setObject(" + std::to_string(n + 1) + ", " + host_name(variables[n]) + ");");
   }
 }
 
-void translate_declare(Emitter& out, std::string_view sql) {
-  static const Regex pattern(R"(DECLARE\s+(\S+)\s+CURSOR\s+FOR\s+(.*))", kSqlFlags);
+void translate_declare(IndentedLines& out, std::string_view sql) {
+  static const Regex pattern(R"(DECLARE\s+(\S+)\s+CURSOR\s+FOR\s+(.*))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string_view query = text::strip_trailing(text::trim(m->group(2)), '.');
   out.line("String " + cursor_name(m->group(1), "Sql") + " = " + java::string_literal(query) + ";");
 }
 
-void translate_open(Emitter& out, std::string_view sql, const std::vector<std::string>& variables) {
-  static const Regex pattern(R"(OPEN\s+(\S+))", kSqlFlags);
+void translate_open(IndentedLines& out, std::string_view sql, const std::vector<std::string>& variables) {
+  static const Regex pattern(R"(OPEN\s+(\S+))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string statement = cursor_name(m->group(1), "Stmt");
@@ -200,8 +185,10 @@ void translate_open(Emitter& out, std::string_view sql, const std::vector<std::s
   out.line("ResultSet " + results + " = " + statement + ".executeQuery();");
 }
 
-void translate_fetch(Emitter& out, std::string_view sql) {
-  static const Regex pattern(R"(FETCH\s+(\S+)\s+INTO\s+(.*))", kSqlFlags);
+void translate_fetch(IndentedLines& out, std::string_view sql) {
+  // FETCH [orientation] [FROM] cursor INTO targets.
+  static const Regex pattern(R"(FETCH\s+(?:(?:NEXT|PRIOR|FIRST|LAST|CURRENT)\s+)?(?:FROM\s+)?(\S+)\s+INTO\s+(.*))",
+                             SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string results = cursor_name(m->group(1), "Rs");
@@ -213,15 +200,15 @@ void translate_fetch(Emitter& out, std::string_view sql) {
   out.line("}");
 }
 
-void translate_close(Emitter& out, std::string_view sql) {
-  static const Regex pattern(R"(CLOSE\s+(\S+))", kSqlFlags);
+void translate_close(IndentedLines& out, std::string_view sql) {
+  static const Regex pattern(R"(CLOSE\s+(\S+))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
   out.line(cursor_name(m->group(1), "Rs") + ".close();");
   out.line(cursor_name(m->group(1), "Stmt") + ".close();");
 }
 
-void translate_select(Emitter& out, std::string_view sql) {
+void translate_select(IndentedLines& out, std::string_view sql) {
   const auto select = match_select_into(sql);
   if (!select) return;
   const std::string statement =
@@ -242,7 +229,7 @@ void translate_select(Emitter& out, std::string_view sql) {
   out.line("pstmt.close();");
 }
 
-void translate_update(Emitter& out, std::string_view sql, const std::vector<std::string>& variables) {
+void translate_update(IndentedLines& out, std::string_view sql, const std::vector<std::string>& variables) {
   const std::string statement = replace_host_variables(text::strip_trailing(sql, '.'));
   out.line("PreparedStatement pstmt = connection.prepareStatement(" + java::string_literal(statement) + ");");
   emit_bindings(out, "pstmt", variables);
@@ -253,7 +240,7 @@ void translate_update(Emitter& out, std::string_view sql, const std::vector<std:
 }  // namespace
 
 std::vector<std::string> generate_exec_sql_java(const ExecBlock& block, std::string_view indent) {
-  Emitter out{indent, {}};
+  IndentedLines out{indent, {}};
   out.line("// EXEC SQL: " + block.command);
   const std::string type = block.parameters.get("type", "OTHER");
   const std::string sql = block.parameters.get("sql");
@@ -283,9 +270,10 @@ std::vector<std::string> generate_exec_sql_java(const ExecBlock& block, std::str
     }
   } else if (type == "ERROR_HANDLING") {
     out.line("// SQL WHENEVER - handled by try/catch");
-  } else {
-    out.line("// TODO: Translate SQL: " + std::string(text::first_chars(sql, 80)) + "...");
   }
+  // A statement of no known shape, or one whose shape did not fit its command
+  // (a FETCH without INTO), is kept as text.
+  if (out.lines.size() == 1) out.line("// TODO: Translate SQL: " + std::string(text::first_chars(sql, 80)) + "...");
   return std::move(out.lines);
 }
 

@@ -1,5 +1,6 @@
 #include "vendor_extensions/gnucobol_routines.hpp"
 
+#include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -58,7 +59,7 @@ std::string fill_template(std::string_view java, const std::vector<std::string>&
   std::string out;
   std::size_t pos = 0;
   while (pos < java.size()) {
-    if (java[pos] == '{' && pos + 2 < java.size() && java[pos + 1] >= '0' && java[pos + 1] <= '9' &&
+    if (java[pos] == '{' && pos + 2 < java.size() && text::is_ascii_digit(java[pos + 1]) &&
         java[pos + 2] == '}') {
       const std::size_t index = static_cast<std::size_t>(java[pos + 1] - '0');
       if (index < args.size()) {

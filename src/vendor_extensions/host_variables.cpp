@@ -1,12 +1,12 @@
-#include "vendor_extensions/host_variables.hpp"
+#include "host_variables.hpp"
+
+#include "support/ascii.hpp"
 
 namespace cobridge {
 
 namespace {
 
-bool is_name_char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-}
+bool is_name_char(char c) { return text::is_ascii_alnum(c) || c == '-'; }
 
 // Calls on_plain(text) for the text between host variables and on_variable(name)
 // for each host variable, left to right.

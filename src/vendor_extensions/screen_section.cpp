@@ -5,22 +5,21 @@
 
 #include <unicode/uchar.h>
 
+#include "support/decimal_digits.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "vendor_extensions/dialect_utilities.hpp"
+#include "dialect_utilities.hpp"
 #include "vendor_extensions/exec_cics.hpp"
 
 namespace cobridge {
 namespace {
 
-// Decimal digits of any script, saturating at INT_MAX rather than wrapping.
+// A matched run of decimal digits of any script, saturating at INT_MAX rather
+// than wrapping.
 int count_value(std::string_view digits) {
-  long long value = 0;
-  for (std::size_t pos = 0; pos < digits.size();) {
-    int digit = u_charDigitValue(static_cast<UChar32>(text::next_code_point(digits, pos)));
-    value = std::min<long long>(value * 10 + std::max(digit, 0), INT_MAX);
-  }
-  return static_cast<int>(value);
+  std::size_t pos = 0;
+  std::size_t count = 0;
+  return static_cast<int>(read_decimal(digits, pos, INT_MAX, count));
 }
 
 std::string without_trailing_periods(std::string_view s) { return std::string(text::strip_trailing(s, '.')); }
@@ -28,11 +27,7 @@ std::string without_trailing_periods(std::string_view s) { return std::string(te
 // The literal of a VALUE clause: surrounding white space, then trailing
 // periods, then quote characters at either end go.
 std::string literal_value(std::string_view raw) {
-  std::string_view v = text::strip_trailing(text::trim(raw), '.');
-  auto quote = [](char c) { return c == '"' || c == '\''; };
-  while (!v.empty() && quote(v.front())) v.remove_prefix(1);
-  while (!v.empty() && quote(v.back())) v.remove_suffix(1);
-  return std::string(v);
+  return std::string(text::strip_quotes(text::strip_trailing(text::trim(raw), '.')));
 }
 
 // The group-1 text of the first match of `pattern` in `rest`, if any.
@@ -70,16 +65,16 @@ std::string prompt_label(std::string_view name) {
 }  // namespace
 
 std::optional<ScreenField> parse_screen_section_item(std::string_view line) {
-  static const Regex ENTRY(R"((\d{1,2})\s+(\S++)([^\n]*+))", Regex::kAnchored);
-  static const Regex LINE(R"(LINE\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::kIgnoreCase);
-  static const Regex COL(R"(COL(?:UMN)?\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::kIgnoreCase);
-  static const Regex PIC(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::kIgnoreCase);
+  static const Regex ENTRY(R"((\d{1,2})\s+(\S++)([^\n]*+))", Regex::ANCHORED);
+  static const Regex LINE(R"(LINE\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::IGNORE_CASE);
+  static const Regex COL(R"(COL(?:UMN)?\s+(?:NUMBER\s+IS\s+)?(\d+))", Regex::IGNORE_CASE);
+  static const Regex PIC(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::IGNORE_CASE);
   // The shortest text up to white space followed by another clause word, or to
   // the end: whole words and white-space runs are taken possessively, a run
   // only when no clause word follows it, so the scan stays linear.
-  static const Regex VALUE(R"(VALUE\s+(?:IS\s+)?((?:\S++|\s++(?!LINE|COL|PIC|FROM|TO))*+))", Regex::kIgnoreCase);
-  static const Regex FROM(R"(FROM\s+(\S+))", Regex::kIgnoreCase);
-  static const Regex TO(R"(TO\s+(\S+))", Regex::kIgnoreCase);
+  static const Regex VALUE(R"(VALUE\s+(?:IS\s+)?((?:\S++|\s++(?!LINE|COL|PIC|FROM|TO))*+))", Regex::IGNORE_CASE);
+  static const Regex FROM(R"(FROM\s+(\S+))", Regex::IGNORE_CASE);
+  static const Regex TO(R"(TO\s+(\S+))", Regex::IGNORE_CASE);
 
   auto entry = ENTRY.search(line);
   if (!entry) return std::nullopt;

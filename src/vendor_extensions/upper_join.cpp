@@ -1,4 +1,4 @@
-#include "vendor_extensions/upper_join.hpp"
+#include "upper_join.hpp"
 
 #include <cstddef>
 
@@ -6,18 +6,6 @@
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
-std::string joined_upper(const std::vector<std::string>& lines) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 1;
-  std::string out;
-  // Upper-casing may lengthen non-ASCII text; the reserve covers the usual case.
-  out.reserve(size);
-  for (const std::string& line : lines) {
-    if (&line != &lines.front()) out.push_back('\n');
-    text::append_upper(out, line);
-  }
-  return out;
-}
 
 std::string joined_upper_source(std::string_view source) {
   // Every break inside the text becomes two line feeds (the line's own end and
@@ -25,16 +13,13 @@ std::string joined_upper_source(std::string_view source) {
   // first: one break per 16 bytes covers most sources, and the text grows for the rest.
   std::string out;
   out.reserve(source.size() + source.size() / 16 + 1);
-  LineCursor cursor(source, LineBreaks::kFile);
-  std::string_view line;
-  bool ended = false;
   bool first = true;
-  while (cursor.next(line, ended)) {
+  for_each_line(source, LineBreaks::SOURCE_FILE, [&](std::string_view line, bool ended) {
     if (!first) out.push_back('\n');
     first = false;
     text::append_upper(out, line);
     if (ended) out.push_back('\n');
-  }
+  });
   return out;
 }
 

@@ -7,7 +7,7 @@
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 #include "support/keyword_scanner.hpp"
-#include "vendor_extensions/upper_join.hpp"
+#include "upper_join.hpp"
 
 namespace cobridge {
 namespace {
@@ -171,15 +171,6 @@ const SignalTable& signal_table() {
   return table;
 }
 
-// The code point that ends at byte offset `end` (which is > 0).
-char32_t code_point_before(std::string_view s, std::size_t end) {
-  std::size_t start = end - 1;
-  while (start > 0 && end - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-  std::size_t probe = start;
-  char32_t cp = text::next_code_point(s, probe);
-  return probe == end ? cp : U'\uFFFD';
-}
-
 bool word_char_at(std::string_view s, std::size_t pos) {
   return pos < s.size() && text::is_word_char(text::next_code_point(s, pos));
 }
@@ -214,7 +205,7 @@ bool confirmed(const Signal& signal, std::string_view s, std::size_t end) {
       return true;
     case Check::WHOLE_WORD: {
       std::size_t start = end - signal.keyword.size();
-      bool open_before = start == 0 || !text::is_word_char(code_point_before(s, start));
+      bool open_before = start == 0 || !text::is_word_char(text::previous_code_point(s, start));
       return open_before && !word_char_at(s, end);
     }
     case Check::NATIONAL_PICTURE:
@@ -287,8 +278,19 @@ std::optional<std::string_view> vendor_display_name(VendorType vendor) {
   return VENDOR_ROWS[static_cast<std::size_t>(vendor)].display_name;
 }
 
+// Every rule reads a line end, whether LF or CR, and any number of them, as
+// white space that is no blank and no word character, so the lines may be read
+// as one text whose lines they are.
 VendorType detect_vendor(const std::vector<std::string>& source_lines) {
-  return detect_in_joined_upper(joined_upper(source_lines));
+  std::size_t size = 0;
+  for (const std::string& line : source_lines) size += line.size() + 1;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : source_lines) {
+    if (&line != &source_lines.front()) text.push_back('\n');
+    text += line;
+  }
+  return detect_vendor(std::string_view(text));
 }
 
 VendorType detect_vendor(std::string_view source_text) { return detect_in_joined_upper(joined_upper_source(source_text)); }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cli_options.hpp"
+#include "cli_options.hpp"
 
 namespace cobridge {
 namespace {

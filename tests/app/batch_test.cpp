@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
-#include "app/batch.hpp"
-#include "app/cli_options.hpp"
-#include "app/conversion_pipeline.hpp"
+#include "batch.hpp"
+#include "cli_options.hpp"
+#include "driver/conversion_pipeline.hpp"
 #include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
-#include "app/batch.hpp"
-#include "app/cli_options.hpp"
+#include "batch.hpp"
+#include "cli_options.hpp"
 
 namespace cobridge::testing {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cli_options.hpp"
+#include "cli_options.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {
@@ -115,7 +115,13 @@ TEST(CommandLine, HelpListsEveryOptionAndExitsZero) {
     EXPECT_NE(help.find("\nCOBOL to Java Migration Tool\n"), std::string::npos);
     for (const OptionSpec& spec : command_line_options()) {
       EXPECT_NE(help.find("--" + std::string(spec.long_name)), std::string::npos) << spec.long_name;
-      EXPECT_NE(help.find(std::string(spec.help) + "\n"), std::string::npos) << spec.help;
+      EXPECT_NE(help.find(option_help(spec) + "\n"), std::string::npos) << spec.help;
+    }
+    for (const char* line : {"Package name for generated classes (default: com.migrated)\n",
+                             "Source encoding (default: utf-8)\n",
+                             "Comma-separated file extensions to process (default: .cbl,.cob,.cobol,.CBL,.COB)\n",
+                             "Vendor dialect (default: auto)\n"}) {
+      EXPECT_NE(help.find(line), std::string::npos) << line;
     }
   }
 }
@@ -127,11 +133,11 @@ TEST(CommandLine, ModeRule) {
     LaunchMode mode;
   };
   const Case cases[] = {
-      {"in", "out", LaunchMode::kBatch},
-      {"   ", "out", LaunchMode::kBatch},  // blanks are a value; the batch then finds no folder
-      {"in", "", LaunchMode::kIncompleteFolders},
-      {"", "out", LaunchMode::kIncompleteFolders},
-      {"", "", LaunchMode::kWindow},
+      {"in", "out", LaunchMode::BATCH},
+      {"   ", "out", LaunchMode::BATCH},  // blanks are a value; the batch then finds no folder
+      {"in", "", LaunchMode::INCOMPLETE_FOLDERS},
+      {"", "out", LaunchMode::INCOMPLETE_FOLDERS},
+      {"", "", LaunchMode::WINDOW},
   };
   for (const Case& c : cases) {
     CliOptions options;

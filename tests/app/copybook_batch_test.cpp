@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_test_support.hpp"
-#include "app/batch.hpp"
-#include "app/cli_options.hpp"
+#include "batch.hpp"
+#include "cli_options.hpp"
 
 namespace cobridge {
 namespace {

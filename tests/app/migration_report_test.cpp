@@ -9,8 +9,8 @@
 
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
-#include "app/migration_report.hpp"
-#include "app/program_facts.hpp"
+#include "migration_report.hpp"
+#include "driver/program_facts.hpp"
 #include "cobol_parser/source_reader.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
@@ -129,12 +129,25 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
                                    {"XML_GENERATE", 1}, {"GOBACK", 1}})},
         {"statements_total", 13},
         {"exec_blocks", exec_blocks(1)}}},
+      // XML GENERATE without its operands is kept only as a comment.
       {"classes",
-       {{{"kind", "main"}, {"name", "AlphaProg"}, {"path", "com/migrated/AlphaProg.java"}, {"todo_lines", 1}},
-        {{"kind", "data"}, {"name", "WsRec"}, {"path", "com/migrated/model/WsRec.java"}, {"todo_lines", 0}},
-        {{"kind", "enum"}, {"name", "WsFlagType"}, {"path", "com/migrated/enums/WsFlagType.java"},
-         {"todo_lines", 0}}}},
+       {{{"kind", "main"},
+         {"name", "AlphaProg"},
+         {"path", "com/migrated/AlphaProg.java"},
+         {"todo_lines", 1},
+         {"statements_as_comments", 1}},
+        {{"kind", "data"},
+         {"name", "WsRec"},
+         {"path", "com/migrated/model/WsRec.java"},
+         {"todo_lines", 0},
+         {"statements_as_comments", 0}},
+        {{"kind", "enum"},
+         {"name", "WsFlagType"},
+         {"path", "com/migrated/enums/WsFlagType.java"},
+         {"todo_lines", 0},
+         {"statements_as_comments", 0}}}},
       {"todo_lines", 1},
+      {"statements_as_comments", 1},
   };
   const json gamma = {
       {"path", "sub2/C.cbl"},
@@ -150,8 +163,13 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
         {"statements_total", 2},
         {"exec_blocks", exec_blocks(0)}}},
       {"classes",
-       {{{"kind", "main"}, {"name", "Gamma"}, {"path", "sub2/com/migrated/Gamma.java"}, {"todo_lines", 0}}}},
+       {{{"kind", "main"},
+         {"name", "Gamma"},
+         {"path", "sub2/com/migrated/Gamma.java"},
+         {"todo_lines", 0},
+         {"statements_as_comments", 0}}}},
       {"todo_lines", 0},
+      {"statements_as_comments", 0},
   };
   const json broken = {
       {"path", "sub1/B.cbl"},
@@ -162,6 +180,7 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
       {"counts", nullptr},
       {"classes", json::array()},
       {"todo_lines", 0},
+      {"statements_as_comments", 0},
   };
   // Sub-folders come in the file system's listing order.
   json files = json::array({alpha});
@@ -207,7 +226,8 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
         {"converted", 2},
         {"failed", 1},
         {"classes", 4},
-        {"todo_lines", 1}}},
+        {"todo_lines", 1},
+        {"statements_as_comments", 1}}},
   };
   EXPECT_EQ(report, expected) << report.dump(2);
 }

@@ -8,9 +8,9 @@
 
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
-#include "app/batch.hpp"
-#include "app/cli_options.hpp"
-#include "app/source_discovery.hpp"
+#include "batch.hpp"
+#include "cli_options.hpp"
+#include "driver/source_discovery.hpp"
 
 namespace cobridge {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
-#include "app/progress_line.hpp"
+#include "progress_line.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {

@@ -30,7 +30,7 @@ TEST_F(CopybookTest, FoldersInOrderThenSuffixesInOrder) {
   fs::create_directories(root_ / "first/G.cpy");  // a folder is no member
   write("first/G.cbl", fixed({"G CBL."}));
   write("secret", fixed({"OUTSIDE."}));
-  parser_.set_copybook_dirs({root_ / "first", root_ / "second"});
+  dirs_ = {root_ / "first", root_ / "second"};
 
   EXPECT_EQ(expand({"COPY A.", "COPY B.", "COPY C.", "COPY D.", "COPY E.", "COPY 'F.txt'.", "COPY custrec.",
                     "COPY G."}),
@@ -38,7 +38,7 @@ TEST_F(CopybookTest, FoldersInOrderThenSuffixesInOrder) {
                    "G CBL."}));
   // The name as written: no other letter case, and no way out of the folders.
   EXPECT_EQ(expand({"COPY CUSTREC.", "COPY \"../secret\"."}), (Lines{"COPY CUSTREC.", "COPY \"../secret\"."}));
-  EXPECT_EQ(parser_.copybook_report().missing, (Strings{"CUSTREC", "../secret"}));
+  EXPECT_EQ(report_.missing, (Strings{"CUSTREC", "../secret"}));
 }
 
 TEST_F(CopybookTest, StatementFormsAndPlacement) {
@@ -58,15 +58,15 @@ TEST_F(CopybookTest, StatementFormsAndPlacement) {
   EXPECT_EQ(expand(kept), kept);
   // Without a closing period the statement is not read and stays.
   EXPECT_EQ(expand({"COPY REC", "01 X PIC 9.", "COPY REC."}), (Lines{"COPY REC", "01 X PIC 9.", "05 A PIC X.", "05 B PIC 9."}));
-  EXPECT_EQ(parser_.copybook_report().expanded, (Strings{"REC"}));
-  EXPECT_TRUE(parser_.copybook_report().missing.empty());
+  EXPECT_EQ(report_.expanded, (Strings{"REC"}));
+  EXPECT_TRUE(report_.missing.empty());
 }
 
 TEST_F(CopybookTest, WithoutFoldersNothingIsExpanded) {
   member("REC.cpy", {"05 A PIC X."});
-  parser_.set_copybook_dirs({});
+  dirs_ = {};
   EXPECT_EQ(expand({"01 R.", "COPY REC."}), (Lines{"01 R.", "COPY REC."}));
-  EXPECT_TRUE(parser_.copybook_report().expanded.empty());
+  EXPECT_TRUE(report_.expanded.empty());
 }
 
 TEST_F(CopybookTest, NestedMembersToAnyDepth) {
@@ -81,7 +81,7 @@ TEST_F(CopybookTest, NestedMembersToAnyDepth) {
   EXPECT_EQ(lines[kDepth - 1], "ITEM-" + std::to_string(kDepth - 1) + ".");
   EXPECT_EQ(lines[kDepth], "LAST.");
   EXPECT_EQ(lines[kDepth + 1], "AFTER.");
-  EXPECT_EQ(parser_.copybook_report().expanded.size(), static_cast<std::size_t>(kDepth + 1));
+  EXPECT_EQ(report_.expanded.size(), static_cast<std::size_t>(kDepth + 1));
 }
 
 TEST_F(CopybookTest, CyclesAreCutAndReported) {
@@ -91,24 +91,24 @@ TEST_F(CopybookTest, CyclesAreCutAndReported) {
 
   EXPECT_EQ(expand({"COPY A.", "COPY SELF.", "COPY A."}),
             (Lines{"IN-A.", "IN-B.", "COPY A.", "IN-SELF.", "COPY SELF.", "IN-A.", "IN-B.", "COPY A."}));
-  EXPECT_EQ(parser_.copybook_report().cycles, (Strings{"A -> B -> A", "SELF -> SELF"}));
+  EXPECT_EQ(report_.cycles, (Strings{"A -> B -> A", "SELF -> SELF"}));
   // The same member copied twice side by side is no cycle.
   member("TWICE.cpy", {"COPY SELF.", "COPY SELF."});
   expand({"COPY TWICE."});
-  EXPECT_EQ(parser_.copybook_report().cycles, (Strings{"SELF -> SELF"}));
-  EXPECT_EQ(copybook_warning_lines(parser_.copybook_report()), "  Warning: Copybook cycle cut: SELF -> SELF\n");
+  EXPECT_EQ(report_.cycles, (Strings{"SELF -> SELF"}));
+  EXPECT_EQ(copybook_warning_lines(report_), "  Warning: Copybook cycle cut: SELF -> SELF\n");
 }
 
 TEST_F(CopybookTest, MissingMemberStaysAsWrittenAndIsReportedOnce) {
   member("REC.cpy", {"05 A PIC X."});
   const Lines lines = {"01 R.  COPY NOPE", "   REPLACING ==A== BY ==B==.  01 S.", "COPY REC.", "COPY NOPE."};
   EXPECT_EQ(expand(lines), (Lines{"01 R.  COPY NOPE", "REPLACING ==A== BY ==B==.  01 S.", "05 A PIC X.", "COPY NOPE."}));
-  EXPECT_EQ(parser_.copybook_report().missing, (Strings{"NOPE"}));
-  EXPECT_EQ(copybook_warning_lines(parser_.copybook_report()), "  Warning: Copybook not found: NOPE\n");
+  EXPECT_EQ(report_.missing, (Strings{"NOPE"}));
+  EXPECT_EQ(copybook_warning_lines(report_), "  Warning: Copybook not found: NOPE\n");
 }
 
 TEST_F(CopybookTest, ExpansionBlowUpFailsTheFileAtTheBound) {
-  CopybookLibrary library({root_ / "lib"}, "utf-8", [this](const Lines& raw) { return parser_._preprocess(raw); });
+  CopybookLibrary library({root_ / "lib"}, "utf-8", _preprocess);
   // 1,000 copies of a member that makes 1,000 copies of another.
   member("OUTER.cpy", Lines(1000, "COPY INNER."));
   member("INNER.cpy", Lines(1000, "COPY LEAF."));
@@ -142,8 +142,7 @@ TEST_F(CopybookTest, TooManyReplacingPairsFailTheFile) {
 
 TEST_F(CopybookTest, UnreadableMemberFailsTheFile) {
   member("REC.cpy", {"05 A PIC X."});
-  parser_ = CobolParser("no-such-encoding");
-  parser_.set_copybook_dirs({root_ / "lib"});
+  encoding_ = "no-such-encoding";
   EXPECT_THROW(expand({"COPY REC."}), std::runtime_error);
 }
 

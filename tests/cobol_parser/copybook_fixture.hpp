@@ -1,5 +1,5 @@
-// A temporary copybook folder tree and a parser that expands COPY statements
-// from it, for the copybook tests.
+// A temporary copybook folder tree and the expansion of COPY statements from
+// it, for the copybook tests.
 #pragma once
 
 #include <stdlib.h>
@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/copybook_expander.hpp"
+#include "normalisation.hpp"
 
 namespace cobridge::testing {
 
@@ -30,7 +31,7 @@ class CopybookTest : public ::testing::Test {
   CopybookTest() {
     std::string pattern = (fs::temp_directory_path() / "cobridge-copy-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
-    parser_.set_copybook_dirs({root_ / "lib"});
+    dirs_ = {root_ / "lib"};
     fs::create_directories(root_ / "lib");
   }
   ~CopybookTest() override {
@@ -47,15 +48,20 @@ class CopybookTest : public ::testing::Test {
   // A member in the default folder, written in fixed format.
   void member(const std::string& file_name, const Lines& lines) const { write("lib/" + file_name, fixed(lines)); }
 
-  // The program's logical lines after normalisation and expansion.
+  // The program's logical lines after normalisation and expansion, as the parser
+  // makes them with the folders and encoding below; the report goes to report_.
   Lines expand(const Lines& program_lines) {
     Lines raw;
     for (const std::string& line : program_lines) raw.push_back("       " + line);
-    return parser_._expand_copybooks(parser_._preprocess(raw));
+    CopybookExpansion expansion = expand_copybooks(_preprocess(raw), dirs_, encoding_);
+    report_ = std::move(expansion.report);
+    return std::move(expansion.lines);
   }
 
   fs::path root_;
-  CobolParser parser_;
+  std::vector<fs::path> dirs_;
+  std::string encoding_ = "utf-8";
+  CopybookReport report_;
 };
 
 }  // namespace cobridge::testing

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cobol_parser/copy_replacing.hpp"
+#include "copy_replacing.hpp"
 #include "cobol_parser/copybook_fixture.hpp"
 
 namespace cobridge {

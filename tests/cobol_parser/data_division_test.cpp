@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "data_division.hpp"
 #include "cobol_parser/model_text.hpp"
 
 namespace cobridge {
@@ -55,9 +56,8 @@ TEST(JoinDataStatements, EntriesBlocksAndStopLines) {
       // An entry keeps its lines as given; only the whole entry is trimmed.
       {{"  01 A  ", "  PIC X.  "}, {{"01 A     PIC X.", false}}, 2},
   };
-  CobolParser parser;
   for (const Case& c : cases) {
-    auto [entries, stop] = parser._join_data_statements(c.lines, 0);
+    auto [entries, stop] = _join_data_statements(c.lines, 0);
     ASSERT_EQ(entries.size(), c.entries.size()) << c.lines.front();
     for (std::size_t i = 0; i < entries.size(); ++i) {
       EXPECT_EQ(entries[i].text, c.entries[i].text);
@@ -110,10 +110,9 @@ TEST(ParseDataStatement, ClauseExtraction) {
       {"05 B REDEFINE\u017f A OCCUR\u017f 4 PIC X.", "B", 5, "X", "", std::nullopt, 4, "A"},
       {"05 X PIC 9 PAC\u212aED-DECIMAL VALUE 1.", "X", 5, "9", "PAC\u212aED-DECIMAL", "1", 0, ""},
   };
-  CobolParser parser;
   for (const Case& c : cases) {
     std::vector<DataItem> items;
-    parser._parse_data_statement(c.entry, items);
+    _parse_data_statement(c.entry, items);
     ASSERT_EQ(items.size(), 1u) << c.entry;
     const DataItem& item = items[0];
     EXPECT_EQ(item.name, c.name) << c.entry;
@@ -129,11 +128,10 @@ TEST(ParseDataStatement, ClauseExtraction) {
 }
 
 TEST(ParseDataStatement, EntriesWithoutLevelNumberAreIgnored) {
-  CobolParser parser;
   std::vector<DataItem> items;
   for (const char* entry : {"COPY CUSTREC.", "BLOCK CONTAINS 0 RECORDS.", "123 X PIC X.", "05", "", "...",
                             "LABEL RECORDS ARE STANDARD"}) {
-    parser._parse_data_statement(entry, items);
+    _parse_data_statement(entry, items);
   }
   EXPECT_TRUE(items.empty());
 }
@@ -151,11 +149,10 @@ TEST(ParseDataStatement, ConditionValues) {
       {"88 X.", {}},
       {"88 X VALUE ISLAND.", {"ISLAND"}},
   };
-  CobolParser parser;
   for (const Case& c : cases) {
     std::vector<DataItem> items;
-    parser._parse_data_statement("05 FLAG PIC X.", items);
-    parser._parse_data_statement(c.entry, items);
+    _parse_data_statement("05 FLAG PIC X.", items);
+    _parse_data_statement(c.entry, items);
     ASSERT_EQ(items[0].children.size(), 1u) << c.entry;
     const DataItem& cond = items[0].children[0];
     EXPECT_TRUE(cond.is_88_level);
@@ -164,10 +161,9 @@ TEST(ParseDataStatement, ConditionValues) {
   }
 }
 
-// ASCII entries are read by hand scans, others by the clause patterns. An entry
-// with an ideographic space in place of each blank goes the second way and must
-// read the same, once the space is turned back into a blank.
-TEST(ParseDataStatement, AsciiEntriesReadAsThePatternsReadThem) {
+// Any white space separates the words of an entry: one with an ideographic space
+// in place of each blank reads the same, once the space is turned back into a blank.
+TEST(ParseDataStatement, IdeographicSpacesReadLikeBlanks) {
   const char* levels[] = {"01", "5", "05", "88", "77", "123", "7", "x"};
   const char* names[] = {"A", "WS-X", "FILLER", "filler", "PIC", "VALUE.", "IS"};
   const char* words[] = {"PIC", "PICTURE", "pic", "Picture", "IS", "is", "X(3)", "9(4)V99", "S9.", "VALUE",
@@ -189,7 +185,6 @@ TEST(ParseDataStatement, AsciiEntriesReadAsThePatternsReadThem) {
     for (std::size_t at; (at = s.find("\u3000")) != std::string::npos;) s.replace(at, 3, " ");
     return s;
   };
-  CobolParser parser;
   for (int round = 0; round < 4000; ++round) {
     std::string entry = std::string(pick(levels)) + pick(blanks) + pick(names);
     for (int n = std::uniform_int_distribution<int>(0, 7)(rng); n > 0; --n) {
@@ -200,10 +195,10 @@ TEST(ParseDataStatement, AsciiEntriesReadAsThePatternsReadThem) {
     // A level-88 entry needs an item to qualify.
     std::vector<DataItem> ascii_items;
     std::vector<DataItem> general_items;
-    parser._parse_data_statement("01 R.", ascii_items);
-    parser._parse_data_statement("01 R.", general_items);
-    parser._parse_data_statement(entry, ascii_items);
-    parser._parse_data_statement(widen(entry), general_items);
+    _parse_data_statement("01 R.", ascii_items);
+    _parse_data_statement("01 R.", general_items);
+    _parse_data_statement(entry, ascii_items);
+    _parse_data_statement(widen(entry), general_items);
     ASSERT_EQ(ascii_items.size(), general_items.size()) << entry;
     ASSERT_EQ(ascii_items.back().children.size(), general_items.back().children.size()) << entry;
     const DataItem& a = ascii_items.back().children.empty() ? ascii_items.back() : ascii_items.back().children[0];
@@ -249,23 +244,21 @@ TEST(PlaceDataItem, TreesByLevelNumber) {
 
 TEST(FindParent, SearchesEachSubtreeBeforeItsRoot) {
   // Trees not built by the parser: the search order alone decides.
-  CobolParser parser;
   std::vector<DataItem> target;
   target.push_back(DataItem{.level = 1, .name = "A"});
   target[0].children.push_back(DataItem{.level = 3, .name = "LOW"});
   target[0].children.push_back(DataItem{.level = 2, .name = "COND", .is_88_level = true});
   target.push_back(DataItem{.level = 9, .name = "HIGH"});
-  EXPECT_EQ(parser._find_parent(target, 5)->name, "LOW");
-  EXPECT_EQ(parser._find_parent(target, 3)->name, "A");
-  EXPECT_EQ(parser._find_parent(target, 1), nullptr);
-  EXPECT_EQ(parser._find_parent_recursive(target[1], 10)->name, "HIGH");
+  EXPECT_EQ(_find_parent(target, 5)->name, "LOW");
+  EXPECT_EQ(_find_parent(target, 3)->name, "A");
+  EXPECT_EQ(_find_parent(target, 1), nullptr);
+  EXPECT_EQ(_find_parent_recursive(target[1], 10)->name, "HIGH");
 }
 
 TEST(PlaceDataItem, SectionParserPlacesLikeTheParentSearch) {
   // Any order of levels: the section parser's placement must equal the entry-by-entry search.
   constexpr int LEVELS[] = {0, 1, 1, 3, 5, 5, 5, 10, 10, 15, 66, 77, 88, 88};
   std::mt19937 random(7);
-  CobolParser parser;
   for (int round = 0; round < 300; ++round) {
     std::vector<std::string> lines;
     for (int i = 0; i < 25; ++i) {
@@ -273,9 +266,10 @@ TEST(PlaceDataItem, SectionParserPlacesLikeTheParentSearch) {
       lines.push_back(std::to_string(level) + " N" + std::to_string(i) + " PIC X.");
     }
     std::vector<DataItem> by_section;
-    parser._parse_data_section(lines, 0, by_section);
+    ParseContext context;
+    _parse_data_section(lines, 0, by_section, context);
     std::vector<DataItem> by_entry;
-    for (const std::string& line : lines) parser._parse_data_statement(line, by_entry);
+    for (const std::string& line : lines) _parse_data_statement(line, by_entry);
     ASSERT_EQ(tree(by_section), tree(by_entry)) << round;
   }
 
@@ -283,7 +277,8 @@ TEST(PlaceDataItem, SectionParserPlacesLikeTheParentSearch) {
   std::vector<DataItem> odd;
   odd.push_back(DataItem{.level = 5, .name = "A"});
   odd[0].children.push_back(DataItem{.level = 3, .name = "LOW"});
-  parser._parse_data_section({"04 X PIC X."}, 0, odd);
+  ParseContext context;
+  _parse_data_section({"04 X PIC X."}, 0, odd, context);
   EXPECT_EQ(tree(odd), "A(LOW(X))");
 }
 
@@ -340,13 +335,13 @@ TEST(DataSections, EndToEndThroughTheScanner) {
 
 TEST(DataSections, FileSectionQuirks) {
   CobolProgram program;
-  CobolParser parser;
   // An SD before every FD is skipped with its records; a SCREEN SECTION after
   // the FILE SECTION is passed over line by line; FD.. keeps no periods.
   const std::vector<std::string> lines = {
       "SD SORT-FILE.", "01 SORT-REC PIC X.", "fd in-file..", "01 IN-REC PIC X.",
       "SCREEN SECTION.", "01 SCR.", "FD OTHER", "01 O-REC PIC X.", "LINKAGE SECTION.", "01 L PIC X."};
-  EXPECT_EQ(parser._parse_file_section(lines, 0, program), 8u);
+  ParseContext context;
+  EXPECT_EQ(_parse_file_section(lines, 0, program, context), 8u);
   ASSERT_EQ(program.files.size(), 2u);
   EXPECT_EQ(program.files[0].select_name, "IN-FILE");
   EXPECT_EQ(tree(program.files[0].data_items), "IN-REC");
@@ -355,13 +350,13 @@ TEST(DataSections, FileSectionQuirks) {
 }
 
 TEST(DataSections, EachFdCompletesTheFirstFileOfItsNameIgnoringCase) {
-  CobolParser parser;
-  for (int round = 0; round < 2; ++round) {  // a reused parser starts afresh for each program
+  for (int round = 0; round < 2; ++round) {  // each program's parse has a context of its own
     CobolProgram program;
     for (const char* name : {"stra\u00dfe", "a", "A"}) program.files.push_back(FileDefinition{.select_name = name});
     const std::vector<std::string> lines = {"FD STRASSE.", "01 S PIC X.", "FD A.", "01 R PIC X.",
                                             "FD new.",     "01 N PIC X.", "FD NEW.", "01 M PIC X."};
-    parser._parse_file_section(lines, 0, program);
+    ParseContext context;
+    _parse_file_section(lines, 0, program, context);
     ASSERT_EQ(program.files.size(), 4u);
     EXPECT_EQ(program.files[0].fd_name, "STRASSE");
     EXPECT_EQ(tree(program.files[0].data_items), "S");
@@ -378,7 +373,8 @@ TEST(DataSections, DirectCallWithoutProgramSkipsFlags) {
   const CobolProgram earlier = parser.parse_string(fixed({"DATA DIVISION.", "WORKING-STORAGE SECTION."}));
   std::vector<DataItem> items;
   const std::vector<std::string> lines = {"EXEC SQL INCLUDE SQLCA END-EXEC.", "01 A PIC X."};
-  EXPECT_EQ(parser._parse_data_section(lines, 0, items), 2u);
+  ParseContext context;
+  EXPECT_EQ(_parse_data_section(lines, 0, items, context), 2u);
   EXPECT_EQ(tree(items), "A");
   EXPECT_FALSE(earlier.has_exec_sql);
   EXPECT_TRUE(earlier.exec_data_blocks.empty());

@@ -63,6 +63,9 @@ TEST(PicToJavaType, PictureAndUsageTable) {
       {"", "comp", "String"},          // case-sensitive substring test
       {"", "DISPLAY", "String"},
       {"", "", "String"},
+      {"", "binary-short", "short"},
+      {"", "BINARY-\u017fHORT", "short"},  // the long s upper-cases to S
+      {"", "BINARY-SHORTX", "int"},
   };
   for (const PictureCase& c : cases) {
     EXPECT_EQ(pic_to_java_type(c.picture, c.usage), c.java_type) << c.picture << " / " << c.usage;
@@ -99,6 +102,7 @@ TEST(Naming, PascalAndCamelCase) {
       {"FILLER", "Filler", "filler"},
       {"", "", ""},
       {"--__", "", ""},
+      {"--9A_b-", "9aB", "9aB"},
       {"\u00c9T\u00c9-\u01c6ON", "\u00c9t\u00e9\u01c5on", "\u00e9t\u00e9\u01c5on"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cobol_parser/cobol_parser.hpp"
+#include "division_scanner.hpp"
+#include "normalisation.hpp"
 
 namespace cobridge {
 namespace {
@@ -43,9 +45,8 @@ TEST(Preprocess, FixedFormatColumnsAndIndicators) {
        {"MOVE X."}},
       {"Unicode white space trimmed", {"000100\u3000MOVE A.\u3000"}, {"MOVE A."}},
   };
-  CobolParser parser;
   for (const PreprocessCase& c : cases) {
-    EXPECT_EQ(parser._preprocess(c.raw), c.logical) << c.what;
+    EXPECT_EQ(_preprocess(c.raw), c.logical) << c.what;
   }
 }
 
@@ -61,9 +62,8 @@ TEST(Preprocess, FallsBackToFreeFormatOnlyWhenFixedGivesNothingUseful) {
       {"one line of three characters keeps fixed format", {"ABC", "      * X"}, {"ABC"}},
       {"nothing at all", {"", "   "}, {}},
   };
-  CobolParser parser;
   for (const PreprocessCase& c : cases) {
-    EXPECT_EQ(parser._preprocess(c.raw), c.logical) << c.what;
+    EXPECT_EQ(_preprocess(c.raw), c.logical) << c.what;
   }
 }
 
@@ -82,10 +82,9 @@ TEST(Preprocess, TextGivesTheLogicalLinesOfItsSplitLines) {
       "*>\nAB\n  X  \n   \n*> note",               // only short lines
       "       MOVE\vA\fTO\x1c" "B.\n       STOP\u0085RUN.\u2028      * X\u2029  END.",
   };
-  CobolParser parser;
   for (const std::string& text : cases) {
-    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::kFile), parser._preprocess(split_source_lines(text))) << text;
-    EXPECT_EQ(parser._preprocess_text(text, LineBreaks::kAll), parser._preprocess(split_lines(text, LineBreaks::kAll)))
+    EXPECT_EQ(_preprocess_text(text, LineBreaks::SOURCE_FILE), _preprocess(split_source_lines(text))) << text;
+    EXPECT_EQ(_preprocess_text(text, LineBreaks::ALL), _preprocess(split_lines(text, LineBreaks::ALL)))
         << text;
   }
 }
@@ -114,10 +113,9 @@ TEST(Identification, ParagraphsFillTheirFields) {
       {{"AUTHOR. PROGRAM-ID. X."}, "X", "", "", ""},  // the first test that holds decides
       {{"AUTHOR IS ME.", "INSTALLATION. HQ."}, "", "", "", ""},
   };
-  CobolParser parser;
   for (const IdentificationCase& c : cases) {
     CobolProgram program;
-    for (const std::string& line : c.lines) parser._parse_identification(line, program);
+    for (const std::string& line : c.lines) _parse_identification(line, program);
     SCOPED_TRACE(c.lines.front());
     EXPECT_EQ(program.program_id, c.program_id);
     EXPECT_EQ(program.class_id, c.class_id);
@@ -188,10 +186,9 @@ TEST(Environment, SelectEntriesAndCopyMembers) {
        4},
       {"gathering stops at the last line", {"SELECT A ASSIGN TO A1"}, {{"A", "", "SEQUENTIAL", ""}}, {}, 1},
   };
-  CobolParser parser;
   for (const EnvironmentCase& c : cases) {
     CobolProgram program;
-    std::size_t stop = parser._parse_environment(c.lines, 0, program);
+    std::size_t stop = _parse_environment(c.lines, 0, program);
     std::vector<FileFacts> files;
     for (const FileDefinition& f : program.files) {
       files.push_back({f.select_name, f.assign_to, f.organization, f.file_status});

@@ -142,7 +142,7 @@ TEST(SourceReader, SplitsFileLinesAtLfCrLfAndLoneCr) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(split_source_lines(c.text), c.file_lines);
-    EXPECT_EQ(split_lines(c.text, LineBreaks::kAll), c.all_lines);
+    EXPECT_EQ(split_lines(c.text, LineBreaks::ALL), c.all_lines);
   }
 }
 

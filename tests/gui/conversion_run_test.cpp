@@ -33,11 +33,11 @@ TEST(ConversionRun, FailureOutsideTheFileGuardIsReportedAsFatal) {
   ASSERT_GE(reporter.lines.size(), 2u);
   const LogLine& fatal = reporter.lines[reporter.lines.size() - 2];
   const LogLine& trace = reporter.lines.back();
-  EXPECT_EQ(fatal, (LogLine{"Fatal error: progress bar gone", LogTag::error}));
-  EXPECT_EQ(trace.tag, LogTag::error);
+  EXPECT_EQ(fatal, (LogLine{"Fatal error: progress bar gone", LogTag::ERROR}));
+  EXPECT_EQ(trace.tag, LogTag::ERROR);
   EXPECT_TRUE(trace.text.starts_with("  ")) << trace.text;
   EXPECT_NE(trace.text.find("progress bar gone"), std::string::npos) << trace.text;
-  EXPECT_FALSE(has_line(reporter.lines, {"Migration Complete", LogTag::header}));
+  EXPECT_FALSE(has_line(reporter.lines, {"Migration Complete", LogTag::HEADER}));
   EXPECT_FALSE(fs::exists(tree.path("out")));
 }
 

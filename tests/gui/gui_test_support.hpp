@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/app_test_support.hpp"
-#include "app/gui_app.hpp"
-#include "app/gui_style.hpp"
+#include "gui_app.hpp"
+#include "gui_style.hpp"
 
 namespace cobridge::testing {
 
@@ -147,16 +147,24 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(window->is_running);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
   }
-  // Holds the worker before the first file until `release` holds (or a minute has passed).
-  void hold_first_file(std::function<bool()> release) {
-    window->_before_file = [this, release = std::move(release)](std::size_t position) {
-      if (position != 1) return;
+  // Holds the worker before file number `position` until `release` holds (or a
+  // minute has passed); `started` follows the files the worker starts.
+  void hold_file(std::size_t position, std::function<bool()> release) {
+    window->before_file = [this, position, release = std::move(release)](std::size_t file) {
+      started = file;
+      if (file != position) return;
       held = true;
-      auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-      while (!release() && std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+      wait_without_events(release);
     };
+  }
+  void hold_first_file(std::function<bool()> release) { hold_file(1, std::move(release)); }
+  // Waits (a minute at most) without handling any event meanwhile.
+  static bool wait_without_events(const std::function<bool()>& done) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
   bool wait_for_line(const LogLine& line) {
     return QTest::qWaitFor([&] { return has_line(log_lines(*window), line); }, 60000);
@@ -166,6 +174,7 @@ class WindowTest : public ::testing::Test {
   PromptScript prompts;
   std::unique_ptr<CobolToJavaApp> window;
   std::atomic<bool> held{false};
+  std::atomic<std::size_t> started{0};
 };
 
 }  // namespace cobridge::testing

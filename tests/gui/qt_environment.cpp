@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/gui_style.hpp"
+#include "gui_style.hpp"
 
 namespace {
 

@@ -13,8 +13,8 @@ namespace {
 using WindowRun = WindowTest;
 using Lines = std::vector<LogLine>;
 
-constexpr LogTag info = LogTag::info;
-constexpr LogTag header = LogTag::header;
+constexpr LogTag info = LogTag::INFO;
+constexpr LogTag header = LogTag::HEADER;
 
 bool starts_with(const LogLine& line, const std::string& prefix, LogTag tag) {
   return line.tag == tag && line.text.starts_with(prefix);
@@ -49,13 +49,13 @@ TEST_F(WindowRun, ConvertsTheTreeAndLogsEveryStepWithItsTag) {
       {"  Applying OOP transformations...", info}, {"  Main class: Alpha", info},
       {"  Data classes: 1", info}, {"  Enum classes: 0", info}, {"  Service classes: 0", info},
       {"  File handlers: 0", info}, {"  Generating Java source files...", info},
-      {"  Generated 2 Java class(es)", LogTag::success},
+      {"  Generated 2 Java class(es)", LogTag::SUCCESS},
       {"", header}, {"--- Processing: sub/BETA.cbl ---", header},
       {"  Vendor detected: COBOL Standard (COBOL-85/2002/2014)", info}, {"  Program ID: BETA", info},
-      {"  Generated 1 Java class(es)", LogTag::success},
+      {"  Generated 1 Java class(es)", LogTag::SUCCESS},
       {"", header}, {"--- Processing: sub/deeper/GAMMA.cbl ---", header}, {"  Parsing COBOL source...", info},
       {"", header}, {RULE, header}, {"Migration Complete", header}, {RULE, header},
-      {"  Success: 2 file(s)", LogTag::success}, {"  Errors:  1 file(s)", LogTag::error}, {"Output: " + out, info},
+      {"  Success: 2 file(s)", LogTag::SUCCESS}, {"  Errors:  1 file(s)", LogTag::ERROR}, {"Output: " + out, info},
   }));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), LogLine{"  EXEC SQL blocks: detected", info}), 1);
 
@@ -68,9 +68,9 @@ TEST_F(WindowRun, ConvertsTheTreeAndLogsEveryStepWithItsTag) {
   // The unreadable file: its error line, then its trace, both in the error tag.
   auto gamma = std::find(lines.begin(), lines.end(), LogLine{"--- Processing: sub/deeper/GAMMA.cbl ---", header});
   ASSERT_GE(std::distance(gamma, lines.end()), 4);
-  EXPECT_TRUE(starts_with(gamma[2], "  ERROR: ", LogTag::error)) << gamma[2].text;
+  EXPECT_TRUE(starts_with(gamma[2], "  ERROR: ", LogTag::ERROR)) << gamma[2].text;
   EXPECT_GT(gamma[2].text.size(), std::string("  ERROR: ").size());
-  EXPECT_TRUE(starts_with(gamma[3], "  ", LogTag::error)) << gamma[3].text;
+  EXPECT_TRUE(starts_with(gamma[3], "  ", LogTag::ERROR)) << gamma[3].text;
   EXPECT_NE(gamma[3].text.find("GAMMA.cbl"), std::string::npos) << gamma[3].text;
 
   EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/Alpha.java")));
@@ -89,7 +89,7 @@ TEST_F(WindowRun, NoMatchingFileLogsTheWarningAndFinishes) {
   const Lines expected = {
       {RULE, header}, {"COBOL to Java Migration - Starting", header}, {RULE, header},
       {"Input:  " + in, info}, {"Output: " + tree.path("out").string(), info},
-      {"No COBOL files found with extensions: ['.cbl', '.cob', '.cobol', '.CBL', '.COB']", LogTag::warning},
+      {"No COBOL files found with extensions: ['.cbl', '.cob', '.cobol', '.CBL', '.COB']", LogTag::WARNING},
   };
   EXPECT_EQ(log_lines(*window), expected);
   EXPECT_FALSE(fs::exists(tree.path("out")));
@@ -118,15 +118,50 @@ TEST_F(WindowRun, CancelStopsBeforeTheNextFile) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
   const Lines lines = log_lines(*window);
   EXPECT_TRUE(in_order(lines, {
-      {"--- Processing: A.cbl ---", header}, {"Cancellation requested...", LogTag::warning},
-      {"  Generated 1 Java class(es)", LogTag::success}, {"Conversion cancelled by user.", LogTag::warning},
-      {"Migration Complete", header}, {"  Success: 1 file(s)", LogTag::success},
+      {"--- Processing: A.cbl ---", header}, {"Cancellation requested...", LogTag::WARNING},
+      {"  Generated 1 Java class(es)", LogTag::SUCCESS}, {"Conversion cancelled by user.", LogTag::WARNING},
+      {"Migration Complete", header}, {"  Success: 1 file(s)", LogTag::SUCCESS},
       {"Output: " + tree.path("out").string(), info},
   }));
   EXPECT_FALSE(has_line(lines, {"--- Processing: sub/B.cbl ---", header}));
   EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.text.starts_with("  Errors:"); }));
   EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/A.java")));
   EXPECT_FALSE(fs::exists(tree.path("out/sub")));
+  expect_idle_after_run(*window, "Complete");
+}
+
+// The worker runs ahead of the log, as it does when files are small: the log is
+// held back while the worker converts 25 files and is held at the 25th. Cancel
+// must stop the batch after that file, and what the worker reported before the
+// request must show above the request's line.
+TEST_F(WindowRun, CancelStopsAfterTheFileInHandHoweverFarTheLogLags) {
+  constexpr std::size_t FILES = 60;
+  constexpr std::size_t HELD = 25;
+  for (std::size_t i = 0; i < FILES; ++i) {
+    tree.write("in/P" + std::to_string(i) + ".cbl", cobol_program("P" + std::to_string(i)));
+  }
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  hold_file(HELD, [this] { return window->cancel_flag.load(); });
+  click(window->convert_button);
+  // No events are handled meanwhile: the worker's lines pile up.
+  ASSERT_TRUE(wait_without_events([this] { return held.load(); }));
+  ASSERT_EQ(started, HELD);
+  click(window->cancel_button);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
+
+  EXPECT_EQ(started, HELD);  // nothing started after the request
+  const Lines lines = log_lines(*window);
+  const auto request = std::find(lines.begin(), lines.end(), LogLine{"Cancellation requested...", LogTag::WARNING});
+  ASSERT_NE(request, lines.end());
+  auto is_header = [](const LogLine& line) { return line.text.starts_with("--- Processing: "); };
+  EXPECT_EQ(static_cast<std::size_t>(std::count_if(lines.begin(), request, is_header)), HELD);
+  EXPECT_EQ(std::count_if(request, lines.end(), is_header), 0);
+  EXPECT_TRUE(in_order(std::vector<LogLine>(request, lines.end()),
+                       {{"Cancellation requested...", LogTag::WARNING}, {"  Generated 1 Java class(es)", LogTag::SUCCESS},
+                        {"Conversion cancelled by user.", LogTag::WARNING}, {"Migration Complete", header},
+                        {"  Success: 25 file(s)", LogTag::SUCCESS}}));
+  EXPECT_EQ(std::count_if(request, lines.end(), [](const LogLine& l) { return l.text.starts_with("  Generated"); }), 1);
+  EXPECT_EQ(java_files_below(tree.path("out")).size(), HELD);
   expect_idle_after_run(*window, "Complete");
 }
 
@@ -150,7 +185,7 @@ TEST_F(WindowRun, LanguageSwitchAndClearLogDuringARun) {
   EXPECT_EQ(lines.front(), (LogLine{"  COBOLソースを解析中...", info}));
   EXPECT_TRUE(in_order(lines, {
       {"  ベンダー検出: COBOL Standard (COBOL-85/2002/2014)", info}, {"  作業場所項目: 0", info},
-      {"--- 処理中: sub/B.cbl ---", header}, {"マイグレーション完了", header}, {"  成功: 2 ファイル", LogTag::success},
+      {"--- 処理中: sub/B.cbl ---", header}, {"マイグレーション完了", header}, {"  成功: 2 ファイル", LogTag::SUCCESS},
   }));
   EXPECT_FALSE(has_line(lines, {"  Parsing COBOL source...", info}));
   expect_idle_after_run(*window, "完了");
@@ -167,7 +202,7 @@ TEST_F(WindowRun, SettingsAreTakenAtTheStartEmptyPackageFallsBack) {
 
   const Lines lines = log_lines(*window);
   EXPECT_TRUE(in_order(lines, {{"  ベンダー: nec", info}, {"  データクラス: 0", info},
-                               {"  1 個のJavaクラスを生成", LogTag::success}}));
+                               {"  1 個のJavaクラスを生成", LogTag::SUCCESS}}));
   const std::string java = read_text(tree.path("out/com/migrated/Alpha.java"));
   EXPECT_TRUE(java.starts_with("package com.migrated;")) << java.substr(0, 80);
   EXPECT_FALSE(fs::exists(tree.path("out/com/migrated/model")));

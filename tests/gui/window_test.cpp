@@ -4,9 +4,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QProgressBar>
+#include <QRawFont>
+#include <QTextLayout>
+#include <map>
+#include <optional>
 
 #include "gui_test_support.hpp"
+#include "catalogue.hpp"
 
 namespace cobridge::testing {
 namespace {
@@ -146,15 +153,15 @@ TEST_F(Window, RightToLeftLanguagesMirrorTheLayout) {
 }
 
 TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
-  const LogTag tags[] = {LogTag::info, LogTag::success, LogTag::warning, LogTag::error, LogTag::header};
+  const LogTag tags[] = {LogTag::INFO, LogTag::SUCCESS, LogTag::WARNING, LogTag::ERROR, LogTag::HEADER};
   for (LogTag tag : tags) window->_log(QString("tag %1").arg(static_cast<int>(tag)), tag);
   window->_log("untagged");
-  window->_log("\nheading", LogTag::header);
+  window->_log("\nheading", LogTag::HEADER);
 
   const std::vector<LogLine> expected = {
-      {"tag 0", LogTag::info}, {"tag 1", LogTag::success}, {"tag 2", LogTag::warning},
-      {"tag 3", LogTag::error}, {"tag 4", LogTag::header}, {"untagged", LogTag::info},
-      {"", LogTag::header},    {"heading", LogTag::header},
+      {"tag 0", LogTag::INFO}, {"tag 1", LogTag::SUCCESS}, {"tag 2", LogTag::WARNING},
+      {"tag 3", LogTag::ERROR}, {"tag 4", LogTag::HEADER}, {"untagged", LogTag::INFO},
+      {"", LogTag::HEADER},    {"heading", LogTag::HEADER},
   };
   EXPECT_EQ(log_lines(*window), expected);
   // The stamp stays alone on its line, followed by one blank.
@@ -174,6 +181,116 @@ TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
 
   window->_clear_log();
   EXPECT_TRUE(log_lines(*window).empty());
+}
+
+// Every language fits the window at its minimum size: no two controls overlap,
+// every control lies inside the window, and none is squeezed below the size its
+// text needs.
+TEST_F(Window, EveryLanguageFitsTheMinimumSize) {
+  CobolToJavaApp& w = *window;
+  w.resize(w.minimumSize());
+  const std::vector<QWidget*> controls = {
+      w.heading_label,  w.language_label,   w.language_box,    w.input_folder_label, w.input_edit,
+      w.browse_input_button, w.output_folder_label, w.output_edit, w.browse_output_button, w.package_name_label,
+      w.package_edit,   w.encoding_label,   w.encoding_box,    w.extensions_label,   w.extensions_edit,
+      w.vendor_label,   w.vendor_box,       w.cb_getters,      w.cb_bigdecimal,      w.cb_javadoc,
+      w.cb_classes,     w.cb_enums,         w.cb_services,     w.cb_tostring,        w.cb_filehandlers,
+      w.convert_button, w.cancel_button,    w.clear_log_button, w.progress_bar,      w.status_label,
+      w.log_text,
+  };
+  for (int i = 0; i < w.language_box->count(); ++i) {
+    w.language_box->setCurrentIndex(i);
+    // A layout request climbs one level of nested layouts per pass.
+    for (int pass = 0; pass < 8; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const std::string language = w.i18n.lang();
+    ASSERT_EQ(w.size(), w.minimumSize()) << language;
+    std::vector<QRect> places;
+    for (QWidget* control : controls) {
+      const QRect place(control->mapTo(&w, QPoint(0, 0)), control->size());
+      places.push_back(place);
+      const std::string name = control->metaObject()->className() + std::string(" ") +
+                               control->property("text").toString().toStdString();
+      EXPECT_TRUE(w.rect().contains(place)) << language << ": " << name << " lies outside the window";
+      // A minimum set on the control wins over the one its contents ask for.
+      const QSize hint = control->minimumSizeHint();
+      const QSize needed(control->minimumWidth() > 0 ? control->minimumWidth() : hint.width(),
+                         control->minimumHeight() > 0 ? control->minimumHeight() : hint.height());
+      EXPECT_GE(place.width(), needed.width()) << language << ": " << name << " is cut";
+      EXPECT_GE(place.height(), needed.height()) << language << ": " << name << " is cut";
+    }
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+      for (std::size_t b = a + 1; b < controls.size(); ++b) {
+        EXPECT_FALSE(places[a].intersects(places[b]))
+            << language << ": " << controls[a]->metaObject()->className() << " "
+            << controls[a]->property("text").toString().toStdString() << " overlaps "
+            << controls[b]->metaObject()->className() << " " << controls[b]->property("text").toString().toStdString();
+      }
+    }
+  }
+}
+
+// A long file name is cut in the middle: the status keeps its width, its start
+// and the file's own name.
+TEST_F(Window, StatusCutsALongFileNameInTheMiddle) {
+  MiddleElidedLabel& status = *window->status_label;
+  const int width = status.width();
+  status.setText(q("Processing: A.cbl"));
+  EXPECT_EQ(status.shown_text(), status.text());
+
+  const QString name = q("Processing: ") + q("accounts/receivable/").repeated(6) + q("MONTHLY-STATEMENT.cbl");
+  status.setText(name);
+  QCoreApplication::processEvents();
+  const QString shown = status.shown_text();
+  EXPECT_EQ(status.text(), name);
+  ASSERT_EQ(shown.count(QChar(0x2026)), 1) << shown.toStdString();
+  const QString head = shown.section(QChar(0x2026), 0, 0);
+  const QString tail = shown.section(QChar(0x2026), 1);
+  EXPECT_TRUE(head.startsWith(q("Processing: acc"))) << shown.toStdString();
+  EXPECT_TRUE(tail.endsWith(q("STATEMENT.cbl"))) << shown.toStdString();
+  EXPECT_TRUE(name.startsWith(head) && name.endsWith(tail)) << shown.toStdString();
+  EXPECT_LE(status.fontMetrics().horizontalAdvance(shown), status.contentsRect().width());
+  EXPECT_EQ(status.width(), width);
+  EXPECT_FALSE(window->grab().isNull());  // paints the cut text
+}
+
+// Whatever script a message begins with, its time stamp is drawn in the log's one
+// font, so the messages of all lines start in the same column: every log text of
+// every language, and messages that begin in Japanese or Chinese.
+TEST_F(Window, LogTimeStampsLineUpWhateverTheMessageScript) {
+  const NamedArgs args = {{"count", 3}, {"path", "/in"}, {"file", "A.cbl"}, {"vendor", "ibm"},
+                          {"id", "A"},  {"name", "A"},   {"ext", "['.cbl']"}};
+  for (const Language& language : LANGUAGES) {
+    const I18n i18n(language.code);
+    for (const CatalogueRow& row : rows_en()) {
+      if (row.key.starts_with("log_")) window->_log(QString::fromStdString(i18n.t(row.key, args)));
+    }
+  }
+  for (LogTag tag : {LogTag::INFO, LogTag::HEADER}) {
+    for (const char* message : {"COBOLソースを解析中...", "正在解析COBOL源代码...", "한국어", "Разбор"}) {
+      window->_log(q(message), tag);
+    }
+  }
+  QCoreApplication::processEvents();
+
+  constexpr int STAMP = 11;  // "[hh:mm:ss] "
+  QTextDocument* document = window->log_text->document();
+  std::map<QString, std::string> families;  // a family the stamps are drawn in, and a line drawn with it
+  std::optional<qreal> column;
+  for (QTextBlock block = document->begin(); block.isValid() && !block.text().isEmpty(); block = block.next()) {
+    document->documentLayout()->blockBoundingRect(block);  // lays the block out
+    QTextLayout* layout = block.layout();
+    ASSERT_GT(layout->lineCount(), 0);
+    for (const QGlyphRun& run : layout->glyphRuns(0, STAMP)) {
+      families.emplace(run.rawFont().familyName(), block.text().toStdString());
+    }
+    if (block.text().isRightToLeft()) continue;  // laid out from the right
+    const qreal x = layout->lineAt(0).cursorToX(STAMP);
+    if (!column) column = x;
+    EXPECT_NEAR(x, *column, 0.5) << block.text().toStdString();
+  }
+  std::string drawn_in;
+  for (const auto& [family, line] : families) drawn_in += family.toStdString() + " (" + line + ") ";
+  EXPECT_EQ(families.size(), 1u) << drawn_in;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "i18n/catalogue.hpp"
+#include "catalogue.hpp"
 #include "i18n/i18n.hpp"
 
 namespace cobridge {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "i18n/i18n.hpp"
-#include "i18n/placeholders.hpp"
+#include "placeholders.hpp"
 
 namespace cobridge {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "java_generator/class_file_output.hpp"
-#include "java_generator/class_rendering.hpp"
+#include "class_rendering.hpp"
 #include "java_generator/golden_program.hpp"
 #include "java_generator/java_code_generator.hpp"
 #include "oop_transformer/oop_transformer.hpp"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "java_generator/converters.hpp"
-#include "java_generator/exponentiation.hpp"
-#include "java_generator/name_passes.hpp"
+#include "converters.hpp"
+#include "exponentiation.hpp"
+#include "name_passes.hpp"
 
 namespace cobridge {
 namespace {

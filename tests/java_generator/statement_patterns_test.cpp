@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "java_generator/statement_patterns.hpp"
+#include "statement_patterns.hpp"
 
 namespace cobridge {
 namespace {

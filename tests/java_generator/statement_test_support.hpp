@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cobol_parser/program_model.hpp"
-#include "java_generator/line_sink.hpp"
-#include "java_generator/statement_dispatch.hpp"
+#include "line_sink.hpp"
+#include "statement_dispatch.hpp"
 
 namespace cobridge {
 

@@ -2,6 +2,7 @@
 
 #include "oop_transformer/cobol_fixtures.hpp"
 #include "oop_transformer/oop_transformer.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {
@@ -49,7 +50,7 @@ TEST(DataClasses, InnerClassesCarryTheirImportsOutward) {
        group(5, "ORDER-LINE", {item(10, "LINE-QTY", "9(3)"), group(10, "LINE-PRICE", {item(15, "NET", "9(5)V99")})},
              10),
        group(5, "ORDER-PAD", {item(10, "FILLER", "X(4)")})});
-  const JavaClass cls = OopTransformer()._data_item_to_class(rec);
+  const JavaClass cls = _data_item_to_class(rec, TransformOptions());
   EXPECT_EQ(field_summaries(cls), (Strings{"orderId int", "orderLine OrderLine [list 10]", "orderPad OrderPad"}));
   EXPECT_EQ(cls.fields[1].original_cobol_name, "ORDER-LINE");
   ASSERT_EQ(names_of(cls.inner_classes), (Strings{"OrderLine", "OrderPad"}));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "oop_transformer/cobol_fixtures.hpp"
-#include "oop_transformer/oop_transformer.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {
@@ -61,9 +61,8 @@ TEST(ConvertValue, FigurativeWordsIntegersDecimalsAndText) {
       {"x\"y", "java.math.BigDecimal", "new BigDecimal(\"x\\\"y\")"},
       {"", "String", "\"\""},
   };
-  const OopTransformer transformer;
   for (const ValueCase& c : cases) {
-    EXPECT_EQ(transformer._convert_value(c.value, c.type), c.expected) << c.value << " as " << c.type;
+    EXPECT_EQ(_convert_value(c.value, c.type), c.expected) << c.value << " as " << c.type;
   }
 }
 
@@ -88,13 +87,13 @@ TEST(DataItemToField, TypeInitialValueAndList) {
     TransformOptions options;
     options.use_big_decimal = c.use_big_decimal;
     JavaClass holder;
-    holder.fields.push_back(OopTransformer(options)._data_item_to_field(c.item));
+    holder.fields.push_back(_data_item_to_field(c.item, options));
     EXPECT_EQ(fixtures::field_summaries(holder).front(), c.expected) << c.item.name;
   }
 }
 
 TEST(DataItemToField, KeepsCobolOriginAndDefaults) {
-  const JavaField field = OopTransformer()._data_item_to_field(item(5, "ws-Name", "x(10)"));
+  const JavaField field = _data_item_to_field(item(5, "ws-Name", "x(10)"), TransformOptions());
   EXPECT_EQ(field.original_cobol_name, "ws-Name");
   EXPECT_EQ(field.original_picture, "x(10)");
   EXPECT_EQ(field.access, "private");

@@ -19,13 +19,13 @@ TEST(PatternFullMatch, CoversTheWholeSubject) {
     bool matches;
     const char* group1;
   } cases[] = {
-      {"(A|AB)", Regex::kNone, "AB", true, "AB"},          // the first alternative stops short
-      {"(.*?)X", Regex::kNone, "AXBX", true, "AXB"},        // a lazy repeat stretched to the end
-      {"(\\w+)-SECTION", Regex::kIgnoreCase, "main-section", true, "main"},
-      {"(\\w+)", Regex::kAnchored, "WORD TAIL", false, ""},  // a prefix is not enough
-      {"(\\w*)", Regex::kNone, "", true, ""},
-      {"(B)", Regex::kNone, "AB", false, ""},                // nor a suffix
-      {"(\\S+)\\.", Regex::kNone, "P\u00c4R\u00c4.", true, "P\u00c4R\u00c4"},
+      {"(A|AB)", Regex::NONE, "AB", true, "AB"},          // the first alternative stops short
+      {"(.*?)X", Regex::NONE, "AXBX", true, "AXB"},        // a lazy repeat stretched to the end
+      {"(\\w+)-SECTION", Regex::IGNORE_CASE, "main-section", true, "main"},
+      {"(\\w+)", Regex::ANCHORED, "WORD TAIL", false, ""},  // a prefix is not enough
+      {"(\\w*)", Regex::NONE, "", true, ""},
+      {"(B)", Regex::NONE, "AB", false, ""},                // nor a suffix
+      {"(\\S+)\\.", Regex::NONE, "P\u00c4R\u00c4.", true, "P\u00c4R\u00c4"},
   };
   for (const auto& c : cases) {
     const Regex pattern(c.pattern, c.flags);
@@ -43,7 +43,7 @@ TEST(PatternFullMatch, CoversTheWholeSubject) {
 }
 
 TEST(PatternFullMatch, FirstUseFromSeveralThreadsAtOnce) {
-  const Regex pattern(R"((\d+)\s+TIMES)", Regex::kIgnoreCase);
+  const Regex pattern(R"((\d+)\s+TIMES)", Regex::IGNORE_CASE);
   std::vector<std::thread> threads;
   std::vector<int> found(8, 0);
   for (std::size_t t = 0; t < found.size(); ++t) {

@@ -36,7 +36,7 @@ TEST(UnicodeText, WholeWordTestUsesUnicodeWordCharacters) {
 }
 
 TEST(Pattern, SearchGroupsAndCaseInsensitiveWords) {
-  static const Regex move(R"(MOVE\s+(.+?)\s+TO\s+(.+))", Regex::kIgnoreCase | Regex::kAnchored);
+  static const Regex move(R"(MOVE\s+(.+?)\s+TO\s+(.+))", Regex::IGNORE_CASE | Regex::ANCHORED);
   auto m = move.search("move 'a b' to X Y");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->group(1), "'a b'");

@@ -1,4 +1,4 @@
-#include "vendor_extensions/dialect_utilities.hpp"
+#include "dialect_utilities.hpp"
 
 #include <gtest/gtest.h>
 

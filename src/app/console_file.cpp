@@ -1,0 +1,67 @@
+#include "console_file.hpp"
+
+#include <ostream>
+
+namespace cobridge {
+namespace {
+
+// Says each step in the console's words, into the file's notes.
+class ConsoleNotes final : public ConversionObserver {
+ public:
+  ConsoleNotes(ConsoleFile& converted, bool gather_facts) : converted_(converted), gather_facts_(gather_facts) {}
+
+  void parsed(const CopybookReport& copybooks) override {
+    // Copybook warnings first: they are about the source as read.
+    converted_.notes += copybook_warning_lines(copybooks);
+    if (gather_facts_) converted_.copybooks = copybooks;
+  }
+  void dialect_detected(VendorType vendor) override {
+    converted_.notes += "  Vendor detected: " + vendor_label(vendor) + "\n";
+    converted_.dialect_source = DialectSource::DETECTED;
+  }
+  void dialect_warning(const std::exception_ptr& failure) override {
+    converted_.notes += "  Warning: Vendor detection failed: " + failure_message(failure) + "\n";
+    converted_.dialect_source = DialectSource::DETECTION_FAILED;
+  }
+  void program_facts(const CobolProgram& program) override {
+    if (!gather_facts_) return;
+    converted_.parsed = true;
+    converted_.program_id = program.program_id;
+    converted_.dialect_code = program.vendor_type;
+    converted_.counts = count_program(program);
+  }
+  void rendered(const RenderedProject& rendered) override {
+    if (!gather_facts_) return;
+    for (const RenderedClass& cls : rendered.classes) {
+      converted_.classes.push_back({cls.kind, cls.name, count_todo_lines(cls.text), cls.statements_as_comments});
+    }
+  }
+
+ private:
+  ConsoleFile& converted_;
+  bool gather_facts_;
+};
+
+}  // namespace
+
+ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, bool gather_facts,
+                                const ClassPlacement& placement) {
+  ConsoleFile converted;
+  ConsoleNotes notes(converted, gather_facts);
+  converted.result = convert_file(pipeline, file, notes, placement);
+  return converted;
+}
+
+void print_file_block(const ConsoleFile& converted, const SourceFile& file, std::ostream& out, std::ostream& err) {
+  out << "\n--- Processing: " << file.path.filename().string() << " ---\n" << converted.notes;
+  const FileResult& result = converted.result;
+  if (!result.converted()) {
+    out << "  [ERROR] " << failure_message(result.failure) << "\n";
+    out.flush();
+    err << failure_trace(result.failure, file.path, result.failed_step);
+    return;
+  }
+  out << "  Success.\n";
+}
+
+}  // namespace cobridge

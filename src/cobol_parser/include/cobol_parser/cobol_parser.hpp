@@ -1,0 +1,48 @@
+// CobolParser turns one COBOL source into a CobolProgram. It is a line-oriented
+// recogniser, not a grammar: what no test matches is skipped, and malformed COBOL
+// never fails. Only reading and decoding a file can fail (std::runtime_error).
+//
+// The parser reads and normalises the source, expands COPY members when it has
+// folders for them, and runs its steps (normalisation.hpp, division_scanner.hpp,
+// data_division.hpp, procedure_division.hpp) over the logical lines. It keeps
+// nothing of one parse for the next except the report of the last expansion.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cobol_parser/copybook_expander.hpp"
+#include "cobol_parser/program_model.hpp"
+
+namespace cobridge {
+
+class CobolParser {
+ public:
+  explicit CobolParser(std::string encoding = "utf-8");
+
+  // Folders searched for COPY members. With none (the default) COPY statements
+  // stay in the text as written; with some they are expanded after normalisation.
+  void set_copybook_dirs(std::vector<std::filesystem::path> dirs) { copybook_dirs_ = std::move(dirs); }
+  // The members expanded, missing and cut off as cycles by the last parse.
+  const CopybookReport& copybook_report() const { return copybook_report_; }
+
+  CobolProgram parse_file(const std::string& path);
+  // The same for a file whose text the caller has already read and decoded with
+  // this parser's encoding (read_source_text), so that the text can serve the
+  // caller too. The text is dropped as soon as it is normalised.
+  CobolProgram parse_file(const std::string& path, std::string decoded_text);
+  CobolProgram parse_string(std::string_view source);
+
+ private:
+  std::vector<std::string> expand_copy_members(std::vector<std::string> logical_lines);
+
+  std::string encoding_;
+  std::vector<std::filesystem::path> copybook_dirs_;
+  CopybookReport copybook_report_;
+};
+
+}  // namespace cobridge

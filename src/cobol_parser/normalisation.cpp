@@ -1,0 +1,152 @@
+// Source normalisation: raw lines to logical lines, read in fixed reference
+// format and again in free format when that gives nothing usable.
+#include "normalisation.hpp"
+
+#include <algorithm>
+
+#include "support/unicode_text.hpp"
+
+namespace cobridge {
+namespace {
+
+// Fixed reference format: columns 1-6 sequence area, 7 indicator, 8-72 code.
+constexpr std::size_t INDICATOR_COLUMN = 7;
+constexpr std::size_t LAST_CODE_COLUMN = 72;
+
+std::string_view without_line_ends(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  return line;
+}
+
+// The parts of a fixed-format line, found by one walk over at most 72 characters,
+// so a very long line costs no more than a short one.
+struct FixedLine {
+  bool has_indicator = false;  // the line has 7 or more characters
+  char32_t indicator = 0;
+  std::string_view indicator_to_end;  // columns 7-72
+  std::string_view code;              // columns 8-72
+};
+
+// Columns are bytes when the first 72 bytes are ASCII, as they nearly always are.
+FixedLine cut_ascii_fixed_line(std::string_view code_area) {
+  FixedLine cut;
+  if (code_area.size() < INDICATOR_COLUMN) return cut;
+  cut.has_indicator = true;
+  cut.indicator = static_cast<unsigned char>(code_area[INDICATOR_COLUMN - 1]);
+  cut.indicator_to_end = code_area.substr(INDICATOR_COLUMN - 1);
+  cut.code = code_area.substr(INDICATOR_COLUMN);
+  return cut;
+}
+
+FixedLine cut_fixed_line(std::string_view line) {
+  const std::string_view code_area = line.substr(0, LAST_CODE_COLUMN);
+  if (text::is_ascii(code_area)) return cut_ascii_fixed_line(code_area);
+  FixedLine cut;
+  std::size_t pos = 0;
+  std::size_t column = 0;
+  std::size_t indicator_start = 0;
+  std::size_t code_start = 0;
+  while (pos < line.size() && column < LAST_CODE_COLUMN) {
+    std::size_t here = pos;
+    char32_t cp = text::next_code_point(line, pos);
+    ++column;
+    if (column == INDICATOR_COLUMN) {
+      cut.has_indicator = true;
+      cut.indicator = cp;
+      indicator_start = here;
+      code_start = pos;
+    }
+  }
+  if (cut.has_indicator) {
+    cut.indicator_to_end = line.substr(indicator_start, pos - indicator_start);
+    cut.code = line.substr(code_start, pos - code_start);
+  }
+  return cut;
+}
+
+bool is_dropped_indicator(char32_t indicator) {
+  return indicator == U'*' || indicator == U'/' || indicator == U'D' || indicator == U'd';
+}
+
+// The raw lines of a source, cut from its text one at a time as they are read.
+struct TextLines {
+  std::string_view text;
+  LineBreaks breaks;
+};
+
+template <typename Visit>
+void for_each_raw_line(const std::vector<std::string>& raw_lines, Visit&& visit) {
+  for (const std::string& raw : raw_lines) visit(std::string_view(raw));
+}
+
+template <typename Visit>
+void for_each_raw_line(const TextLines& raw_lines, Visit&& visit) {
+  for_each_line(raw_lines.text, raw_lines.breaks, [&visit](std::string_view line, bool) { visit(line); });
+}
+
+// Room for the logical lines. A text is not counted through first: one line per
+// 32 bytes covers most sources, and the vector grows for the rest.
+std::size_t expected_lines(const std::vector<std::string>& raw_lines) { return raw_lines.size(); }
+std::size_t expected_lines(const TextLines& raw_lines) { return raw_lines.text.size() / 32 + 1; }
+
+template <typename RawLines>
+std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
+  std::vector<std::string> logical;
+  logical.reserve(expected_lines(raw_lines));
+  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
+    std::string_view line = without_line_ends(raw);
+    FixedLine cut = cut_fixed_line(line);
+    std::string_view content = line;
+    if (cut.has_indicator) {
+      if (is_dropped_indicator(cut.indicator)) return;
+      if (cut.indicator == U'-') {
+        // Continuation: joined to the previous logical line with one blank, even
+        // when the continued text is blank.
+        if (logical.empty()) return;
+        std::string& last = logical.back();
+        last.resize(text::trim_right(last).size());
+        last.push_back(' ');
+        last.append(text::trim(cut.code));
+        return;
+      }
+      content = cut.indicator_to_end;
+    }
+    content = text::trim(content);
+    if (!content.empty()) logical.emplace_back(content);
+  });
+  return logical;
+}
+
+template <typename RawLines>
+std::vector<std::string> preprocess_free(const RawLines& raw_lines) {
+  std::vector<std::string> logical;
+  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
+    std::string_view content = text::trim(without_line_ends(raw));
+    if (content.empty() || content.starts_with("*>")) return;
+    logical.emplace_back(content);
+  });
+  return logical;
+}
+
+bool shorter_than_three_characters(std::string_view line) { return text::first_chars(line, 2).size() == line.size(); }
+
+// Fixed format, read again as free format when that gives nothing of three or
+// more characters.
+template <typename RawLines>
+std::vector<std::string> preprocess(const RawLines& raw_lines) {
+  std::vector<std::string> logical = preprocess_fixed(raw_lines);
+  bool only_short = std::all_of(logical.begin(), logical.end(),
+                                [](const std::string& line) { return shorter_than_three_characters(line); });
+  if (logical.empty() || only_short) return preprocess_free(raw_lines);
+  return logical;
+}
+
+}  // namespace
+
+std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines) { return preprocess(raw_lines); }
+
+std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks) {
+  return preprocess(TextLines{text, breaks});
+}
+
+}  // namespace cobridge

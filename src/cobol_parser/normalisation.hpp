@@ -1,0 +1,20 @@
+// Private to the parser: source normalisation, which turns raw source lines into
+// logical lines (fixed reference format, with a free-format fall-back).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cobol_parser/source_reader.hpp"
+
+namespace cobridge {
+
+// Logical lines: each non-empty and trimmed, comment and debugging lines gone,
+// continuation lines merged, sequence and identification areas cut off.
+std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines);
+// The same logical lines straight from the text, split at `breaks` as
+// split_lines does, without a copy of each raw line.
+std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks);
+
+}  // namespace cobridge

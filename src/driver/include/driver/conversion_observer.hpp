@@ -1,0 +1,44 @@
+// What the per-file conversion tells its front end, step by step. Each front end
+// says it in its own words: the console batch gathers one block of lines per file,
+// the window logs every step as it happens. Every call does nothing by default.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <string_view>
+
+#include "cobol_parser/copybook_expander.hpp"
+#include "cobol_parser/program_model.hpp"
+#include "driver/source_discovery.hpp"
+#include "java_generator/java_code_generator.hpp"
+#include "oop_transformer/java_model.hpp"
+#include "vendor_extensions/vendor_dialect.hpp"
+
+namespace cobridge {
+
+class ConversionObserver {
+ public:
+  virtual ~ConversionObserver() = default;
+
+  // The file is about to be read and parsed.
+  virtual void started(const SourceFile& file) {}
+  // The source is parsed; `copybooks` tells what the parse expanded and missed.
+  virtual void parsed(const CopybookReport& copybooks) {}
+  virtual void dialect_detected(VendorType vendor) {}
+  virtual void dialect_chosen(std::string_view code) {}
+  // The detection failed and the file goes on with the program's default dialect.
+  virtual void dialect_warning(const std::exception_ptr& failure) {}
+  // The parsed program with its dialect set, before it is transformed.
+  virtual void program_facts(const CobolProgram& program) {}
+  virtual void transforming() {}
+  virtual void transformed(const JavaProject& project) {}
+  virtual void generating() {}
+  // The classes' texts, before they are written.
+  virtual void rendered(const RenderedProject& rendered) {}
+  // All `classes` classes of the file are written.
+  virtual void succeeded(std::size_t classes) {}
+  // The file failed in `step`: "parse", "dialect detection", "transform" or "generate".
+  virtual void failed(const std::exception_ptr& failure, std::string_view step) {}
+};
+
+}  // namespace cobridge
