@@ -185,10 +185,29 @@ std::optional<std::string> java_literal(std::string_view lit) {
   return std::nullopt;
 }
 
+std::size_t floating_literal_length(std::string_view s, std::size_t pos) {
+  std::size_t i = pos;
+  auto skip_digits = [&] {
+    const std::size_t start = i;
+    while (i < s.size() && text::is_ascii_digit(s[i])) ++i;
+    return i - start;
+  };
+  std::size_t mantissa_digits = skip_digits();
+  if (i >= s.size() || s[i] != '.') return 0;
+  ++i;
+  mantissa_digits += skip_digits();
+  if (mantissa_digits == 0 || i >= s.size() || (s[i] != 'E' && s[i] != 'e')) return 0;
+  ++i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (skip_digits() == 0) return 0;
+  return i - pos;
+}
+
 std::optional<std::string> java_number(std::string_view s) {
   std::size_t i = 0;
   std::string_view sign;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) sign = s.substr(i++, 1);
+  if (floating_literal_length(s, i) == s.size() - i) return std::string(s);
   const std::size_t digits_start = i;
   while (i < s.size() && text::is_ascii_digit(s[i])) ++i;
   if (i == digits_start) return std::nullopt;

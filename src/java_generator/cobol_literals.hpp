@@ -39,11 +39,16 @@ std::optional<std::string> java_literal(std::string_view cobol_literal);
 // string of one quotation mark, NULL(S) null, TRUE and FALSE.
 std::optional<std::string_view> java_figurative(std::string_view word);
 
+// The length of the floating-point literal that starts at `pos` (a mantissa
+// with a decimal point, E, an optional sign and the exponent's digits:
+// 2.0E-3), or 0. Without its decimal point the text is a name (1E-5 is one).
+std::size_t floating_literal_length(std::string_view text, std::size_t pos);
+
 // The Java literal for a COBOL numeric literal: an optional sign, digits and an
-// optional decimal point with more digits. Whole numbers lose their leading
-// zeros and get the type that holds them (2147483648 gives 2147483648L);
-// decimals are written as they stand. Nothing for any other text (a comma as
-// decimal point is not guessed).
+// optional decimal point with more digits, or a floating-point literal. Whole
+// numbers lose their leading zeros and get the type that holds them (2147483648
+// gives 2147483648L); decimals and floating-point literals are written as they
+// stand. Nothing for any other text (a comma as decimal point is not guessed).
 std::optional<std::string> java_number(std::string_view cobol_number);
 
 }  // namespace cobridge

@@ -46,6 +46,9 @@ bool is_quoted(std::string_view s) {
   return (q == '"' || q == '\'') && s.back() == q;
 }
 
+// A character that continues a COBOL name: a letter, digit, hyphen or underscore.
+bool continues_name(char c) { return text::is_ascii_alnum(c) || c == '-' || c == '_'; }
+
 // ASCII letters, digits and hyphens only.
 bool is_simple_name(std::string_view s) {
   if (s.empty()) return false;
@@ -65,7 +68,9 @@ bool may_hold_two_words(std::string_view s) {
 }
 
 // The word rewrites of conditions and expressions must not reach into literals,
-// whose values are written as they are. Each literal is taken out and a mark
+// whose values are written as they are: neither into quoted ones nor into the
+// exponent of a floating-point literal (2.0E-3 is no hyphenated name). Each
+// literal is taken out and a mark
 // (a control character no rewrite touches, as no COBOL text holds one) stands
 // in its place; the rewrites neither reorder nor copy text, so the literals go
 // back in order.
@@ -77,15 +82,46 @@ struct MaskedText {
   std::vector<std::string_view> literals;
 };
 
+// A floating-point literal at `pos` standing as a word of its own (a sign
+// before it aside): not part of a name or of a longer number. Its length, or 0.
+std::size_t floating_word_length(std::string_view s, std::size_t pos) {
+  if (pos > 0) {
+    const char before = s[pos - 1];
+    const bool sign = (before == '+' || before == '-') && (pos == 1 || !continues_name(s[pos - 2]));
+    if (!sign && (continues_name(before) || before == '.')) return 0;
+  }
+  const std::size_t length = floating_literal_length(s, pos);
+  const std::size_t end = pos + length;
+  if (length == 0 || (end < s.size() && (continues_name(s[end]) || s[end] == '.'))) return 0;
+  return length;
+}
+
 MaskedText take_out_literals(std::string_view s) {
   MaskedText m;
   m.text.reserve(s.size());
   std::size_t pos = 0;
   while (pos < s.size()) {
-    const std::size_t next = s.find_first_of("'\"\x01", pos);
+    const std::size_t next = s.find_first_of("'\"\x01.", pos);
     if (next == std::string_view::npos) {
       m.text.append(s.substr(pos));
       break;
+    }
+    if (s[next] == '.') {
+      // A floating-point literal has its decimal point after at most a run of
+      // digits: back up over them, then forward past the point.
+      std::size_t start = next;
+      while (start > pos && text::is_ascii_digit(s[start - 1])) --start;
+      const std::size_t length = floating_word_length(s, start);
+      m.text.append(s.substr(pos, start - pos));
+      if (length == 0) {
+        m.text.append(s.substr(start, next + 1 - start));
+        pos = next + 1;
+        continue;
+      }
+      m.literals.push_back(s.substr(start, length));
+      m.text += LITERAL_MARK;
+      pos = start + length;
+      continue;
     }
     m.text.append(s.substr(pos, next - pos));
     if (s[next] == LITERAL_MARK) {

@@ -231,6 +231,20 @@ TEST(ConvertExpression, NamesOnlyAndExponentiation) {
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_expression(cobol), java) << cobol;
 }
 
+// The exponent of a floating-point literal is no part of a hyphenated name.
+TEST(ConvertExpression, FloatingPointLiteralsKeepTheirExponent) {
+  const Pairs expressions = {
+      {"WS-Y * 2.0E-3", "wsY * 2.0E-3"},
+      {"-1.5E-10 + A-B", "-1.5E-10 + aB"},
+      {"(.5e-2 - 3.E+4)", "(.5e-2 - 3.E+4)"},
+      {"2.0E-3 ** 2", "Math.pow(2.0E-3, 2)"},
+  };
+  for (const auto& [cobol, java] : expressions) EXPECT_EQ(_convert_expression(cobol), java) << cobol;
+  EXPECT_EQ(_convert_condition("WS-RATE < 1.0E-3"), "wsRate < 1.0E-3");
+  EXPECT_EQ(_convert_operand("2.0E-3"), "2.0E-3");
+  EXPECT_EQ(_convert_operand("-7.25E+3"), "-7.25E+3");
+}
+
 TEST(SplitDisplayArgs, LiteralsStayWholeAndBlanksCut) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"'HELLO' WS-NAME", {"'HELLO'", "WS-NAME"}},

@@ -51,6 +51,7 @@ TEST(DataStatements, MoveAndArithmetic) {
       {T::COMPUTE, "COMPUTE X=A+B", {"x = A+B;"}},
       {T::COMPUTE, "COMPUTE WS-X = WS-A + 1 ON SIZE ERROR", {"// TODO: COMPUTE WS-X = WS-A + 1 ON SIZE ERROR"}},
       {T::COMPUTE, "COMPUTE WS-AREA = 3.14 * WS-R ** 2", {"wsArea = 3.14 * Math.pow(wsR, 2);"}},
+      {T::COMPUTE, "COMPUTE WS-X = WS-Y * 2.0E-3", {"wsX = wsY * 2.0E-3;"}},
       {T::COMPUTE, "COMPUTE X ROUNDED = A + B", {"// TODO: COMPUTE X ROUNDED = A + B"}},
       {T::COMPUTE, "COMPUTE X EQUAL A", {"// TODO: COMPUTE X EQUAL A"}},
   });
