@@ -373,11 +373,15 @@ std::vector<std::string> _split_display_args(std::string_view s) {
     piece.clear();
   };
   // Quotes and the blank are single bytes in UTF-8, so a byte walk never splits
-  // a character.
-  for (char c : s) {
+  // a character. A doubled quote inside a literal stands for one quote of its
+  // value and does not close it ('IT''S', """" ).
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (quote != 0) {
       piece += c;
-      if (c == quote) {
+      if (c == quote && i + 1 < s.size() && s[i + 1] == quote) {
+        piece += s[++i];
+      } else if (c == quote) {
         pieces.emplace_back(text::trim(piece));
         piece.clear();
         quote = 0;

@@ -245,10 +245,12 @@ TEST(ConvertExpression, FloatingPointLiteralsKeepTheirExponent) {
   EXPECT_EQ(_convert_operand("-7.25E+3"), "-7.25E+3");
 }
 
-TEST(SplitDisplayArgs, LiteralsStayWholeAndBlanksCut) {
+TEST(SplitDisplayArgs, LiteralsStayWholeWithTheirDoubledQuotesAndBlanksCut) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"'HELLO' WS-NAME", {"'HELLO'", "WS-NAME"}},
-      {"'IT''S'", {"'IT'", "'S'"}},
+      {"'IT''S'", {"'IT''S'"}},
+      {"\"\"\"\" 'A'''", {"\"\"\"\"", "'A'''"}},
+      {"'A''B'C", {"'A''B'", "C"}},
       {"'a b' 'c'", {"'a b'", "'c'"}},
       {"X'abc'", {"X'abc'"}},
       {"A\tB C", {"A\tB", "C"}},
