@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every class that cobridge generates from examples/ and from the fixtures here
-# must parse as Java. javac runs in parse-only mode: syntax errors count,
+# Every class that cobridge generates from examples/, from the fixtures here and
+# from the statement scope fixtures must parse as Java. javac runs in parse-only mode: syntax errors count,
 # missing symbols and types do not (the translation is not meant to compile).
 # The tool itself never needs a JDK; without javac this test is skipped.
 #
@@ -70,6 +70,7 @@ fi
 out=$work/out
 "$cobridge" -i "$source_dir/examples" -o "$out/examples" >"$work/examples.log"
 "$cobridge" -i "$source_dir/tests/java_parse/fixtures" -o "$out/fixtures" >"$work/fixtures.log"
+"$cobridge" -i "$source_dir/tests/java_generator/scopes" -o "$out/scopes" >"$work/scopes.log"
 # An argument file quotes each path, with its quotes and backslashes escaped.
 find "$out" -name '*.java' | sort | sed 's/[\\"]/\\&/g; s/.*/"&"/' >"$work/generated.list"
 count=$(wc -l <"$work/generated.list")
