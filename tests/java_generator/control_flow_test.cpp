@@ -181,5 +181,47 @@ TEST(ControlFlowEndToEnd, NestedBlocksFromSource) {
             }));
 }
 
+// In-line loops around the Java forms of their pieces: the condition's own
+// form, a break that names its loop only where a switch stands between, and a
+// condition without a Java form tested as true with its TODO line in the body.
+TEST(ControlFlowEndToEnd, InLineLoopsAroundJavaForms) {
+  struct Case {
+    std::string cobol;
+    std::vector<std::string> java;
+  };
+  const std::vector<Case> cases = {
+      {"PERFORM UNTIL WS-A NOT = 'Y'\n"
+       "               EVALUATE WS-C WHEN 1 EXIT PERFORM END-EVALUATE\n"
+       "           END-PERFORM.",
+       {"loop0: while (!(wsA != \"Y\")) {", "    switch (wsC) {", "        case 1:", "            break loop0;",
+        "            break;", "    }", "}"}},
+      {"PERFORM UNTIL WS-A > 1\n"
+       "               EVALUATE WS-C WHEN 1 THRU 3 EXIT PERFORM END-EVALUATE\n"
+       "           END-PERFORM.",
+       {"while (!(wsA > 1)) {", "    if (wsC >= 1 && wsC <= 3) {", "        break;", "    }", "}"}},
+      {"PERFORM VARYING WS-I FROM 1 BY 1 UNTIL WS-I > 9\n"
+       "                   AFTER WS-J FROM WS-I UNTIL WS-J =\n"
+       "               EXIT PERFORM CYCLE\n"
+       "           END-PERFORM.",
+       {"for (wsI = 1; !(wsI > 9); wsI += 1) {", "    for (wsJ = wsI; !(true); wsJ += 1) {",
+        "        // TODO: condition - WS-J =", "        continue;", "    }", "}"}},
+      {"PERFORM WITH TEST AFTER UNTIL A = OR\n"
+       "               CONTINUE\n"
+       "           END-PERFORM.",
+       {"do {", "    // TODO: condition - A = OR", "    // CONTINUE", "} while (!(true));"}},
+  };
+  for (const Case& c : cases) {
+    const std::string source =
+        "       IDENTIFICATION DIVISION.\n"
+        "       PROGRAM-ID. LOOPS.\n"
+        "       PROCEDURE DIVISION.\n"
+        "       MAIN-PARA.\n"
+        "           " + c.cobol + "\n";
+    const CobolProgram program = CobolParser().parse_string(source);
+    ASSERT_EQ(program.paragraphs.size(), 1u) << c.cobol;
+    EXPECT_EQ(testing::translate_all(program.paragraphs[0].statements, 0), c.java) << c.cobol;
+  }
+}
+
 }  // namespace
 }  // namespace cobridge
