@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cobol_parser/cobol_parser.hpp"
 #include "data_division.hpp"
 #include "division_scanner.hpp"
+#include "procedure_division.hpp"
 
 namespace cobridge {
 namespace {
@@ -32,30 +32,47 @@ void BM_DataSectionWideRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_DataSectionWideRecord)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
 
-// N nested IF lines without END-IF, parsed and released.
+// N nested IF and EVALUATE lines without terminators, parsed and released.
 void BM_ProcedureDeepNesting(benchmark::State& state) {
   std::vector<std::string> lines = {"MAIN-PARA."};
   for (std::int64_t i = 0; i < state.range(0); ++i) lines.push_back(i % 2 ? "EVALUATE A" : "IF A = 1");
   lines.push_back("MOVE 1 TO B.");
-  CobolParser parser;
   for (auto _ : state) {
     CobolProgram program;
-    parser._parse_procedure_division(lines, 0, program);
+    _parse_procedure_division(lines, 0, program);
     benchmark::DoNotOptimize(program.paragraphs.data());
   }
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ProcedureDeepNesting)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity();
 
+// N nested statements that have used up their ELSE and their phrases, then N
+// lines of ELSE, WHEN, terminators and phrases that none of them takes: each
+// must find its taker (or learn there is none) without searching the nesting.
+void BM_ProcedureDeepNestingUnclaimedWords(benchmark::State& state) {
+  std::vector<std::string> lines = {"MAIN-PARA.", "IF A"};
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    lines.push_back("IF B ELSE ADD A TO B SIZE ERROR NOT SIZE ERROR READ F AT END NOT AT END");
+  }
+  for (std::int64_t i = 0; i < state.range(0); ++i) lines.push_back("ELSE WHEN 1 END-EVALUATE AT END SIZE ERROR");
+  lines.push_back("END-IF.");
+  for (auto _ : state) {
+    CobolProgram program;
+    _parse_procedure_division(lines, 0, program);
+    benchmark::DoNotOptimize(program.paragraphs.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ProcedureDeepNestingUnclaimedWords)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
+
 // One statement line of N characters with long blank runs and many quotes.
 void BM_ProcedureLongLine(benchmark::State& state) {
   std::string line = "CALL 'X";
   while (static_cast<std::int64_t>(line.size()) < state.range(0)) line += "      'CALL  AT END VALUE   PIC";
   const std::vector<std::string> lines = {"P.", line, "05 X VALUE 1 " + line};
-  CobolParser parser;
   for (auto _ : state) {
     CobolProgram program;
-    parser._parse_procedure_division(lines, 0, program);
+    _parse_procedure_division(lines, 0, program);
     std::vector<DataItem> items;
     _parse_data_statement(lines[2], items);
     benchmark::DoNotOptimize(items.data());

@@ -11,6 +11,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   clang libclang-rt-dev
   gnucobol3 time
+  openjdk-17-jdk-headless  # javac's parser checks that the generated Java parses
 )
 
 missing=()

@@ -41,7 +41,7 @@ class ConsoleNotes final : public ConversionObserver {
   void rendered(const RenderedProject& rendered) override {
     if (!gather_facts_) return;
     for (const RenderedClass& cls : rendered.classes) {
-      converted_.classes.push_back({cls.kind, cls.name, count_todo_lines(cls.text)});
+      converted_.classes.push_back({cls.kind, cls.name, count_todo_lines(cls.text), cls.statements_as_comments});
     }
   }
 

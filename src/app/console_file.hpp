@@ -22,6 +22,7 @@ struct ClassFacts {
   ClassKind kind = ClassKind::MAIN;
   std::string name;
   std::size_t todo_lines = 0;
+  std::size_t statements_as_comments = 0;  // statements the class holds only as comments
 };
 
 struct ConsoleFile {

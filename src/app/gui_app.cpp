@@ -428,7 +428,7 @@ void CobolToJavaApp::_cancel_conversion() {
 
 void CobolToJavaApp::_run_conversion(const RunSettings& settings) {
   PostingReporter reporter(*this, updates_);
-  run_conversion(settings, i18n, cancel_flag, reporter, _before_file);
+  run_conversion(settings, i18n, cancel_flag, reporter, before_file);
 }
 
 void CobolToJavaApp::_finish() {

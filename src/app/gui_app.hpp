@@ -65,7 +65,7 @@ class CobolToJavaApp : public QMainWindow {
   std::atomic<bool> is_running{false};
   std::atomic<bool> cancel_flag{false};
   // Called by the worker before each file (see FileHook); set before a run starts.
-  FileHook _before_file;
+  FileHook before_file;
 
   QLabel* heading_label = nullptr;
   QLabel* language_label = nullptr;

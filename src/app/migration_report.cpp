@@ -223,6 +223,7 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
   if (copybooks_) entry["copybooks"] = converted.parsed ? copybook_fields(converted.copybooks) : json(nullptr);
   json classes = json::array();
   std::size_t todo_lines = 0;
+  std::size_t as_comments = 0;
   // Only the classes actually written: a failed write ends the list.
   for (std::size_t i = 0; i < result.written.size() && i < converted.classes.size(); ++i) {
     const ClassFacts& cls = converted.classes[i];
@@ -231,13 +232,17 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
         {"name", utf8(cls.name)},
         {"path", class_path(result.written[i])},
         {"todo_lines", cls.todo_lines},
+        {"statements_as_comments", cls.statements_as_comments},
     });
     todo_lines += cls.todo_lines;
+    as_comments += cls.statements_as_comments;
   }
   classes_ += classes.size();
   todo_lines_ += todo_lines;
+  statements_as_comments_ += as_comments;
   entry["classes"] = std::move(classes);
   entry["todo_lines"] = todo_lines;
+  entry["statements_as_comments"] = as_comments;
   entry["procedure_not_converted"] = converted.procedure_not_converted;
   json renamed = json::array();
   for (const ClassRename& rename : converted.renames) {
@@ -262,6 +267,7 @@ json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duratio
   totals["failed"] = failed_;
   totals["classes"] = classes_;
   totals["todo_lines"] = todo_lines_;
+  totals["statements_as_comments"] = statements_as_comments_;
   totals["procedure_not_converted"] = procedures_not_converted_;
   return {
       {"report_version", REPORT_VERSION},

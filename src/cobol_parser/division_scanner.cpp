@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "cobol_parser/cobol_parser.hpp"
 #include "data_division.hpp"
 #include "identification.hpp"
 #include "parse_context.hpp"
+#include "procedure_division.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 
@@ -51,15 +51,10 @@ constexpr std::string_view ENVIRONMENT_STOP_HEADERS[] = {"DATA DIVISION", "PROCE
 
 // A line after the PROCEDURE DIVISION header that is not the program's own: the
 // next program's division header, or the end of this one.
-bool ends_procedure(std::string_view line) {
+bool ends_program_text(std::string_view line) {
   static constexpr std::string_view NEXT_UNIT[] = {"IDENTIFICATION DIVISION", "ID DIVISION", "ENVIRONMENT DIVISION",
                                                    "DATA DIVISION", "END PROGRAM", "END CLASS", "END METHOD"};
   return text::contains_any_phrase(text::to_upper(line), NEXT_UNIT);
-}
-
-// The procedure division's steps still belong to the parser; they keep no state of it.
-void parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program) {
-  CobolParser()._parse_procedure_division(lines, start, program);
 }
 
 }  // namespace
@@ -95,8 +90,8 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
     } else if (names_division && text::contains_phrase(upper, "DATA DIVISION")) {
       division = Division::DATA;
     } else if (names_division && text::contains_phrase(upper, "PROCEDURE DIVISION")) {
-      program.has_procedure_text = index + 1 < lines.size() && !ends_procedure(lines[index + 1]);
-      parse_procedure_division(lines, index + 1, program);
+      program.has_procedure_text = index + 1 < lines.size() && !ends_program_text(lines[index + 1]);
+      _parse_procedure_division(lines, index + 1, program);
       return;
     } else if (division == Division::IDENTIFICATION || (division == Division::NONE && opens_unit(upper))) {
       // A unit may begin with its PROGRAM-ID, without the division header.

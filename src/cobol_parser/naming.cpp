@@ -5,6 +5,7 @@
 
 #include "support/ascii.hpp"
 #include "support/decimal_digits.hpp"
+#include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -200,6 +201,47 @@ std::string to_pascal_case_words(std::string_view name) {
   }
   return to_pascal_case(words);
 }
+
+namespace {
+
+bool is_ascii_identifier_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+}
+
+}  // namespace
+
+std::string java_identifier(std::string_view name) {
+  // The usual name: ASCII letters and digits, a letter first, no reserved word.
+  if (!name.empty() && !(name[0] >= '0' && name[0] <= '9') &&
+      std::all_of(name.begin(), name.end(), is_ascii_identifier_char) && !java::is_reserved_word(name)) {
+    return std::string(name);
+  }
+  std::string out;
+  out.reserve(name.size() + 1);
+  std::size_t pos = 0;
+  bool first = true;
+  while (pos < name.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = text::next_code_point(name, pos);
+    const bool part = java::is_identifier_part(cp);
+    // A digit (or mark) cannot begin a name; a character replaced by "_" can.
+    if (first && part && !java::is_identifier_start(cp)) out += '_';
+    first = false;
+    if (part) {
+      out.append(name.substr(start, pos - start));
+    } else {
+      out += '_';
+    }
+  }
+  // An empty name (a COBOL name made of hyphens) is the reserved word "_".
+  if (out.empty()) out += '_';
+  if (java::is_reserved_word(out)) out += '_';
+  return out;
+}
+
+std::string java_member_name(std::string_view cobol_name) { return java_identifier(to_camel_case(cobol_name)); }
+
+std::string java_class_name(std::string_view cobol_name) { return java_identifier(to_pascal_case(cobol_name)); }
 
 bool is_cobol_verb(std::string_view upper_word) {
   // Only the verbs with the word's first letter are compared.

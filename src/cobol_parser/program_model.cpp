@@ -16,15 +16,25 @@ constexpr std::array<std::string_view, STATEMENT_TYPE_COUNT> STATEMENT_TYPE_TEXT
     "UNKNOWN",
 };
 
+constexpr std::array<std::string_view, PHRASE_KIND_COUNT> PHRASE_KIND_TEXTS = {
+    "AT END",      "NOT AT END",      "INVALID KEY",    "NOT INVALID KEY",
+    "ON SIZE ERROR", "NOT ON SIZE ERROR", "ON OVERFLOW",  "NOT ON OVERFLOW",
+    "ON EXCEPTION", "NOT ON EXCEPTION", "AT END-OF-PAGE", "NOT AT END-OF-PAGE",
+};
+
 void take_nested(Statement& from, std::vector<Statement>& into) {
   for (Statement& s : from.children) into.push_back(std::move(s));
   for (Statement& s : from.else_children) into.push_back(std::move(s));
   for (WhenBlock& w : from.when_blocks) {
     for (Statement& s : w.statements) into.push_back(std::move(s));
   }
+  for (ConditionalPhrase& p : from.phrases) {
+    for (Statement& s : p.statements) into.push_back(std::move(s));
+  }
   from.children.clear();
   from.else_children.clear();
   from.when_blocks.clear();
+  from.phrases.clear();
 }
 
 }  // namespace
@@ -41,6 +51,8 @@ const std::array<StatementType, STATEMENT_TYPE_COUNT>& all_statement_types() {
 std::string_view statement_type_text(StatementType type) {
   return STATEMENT_TYPE_TEXTS[static_cast<std::size_t>(type)];
 }
+
+std::string_view phrase_kind_text(PhraseKind kind) { return PHRASE_KIND_TEXTS[static_cast<std::size_t>(kind)]; }
 
 Statement::~Statement() {
   if (!has_nested()) return;

@@ -29,9 +29,9 @@ void count_statements(const std::vector<Statement>& roots, ProgramCounts& counts
     pending.pop_back();
     for (const Statement& statement : *statements) {
       ++counts.statements[static_cast<std::size_t>(statement.type)];
-      if (!statement.children.empty()) pending.push_back(&statement.children);
-      if (!statement.else_children.empty()) pending.push_back(&statement.else_children);
-      for (const WhenBlock& when : statement.when_blocks) pending.push_back(&when.statements);
+      for_each_nested_list(statement, [&pending](const std::vector<Statement>& nested) {
+        if (!nested.empty()) pending.push_back(&nested);
+      });
     }
   }
 }

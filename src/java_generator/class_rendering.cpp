@@ -41,6 +41,17 @@ std::optional<std::string_view> look_up(std::span<const std::pair<std::string_vi
   return std::nullopt;
 }
 
+// A comment's text inside a block comment, which its first "*/" would end.
+std::string comment_text(std::string_view comment) {
+  std::string out;
+  out.reserve(comment.size());
+  for (std::size_t i = 0; i < comment.size(); ++i) {
+    out += comment[i];
+    if (comment[i] == '*' && i + 1 < comment.size() && comment[i + 1] == '/') out += '\\';
+  }
+  return out;
+}
+
 // What the constructor assigns to a field: its initial value, a new list, or
 // the default of its type.
 std::optional<std::string_view> field_initializer(const JavaField& field) {
@@ -49,8 +60,40 @@ std::optional<std::string_view> field_initializer(const JavaField& field) {
   return look_up(TYPE_DEFAULTS, field.java_type);
 }
 
-std::string render_class_text(const JavaClass& cls, const TransformOptions& options, std::size_t size_hint) {
+// A unicode escape is read before anything else in a Java source, in comments
+// too: the COBOL text quoted in a comment could hold one (C:\users) or one that
+// ends the line. The generated code itself never writes one, and its string
+// literals double every backslash, so each odd run of backslashes before a "u"
+// gets one more backslash and the text reads as written.
+void neutralize_unicode_escapes(std::string& text) {
+  std::size_t pos = text.find('\\');
+  if (pos == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size() + 16);
+  std::size_t copied = 0;
+  while (pos != std::string::npos) {
+    std::size_t end = pos;
+    while (end < text.size() && text[end] == '\\') ++end;
+    if ((end - pos) % 2 == 1 && end < text.size() && text[end] == 'u') {
+      out.append(text, copied, end - copied);
+      out += '\\';
+      copied = end;
+    }
+    pos = text.find('\\', end);
+  }
+  if (copied == 0) return;
+  out.append(text, copied, std::string::npos);
+  text = std::move(out);
+}
+
+struct ClassText {
   std::string text;
+  std::size_t statements_as_comments = 0;
+};
+
+ClassText render_class_text(const JavaClass& cls, const TransformOptions& options, std::size_t size_hint) {
+  ClassText rendered;
+  std::string& text = rendered.text;
   text.reserve(size_hint);
   TextSink out(text);
   if (!cls.package_name.empty()) {
@@ -58,13 +101,21 @@ std::string render_class_text(const JavaClass& cls, const TransformOptions& opti
     out.open_line();
   }
   if (!cls.imports.empty()) {
-    // The set orders by byte, which for UTF-8 is code point order.
-    for (const std::string& imp : cls.imports) out.line({"import ", imp, ";"});
+    // The set orders by byte, which for UTF-8 is code point order. An entry
+    // that is a comment (a note that imports are missing) is written as the
+    // comment line it is: an import of it would not parse.
+    for (const std::string& imp : cls.imports) {
+      if (imp.starts_with("//")) {
+        out.line(imp);
+      } else {
+        out.line({"import ", imp, ";"});
+      }
+    }
     out.open_line();
   }
   if (options.generate_javadoc && !cls.comment.empty()) {
     out.line("/**");
-    out.line({" * ", cls.comment});
+    out.line({" * ", comment_text(cls.comment)});
     out.line(" */");
   }
   if (cls.is_enum) {
@@ -74,27 +125,34 @@ std::string render_class_text(const JavaClass& cls, const TransformOptions& opti
   } else {
     _generate_regular_class(out, cls, options);
   }
-  return text;
+  neutralize_unicode_escapes(text);
+  rendered.statements_as_comments = out.statements_as_comments();
+  return rendered;
 }
 
 }  // namespace
 
-std::string _generate_class(const JavaClass& cls, const TransformOptions& options) {
+std::string _generate_class(const JavaClass& cls, const TransformOptions& options,
+                            std::size_t* statements_as_comments) {
   // Statements render recursively, one level per nesting level, and every level
   // indents all lines inside it once more. A class that cannot fit the size
   // limit is refused before its text is built; a deeply nested one is rendered
   // on a thread whose stack is sized for its depth.
   const RenderEstimate estimate = estimate_rendering(cls);
   check_generated_size(cls, estimate.minimum_bytes, estimate.max_nesting);
-  std::string text;
+  ClassText rendered;
   if (estimate.max_nesting <= INLINE_RENDER_NESTING) {
-    text = render_class_text(cls, options, estimate.minimum_bytes);
+    rendered = render_class_text(cls, options, estimate.minimum_bytes);
   } else {
-    text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL,
-                          [&] { return render_class_text(cls, options, estimate.minimum_bytes); });
+    rendered.text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL, [&] {
+      ClassText deep = render_class_text(cls, options, estimate.minimum_bytes);
+      rendered.statements_as_comments = deep.statements_as_comments;
+      return std::move(deep.text);
+    });
   }
-  check_generated_size(cls, text.size());
-  return text;
+  check_generated_size(cls, rendered.text.size());
+  if (statements_as_comments) *statements_as_comments = rendered.statements_as_comments;
+  return std::move(rendered.text);
 }
 
 std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder,
@@ -246,7 +304,9 @@ void write_one_statement_method(LineSink& out, int depth, std::initializer_list<
 
 void _generate_field(LineSink& out, const JavaField& field, int depth, const TransformOptions& options) {
   const Indent indent(depth);
-  if (options.generate_javadoc && !field.comment.empty()) out.line({indent, "/** ", field.comment, " */"});
+  if (options.generate_javadoc && !field.comment.empty()) {
+    out.line({indent, "/** ", comment_text(field.comment), " */"});
+  }
   if (!field.original_cobol_name.empty()) {
     std::string& origin = out.open_line();
     origin += indent;
@@ -309,7 +369,7 @@ void _generate_method(LineSink& out, const JavaMethod& method, int depth, const 
   const Indent indent(depth);
   if (options.generate_javadoc && !method.comment.empty()) {
     out.line({indent, "/**"});
-    out.line({indent, " * ", method.comment});
+    out.line({indent, " * ", comment_text(method.comment)});
     out.line({indent, " */"});
   }
   std::string& head = out.open_line();
@@ -348,20 +408,20 @@ bool _has_statement_type(std::span<const Statement> statements, StatementType ty
   // Statements nest as deep as the source does, so the walk keeps its own stack
   // of lists still to visit instead of recursing.
   std::vector<std::span<const Statement>> pending{statements};
+  std::vector<std::span<const Statement>> nested;
   while (!pending.empty()) {
     const std::span<const Statement> list = pending.back();
     pending.pop_back();
     if (list.empty()) continue;
     const Statement& stmt = list.front();
     if (stmt.type == type) return true;
-    // Pushed in reverse so that the search order is: the statement's children,
-    // its else branch, each WHEN branch, then the statement's next sibling.
+    // Pushed in reverse so that the search order is: the statement's nested
+    // lists in their order (children, else branch, WHEN branches, phrases),
+    // then the statement's next sibling.
     pending.push_back(list.subspan(1));
-    for (auto when = stmt.when_blocks.rbegin(); when != stmt.when_blocks.rend(); ++when) {
-      pending.emplace_back(when->statements);
-    }
-    pending.emplace_back(stmt.else_children);
-    pending.emplace_back(stmt.children);
+    nested.clear();
+    for_each_nested_list(stmt, [&](const std::vector<Statement>& statements) { nested.emplace_back(statements); });
+    pending.insert(pending.end(), nested.rbegin(), nested.rend());
   }
   return false;
 }

@@ -6,6 +6,7 @@
 // Java generator.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -19,8 +20,11 @@
 namespace cobridge {
 
 // The whole text of the class's file, lines joined by "\n". Throws when the text
-// would exceed the size limit of a generated file (render_limits.hpp).
-std::string _generate_class(const JavaClass& cls, const TransformOptions& options);
+// would exceed the size limit of a generated file (render_limits.hpp). When
+// given, `statements_as_comments` receives the number of statements that the
+// text holds only as comments.
+std::string _generate_class(const JavaClass& cls, const TransformOptions& options,
+                            std::size_t* statements_as_comments = nullptr);
 // Renders the class and writes it into its package folder below `output_folder`;
 // returns the file's real path. Throws what contained_class_path throws.
 std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder,

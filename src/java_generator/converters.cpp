@@ -9,7 +9,10 @@
 #include "cobol_parser/naming.hpp"
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
+#include "support/java_text.hpp"
+#include "cobol_literals.hpp"
 #include "exponentiation.hpp"
+#include "java_forms.hpp"
 #include "name_passes.hpp"
 #include "statement_patterns.hpp"
 #include "statement_shapes.hpp"
@@ -33,36 +36,8 @@ bool starts_with_word_ci(std::string_view s, std::string_view word) {
 // Trimmed, then without any trailing period.
 std::string_view cleaned(std::string_view s) { return text::strip_trailing(text::trim(s), '.'); }
 
-struct Figurative {
-  std::array<std::string_view, 3> words;
-  std::string_view java;
-};
-
-constexpr std::array<Figurative, 6> FIGURATIVE_OPERANDS = {{
-    {{"SPACE", "SPACES"}, "\"\""},
-    {{"ZERO", "ZEROS", "ZEROES"}, "0"},
-    {{"HIGH-VALUE", "HIGH-VALUES"}, "0xFF"},
-    {{"LOW-VALUE", "LOW-VALUES"}, "0x00"},
-    {{"TRUE"}, "true"},
-    {{"FALSE"}, "false"},
-}};
-
 bool iequals_ascii(std::string_view a, std::string_view upper) {
   return a.size() == upper.size() && starts_with_word_ci(a, upper);
-}
-
-std::optional<std::string_view> figurative(std::string_view operand) {
-  if (operand.size() > 16) return std::nullopt;  // longer than any of the words
-  // Non-ASCII text takes the full case mapping, under which some letters of
-  // other scripts upper-case to ASCII ones.
-  const bool ascii = text::is_ascii(operand);
-  const std::string upper = ascii ? std::string() : text::to_upper(operand);
-  for (const Figurative& f : FIGURATIVE_OPERANDS) {
-    for (std::string_view w : f.words) {
-      if (!w.empty() && (ascii ? iequals_ascii(operand, w) : upper == w)) return f.java;
-    }
-  }
-  return std::nullopt;
 }
 
 bool is_quoted(std::string_view s) {
@@ -71,21 +46,8 @@ bool is_quoted(std::string_view s) {
   return (q == '"' || q == '\'') && s.back() == q;
 }
 
-using text::is_ascii_digit;
-
-// An optional sign, digits, and optionally a point with more digits.
-bool is_number(std::string_view s) {
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  const std::size_t digits = i;
-  while (i < s.size() && is_ascii_digit(s[i])) ++i;
-  if (i == digits) return false;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && is_ascii_digit(s[i])) ++i;
-  }
-  return i == s.size();
-}
+// A character that continues a COBOL name: a letter, digit, hyphen or underscore.
+bool continues_name(char c) { return text::is_ascii_alnum(c) || c == '-' || c == '_'; }
 
 // ASCII letters, digits and hyphens only.
 bool is_simple_name(std::string_view s) {
@@ -103,6 +65,93 @@ bool may_hold_two_words(std::string_view s) {
     if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return true;
   }
   return false;
+}
+
+// The word rewrites of conditions and expressions must not reach into literals,
+// whose values are written as they are: neither into quoted ones nor into the
+// exponent of a floating-point literal (2.0E-3 is no hyphenated name). Each
+// literal is taken out and a mark
+// (a control character no rewrite touches, as no COBOL text holds one) stands
+// in its place; the rewrites neither reorder nor copy text, so the literals go
+// back in order.
+constexpr char LITERAL_MARK = '\x01';
+constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
+
+struct MaskedText {
+  std::string text;
+  std::vector<std::string_view> literals;
+};
+
+// A floating-point literal at `pos` standing as a word of its own (a sign
+// before it aside): not part of a name or of a longer number. Its length, or 0.
+std::size_t floating_word_length(std::string_view s, std::size_t pos) {
+  if (pos > 0) {
+    const char before = s[pos - 1];
+    const bool sign = (before == '+' || before == '-') && (pos == 1 || !continues_name(s[pos - 2]));
+    if (!sign && (continues_name(before) || before == '.')) return 0;
+  }
+  const std::size_t length = floating_literal_length(s, pos);
+  const std::size_t end = pos + length;
+  if (length == 0 || (end < s.size() && (continues_name(s[end]) || s[end] == '.'))) return 0;
+  return length;
+}
+
+MaskedText take_out_literals(std::string_view s) {
+  MaskedText m;
+  m.text.reserve(s.size());
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t next = s.find_first_of("'\"\x01.", pos);
+    if (next == std::string_view::npos) {
+      m.text.append(s.substr(pos));
+      break;
+    }
+    if (s[next] == '.') {
+      // A floating-point literal has its decimal point after at most a run of
+      // digits: back up over them, then forward past the point.
+      std::size_t start = next;
+      while (start > pos && text::is_ascii_digit(s[start - 1])) --start;
+      const std::size_t length = floating_word_length(s, start);
+      m.text.append(s.substr(pos, start - pos));
+      if (length == 0) {
+        m.text.append(s.substr(start, next + 1 - start));
+        pos = next + 1;
+        continue;
+      }
+      m.literals.push_back(s.substr(start, length));
+      m.text += LITERAL_MARK;
+      pos = start + length;
+      continue;
+    }
+    m.text.append(s.substr(pos, next - pos));
+    if (s[next] == LITERAL_MARK) {
+      m.text.append(REPLACEMENT_CHARACTER);
+      pos = next + 1;
+      continue;
+    }
+    const std::size_t prefix = literal_prefix_length(s, next);
+    m.text.resize(m.text.size() - prefix);
+    const std::size_t end = literal_end(s, next);
+    m.literals.push_back(s.substr(next - prefix, end - next + prefix));
+    m.text += LITERAL_MARK;
+    pos = end;
+  }
+  return m;
+}
+
+std::string put_back_literals(std::string_view s, const std::vector<std::string_view>& literals) {
+  if (literals.empty()) return std::string(s);
+  std::string out;
+  out.reserve(s.size() + 16 * literals.size());
+  std::size_t next_literal = 0;
+  for (char c : s) {
+    if (c == LITERAL_MARK && next_literal < literals.size()) {
+      out.append(literals[next_literal++]);
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 struct PhraseRule {
@@ -225,27 +274,59 @@ std::string figurative_words(std::string s, bool ascii) {
 
 }  // namespace
 
+namespace {
+
+// A subscript or reference modification of a name: NAME(INDEX) gives
+// name.get(index - 1), NAME(START:LENGTH) gives the substring.
+std::string subscripted(const Subscript& sub) {
+  const std::string name = is_simple_name(sub.name) ? java_member_name(sub.name) : to_camel_case(sub.name);
+  const std::size_t colon = sub.index.find(':');
+  if (colon == std::string_view::npos) return name + ".get(" + _convert_operand(sub.index) + " - 1)";
+  const std::string_view length = text::trim(sub.index.substr(colon + 1));
+  std::string out = name + ".substring(" + _convert_operand(sub.index.substr(0, colon)) + " - 1)";
+  if (!length.empty()) out += ".substring(0, " + _convert_operand(length) + ")";
+  return out;
+}
+
+}  // namespace
+
+// The steps in order; a step whose result would not be a Java expression gives
+// way to the later ones, and the last resort writes every COBOL phrase in its
+// Java form (intrinsic calls, ALL literals, qualification).
 std::string _convert_operand(std::string_view cobol_operand) {
   const std::string_view operand = cleaned(cobol_operand);
-  if (auto java = figurative(operand)) return std::string(*java);
+  if (auto java = java_figurative(operand)) return std::string(*java);
+  if (operand.find_first_of("'\"") != std::string_view::npos) {
+    if (auto literal = java_literal(operand)) return *literal;
+  }
   if (is_quoted(operand)) {
     if (operand.size() == 1) return "\"\"";
-    return "\"" + std::string(operand.substr(1, operand.size() - 2)) + "\"";
+    std::string quoted = "\"" + std::string(operand.substr(1, operand.size() - 2)) + "\"";
+    if (java::is_expression(quoted)) return quoted;
   }
-  if (is_number(operand)) return std::string(operand);
-  if (is_simple_name(operand)) return to_camel_case(operand);
+  if (auto number = java_number(operand)) return *number;
+  if (is_simple_name(operand)) return java_member_name(operand);
   static const StatementPattern qualified(QUALIFIED_NAME_SHAPE);
   if (may_hold_two_words(operand)) {
-    if (auto m = qualified.match(operand)) return to_camel_case((*m)[1]) + "." + to_camel_case((*m)[0]);
+    if (auto m = qualified.match(operand)) {
+      auto part = [](std::string_view run) { return is_simple_name(run) ? java_member_name(run) : to_camel_case(run); };
+      std::string java = part((*m)[1]) + "." + part((*m)[0]);
+      if (java::is_expression(java)) return java;
+    }
   }
   if (auto sub = match_subscript(operand)) {
-    return to_camel_case(sub->name) + ".get(" + _convert_operand(sub->index) + " - 1)";
+    std::string java = subscripted(*sub);
+    if (java::is_expression(java)) return java;
   }
-  return to_camel_case(operand);
+  std::string camel = to_camel_case(operand);
+  if (java::is_expression(camel)) return camel;
+  std::string forms = java_forms(operand, {.cobol_names = true});
+  return java::is_expression(forms) ? forms : camel;
 }
 
 std::string _convert_condition(std::string_view cobol_condition) {
-  const std::string named = replace_cobol_id(cleaned(cobol_condition));
+  const MaskedText masked = take_out_literals(cleaned(cobol_condition));
+  const std::string named = replace_cobol_id(masked.text);
   // Each leading NOT wraps the conversion of everything after it. Counted rather
   // than recursed, so a long run of NOTs cannot exhaust the stack (nor be copied
   // once per NOT).
@@ -266,6 +347,8 @@ std::string _convert_condition(std::string_view cobol_condition) {
     current = rule->pattern.replace_all(current, [&](const RegexMatch&) { return std::string(rule->java); });
   }
   current = replace_remaining(figurative_words(class_tests(std::move(current), ascii), ascii));
+  current = put_back_literals(current, masked.literals);
+  current = java_forms(rewrite_exponentiation(current), {.condition = true});
   if (negations == 0) return current;
   std::string out;
   out.reserve(current.size() + 3 * negations);
@@ -276,7 +359,9 @@ std::string _convert_condition(std::string_view cobol_condition) {
 }
 
 std::string _convert_expression(std::string_view cobol_expr) {
-  return rewrite_exponentiation(replace_cobol_id(cleaned(cobol_expr)));
+  const MaskedText masked = take_out_literals(cleaned(cobol_expr));
+  const std::string named = put_back_literals(replace_cobol_id(masked.text), masked.literals);
+  return java_forms(rewrite_exponentiation(named), {});
 }
 
 std::vector<std::string> _split_display_args(std::string_view s) {
@@ -288,11 +373,15 @@ std::vector<std::string> _split_display_args(std::string_view s) {
     piece.clear();
   };
   // Quotes and the blank are single bytes in UTF-8, so a byte walk never splits
-  // a character.
-  for (char c : s) {
+  // a character. A doubled quote inside a literal stands for one quote of its
+  // value and does not close it ('IT''S', """" ).
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (quote != 0) {
       piece += c;
-      if (c == quote) {
+      if (c == quote && i + 1 < s.size() && s[i + 1] == quote) {
+        piece += s[++i];
+      } else if (c == quote) {
         pieces.emplace_back(text::trim(piece));
         piece.clear();
         quote = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/unicode_text.hpp"
+#include "cobol_literals.hpp"
 
 namespace cobridge {
 namespace {
@@ -84,6 +85,11 @@ class PowerScan {
   // A word: a number (digits with a decimal point) or a name, or one of the words
   // that join operands (OF, IN, FUNCTION).
   std::size_t word(Level& level, std::size_t start) {
+    // A floating-point literal is one number, the sign of its exponent included.
+    if (const std::size_t length = floating_literal_length(s_, start)) {
+      operand(level, start, start + length, false);
+      return start + length;
+    }
     std::size_t end = start;
     bool number = true;
     while (end < s_.size()) {

@@ -8,9 +8,10 @@
 
 namespace cobridge {
 
-// Each operand of ** is delimited as COBOL reads it: a number, a literal, a name
-// with its subscripts or reference modification and its OF/IN qualification, a
-// parenthesised group, or a FUNCTION call, each with any unary signs in front
+// Each operand of ** is delimited as COBOL reads it: a number (a floating-point
+// one with its exponent), a literal, a name with its subscripts or reference
+// modification and its OF/IN qualification, a parenthesised group, or a
+// FUNCTION call, each with any unary signs in front
 // (unary signs bind tighter than **). ** binds tighter than * and /, and a chain
 // groups from the left, as COBOL evaluates it: A ** B ** C becomes
 // Math.pow(Math.pow(A, B), C). Groups, subscripts and function arguments are

@@ -43,8 +43,9 @@ RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) co
   RenderedProject rendered;
   try {
     for_each_class(project, [&](ClassKind kind, const JavaClass& cls) {
-      std::string text = generate_class(cls);
-      rendered.classes.push_back({kind, cls.package_name, cls.name, std::move(text)});
+      std::size_t as_comments = 0;
+      std::string text = _generate_class(cls, options_, &as_comments);
+      rendered.classes.push_back({kind, cls.package_name, cls.name, std::move(text), as_comments});
     });
   } catch (...) {
     rendered.failure = std::current_exception();

@@ -2,6 +2,7 @@
 // its text, each line built in place. Internal to the Java generator.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ class LineSink {
   // buffer is valid until the next line is started.
   virtual std::string& open_line() = 0;
 
+  // Notes a statement that reached the Java only as a comment holding its text,
+  // manual work that the TODO lines alone do not tell from a translated one.
+  virtual void note_statement_as_comment() { ++statements_as_comments_; }
+  std::size_t statements_as_comments() const { return statements_as_comments_; }
+
   // One line: the parts in order.
   void line(std::initializer_list<std::string_view> parts) {
     std::string& out = open_line();
@@ -27,6 +33,9 @@ class LineSink {
 
  protected:
   ~LineSink() = default;
+
+ private:
+  std::size_t statements_as_comments_ = 0;
 };
 
 // Lines joined by "\n" into one text, without a line end after the last.
@@ -53,6 +62,7 @@ class PrefixSink final : public LineSink {
     out += prefix_;
     return out;
   }
+  void note_statement_as_comment() override { to_.note_statement_as_comment(); }
 
  private:
   LineSink& to_;
@@ -62,11 +72,22 @@ class PrefixSink final : public LineSink {
 // The indentation unit: one nesting level.
 inline constexpr std::string_view INDENT_UNIT = "    ";
 
-// A nesting depth and the blanks that lead a line at it (four per level). Usual
-// depths view one shared run of blanks; deeper ones hold their own.
+// What encloses a statement's lines in the Java: the loops of in-line PERFORMs,
+// which EXIT PERFORM leaves or continues, and their counters.
+struct BlockContext {
+  bool in_loop = false;            // inside the body of an in-line PERFORM
+  int loop_depth = 0;              // the depth of that PERFORM's first line
+  bool break_needs_label = false;  // a plain break would not leave that loop (a switch or an inner loop is between)
+  bool cycle_leaves = false;       // the in-line PERFORM is a plain block: ending its pass leaves it
+  int counted_loops = 0;           // in-line counted loops around, each with a counter of its own
+};
+
+// A nesting depth and the blanks that lead a line at it (four per level), with
+// the blocks around it. Usual depths view one shared run of blanks; deeper ones
+// hold their own.
 class Indent {
  public:
-  explicit Indent(int depth) : depth_(depth) {
+  explicit Indent(int depth, BlockContext context = {}) : depth_(depth), context_(context) {
     static constexpr std::size_t SHARED = 64 * INDENT_UNIT.size();
     static const std::string blanks(SHARED, ' ');
     const std::size_t width = depth > 0 ? static_cast<std::size_t>(depth) * INDENT_UNIT.size() : 0;
@@ -83,9 +104,11 @@ class Indent {
   operator std::string_view() const { return view_; }
   std::string_view view() const { return view_; }
   int depth() const { return depth_; }
+  const BlockContext& context() const { return context_; }
 
  private:
   int depth_;
+  BlockContext context_;
   std::string own_;
   std::string_view view_;
 };

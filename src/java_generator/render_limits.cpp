@@ -54,19 +54,17 @@ RenderEstimate estimate_rendering(const JavaClass& cls) {
     if (list.nesting > estimate.max_nesting) estimate.max_nesting = list.nesting;
     const std::size_t indent = (BODY_DEPTH + list.nesting) * INDENT_WIDTH;
     for (const Statement& stmt : list.statements) {
-      // Every statement gives at least one line at its depth. IF and EVALUATE
-      // also close with a line at their depth and render their branches one
-      // level deeper; no other kind renders nested statements.
-      if (stmt.type == StatementType::IF) {
-        estimate.minimum_bytes = saturating_add(estimate.minimum_bytes, 2 * (indent + 1));
-        pending.push_back({stmt.children, list.nesting + 1});
-        pending.push_back({stmt.else_children, list.nesting + 1});
-      } else if (stmt.type == StatementType::EVALUATE) {
-        estimate.minimum_bytes = saturating_add(estimate.minimum_bytes, 2 * (indent + 1));
-        for (const WhenBlock& when : stmt.when_blocks) pending.push_back({when.statements, list.nesting + 1});
-      } else {
+      // Every statement gives at least one line at its depth; one with nested
+      // statements also closes a block at its depth and renders them at least
+      // one level deeper.
+      if (!stmt.has_nested()) {
         estimate.minimum_bytes = saturating_add(estimate.minimum_bytes, indent + 1);
+        continue;
       }
+      estimate.minimum_bytes = saturating_add(estimate.minimum_bytes, 2 * (indent + 1));
+      for_each_nested_list(stmt, [&](const std::vector<Statement>& nested) {
+        pending.push_back({nested, list.nesting + 1});
+      });
     }
   }
   return estimate;

@@ -28,8 +28,8 @@ inline constexpr std::size_t RENDER_STACK_BASE = 8 << 20;
 
 struct RenderEstimate {
   // A lower bound of the rendered file's size: the indented lines that every
-  // statement is sure to give (one, two for IF and EVALUATE). It alone already
-  // grows with the square of the depth.
+  // statement is sure to give (one, two when it holds nested statements). It
+  // alone already grows with the square of the depth.
   std::size_t minimum_bytes = 0;
   // The deepest nesting of rendered statements in any method (0: only
   // top-level statements).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/unicode_text.hpp"
+#include "cobol_literals.hpp"
 
 namespace cobridge {
 namespace {
@@ -86,11 +87,17 @@ std::string regex_of(std::string_view shape, StatementPattern::Scope scope) {
   return out;
 }
 
-PatternMatch pieces_of(const RegexMatch& m) {
+// The captures of a match found in `searched`, taken from `text` at the same
+// offsets (the two differ only inside literals, which no capture ends in).
+PatternMatch pieces_of(const RegexMatch& m, std::string_view text) {
   PatternMatch out;
-  for (std::size_t g = 1; g < m.group_count(); ++g) out.push_back(text::trim(m.group(g)));
+  for (std::size_t g = 1; g < m.group_count(); ++g) {
+    out.push_back(m.matched(g) ? text::trim(text.substr(m.start(g), m.end(g) - m.start(g))) : std::string_view{});
+  }
   return out;
 }
+
+bool has_quote(std::string_view text) { return text.find_first_of("'\"") != std::string_view::npos; }
 
 }  // namespace
 
@@ -98,15 +105,35 @@ StatementPattern::StatementPattern(std::string_view shape, Scope scope)
     : regex_(regex_of(shape, scope),
              Regex::IGNORE_CASE | Regex::DOT_ALL | (scope == Scope::AT_START ? Regex::ANCHORED : Regex::NONE)) {}
 
+// Patterns search a copy of the text whose literals are masked, so that a
+// keyword or white space inside a literal never ends a piece: in MOVE 'A TO B'
+// TO C the source is the whole literal.
 std::optional<PatternMatch> StatementPattern::match(std::string_view text) const {
-  auto m = regex_.search(text);
+  if (!has_quote(text)) {
+    auto m = regex_.search(text);
+    if (!m) return std::nullopt;
+    return pieces_of(*m, text);
+  }
+  const std::string masked = mask_literals(text);
+  auto m = regex_.search(masked);
   if (!m) return std::nullopt;
-  return pieces_of(*m);
+  return pieces_of(*m, text);
 }
 
 std::string StatementPattern::replace_all(std::string_view text,
                                           const std::function<std::string(const PatternMatch&)>& replacement) const {
-  return regex_.replace_all(text, [&](const RegexMatch& m) { return replacement(pieces_of(m)); });
+  const std::string masked = has_quote(text) ? mask_literals(text) : std::string();
+  const std::string_view searched = masked.empty() ? text : std::string_view(masked);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t copied = 0;
+  for (const RegexMatch& m : regex_.find_all(searched)) {
+    out.append(text.substr(copied, m.start() - copied));
+    out.append(replacement(pieces_of(m, text)));
+    copied = m.end();
+  }
+  out.append(text.substr(copied));
+  return out;
 }
 
 std::string word_phrase_pattern(std::string_view phrase) {

@@ -9,13 +9,14 @@
 //   {run}    one or more characters other than white space, as many as fit
 //   {short}  the shortest text that lets the rest match; it must be followed by
 //            "_ KEYWORD", and it ends at the first KEYWORD that stands between
-//            white space
+//            white space outside literals (MOVE 'A TO B' TO C moves the literal)
 //   {rest}   everything up to the end of the text
 //   A|B      one of the words A or B, captured
 //   WORD     the word itself
 //
-// Words match without regard to case. Captured pieces come back trimmed, in the
-// order of the tokens that captured them.
+// Words match without regard to case, and never inside a literal: the text is
+// matched with the characters of its literals masked. Captured pieces come back
+// trimmed, as written, in the order of the tokens that captured them.
 //
 // Every compiled pattern matches in time linear in the text: a shortest text and
 // its keyword form one atomic step (the first keyword occurrence is the only one

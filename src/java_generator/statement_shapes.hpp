@@ -20,22 +20,29 @@ inline constexpr std::string_view DIVIDE_GIVING_SHAPE = "DIVIDE _ {short} _ BY|I
 inline constexpr std::string_view DIVIDE_INTO_SHAPE = "DIVIDE _ {short} _ INTO _ {rest}";
 inline constexpr std::string_view COMPUTE_SHAPE = "COMPUTE _ {run} ~ = ~ {rest}";
 inline constexpr std::string_view INITIALIZE_SHAPE = "INITIALIZE _ {rest}";
-inline constexpr std::string_view SET_TRUTH_SHAPE = "SET _ {run} _ TO _ TRUE|FALSE";
+inline constexpr std::string_view SET_TRUTH_SHAPE = "SET _ {run} _ TO _ TRUE|FALSE ~ {rest}";
 inline constexpr std::string_view SET_UP_DOWN_SHAPE = "SET _ {run} _ UP|DOWN _ BY _ {run}";
 inline constexpr std::string_view SET_TO_SHAPE = "SET _ {run} _ TO _ {rest}";
 inline constexpr std::string_view IF_SHAPE = "IF _ {rest}";
 inline constexpr std::string_view EVALUATE_SHAPE = "EVALUATE _ {rest}";
-inline constexpr std::string_view PERFORM_VARYING_SHAPE = "PERFORM _ {run} _ VARYING _ {run} _ FROM _ {run} _ BY _ {run} _ UNTIL _ {rest}";
-inline constexpr std::string_view PERFORM_UNTIL_SHAPE = "PERFORM _ {run} _ UNTIL _ {rest}";
-inline constexpr std::string_view PERFORM_TIMES_SHAPE = "PERFORM _ {run} _ {run} _ TIMES";
-inline constexpr std::string_view PERFORM_THRU_SHAPE = "PERFORM _ {run} _ THRU _ {run}";
-inline constexpr std::string_view PERFORM_SHAPE = "PERFORM _ {run}";
+// PERFORM of paragraphs: the names, then the loop phrase; an in-line PERFORM
+// has the loop phrase alone.
+inline constexpr std::string_view PERFORM_THRU_SHAPE = "PERFORM _ {run} _ THRU|THROUGH _ {run} ~ {rest}";
+inline constexpr std::string_view PERFORM_SHAPE = "PERFORM _ {run} ~ {rest}";
+inline constexpr std::string_view PERFORM_INLINE_SHAPE = "PERFORM ~ {rest}";
+// Loop phrases, tried in this order after an optional [WITH] TEST BEFORE|AFTER.
+inline constexpr std::string_view LOOP_WITH_TEST_SHAPE = "WITH _ TEST _ BEFORE|AFTER ~ {rest}";
+inline constexpr std::string_view LOOP_TEST_SHAPE = "TEST _ BEFORE|AFTER ~ {rest}";
+inline constexpr std::string_view LOOP_UNTIL_SHAPE = "UNTIL _ {rest}";
+inline constexpr std::string_view LOOP_VARYING_SHAPE = "VARYING|AFTER _ {run} _ FROM _ {short} _ BY _ {short} _ UNTIL _ {rest}";
+inline constexpr std::string_view LOOP_VARYING_BY_ONE_SHAPE = "VARYING|AFTER _ {run} _ FROM _ {short} _ UNTIL _ {rest}";
+inline constexpr std::string_view LOOP_TIMES_SHAPE = "{short} _ TIMES ~ {rest}";
 inline constexpr std::string_view DISPLAY_SHAPE = "DISPLAY _ {rest}";
-inline constexpr std::string_view ACCEPT_SHAPE = "ACCEPT _ {run}";
+inline constexpr std::string_view ACCEPT_SHAPE = "ACCEPT _ {run} ~ {rest}";
 inline constexpr std::string_view OPEN_SHAPE = "OPEN _ INPUT|OUTPUT|I-O|EXTEND _ {rest}";
 inline constexpr std::string_view CLOSE_SHAPE = "CLOSE _ {rest}";
-inline constexpr std::string_view READ_SHAPE = "READ _ {run}";
-inline constexpr std::string_view WRITE_SHAPE = "WRITE _ {run}";
+inline constexpr std::string_view READ_SHAPE = "READ _ {run} ~ {rest}";
+inline constexpr std::string_view WRITE_SHAPE = "WRITE _ {run} ~ {rest}";
 inline constexpr std::string_view QUALIFIED_NAME_SHAPE = "{run} _ OF _ {run}";
 
 }  // namespace cobridge

@@ -97,7 +97,7 @@ std::vector<JavaClass> _extract_data_classes(const CobolProgram& program, const 
 
 JavaClass _data_item_to_class(const DataItem& group, const TransformOptions& options) {
   JavaClass cls;
-  cls.name = group.to_class_name();
+  cls.name = java_identifier(group.to_class_name());
   cls.package_name = options.package_name + ".model";
   cls.comment = concat({"Data class migrated from COBOL group item: ", group.name});
   cls.is_data_class = true;
@@ -112,7 +112,7 @@ JavaClass _data_item_to_class(const DataItem& group, const TransformOptions& opt
     }
     JavaClass inner = _data_item_to_class(child, options);
     JavaField field;
-    field.name = child.to_field_name();
+    field.name = java_identifier(child.to_field_name());
     field.java_type = inner.name;
     field.original_cobol_name = child.name;
     field.is_array = child.occurs > 0;
@@ -147,11 +147,11 @@ std::vector<JavaClass> _extract_enums(const CobolProgram& program, const Transfo
       const DataItem& item = *top.next++;
       std::vector<std::string> constants;
       for (const DataItem& child : item.children) {
-        if (child.is_88_level) constants.push_back(enum_constant(child.name));
+        if (child.is_88_level) constants.push_back(java_identifier(enum_constant(child.name)));
       }
       if (constants.size() >= 2) {
         JavaClass cls;
-        cls.name = item.to_class_name() + "Type";
+        cls.name = java_identifier(item.to_class_name() + "Type");
         cls.package_name = options.package_name + ".enums";
         cls.comment = "Enum derived from COBOL 88-level conditions on: " + item.name;
         cls.is_enum = true;
@@ -170,7 +170,7 @@ std::vector<JavaClass> _extract_file_handlers(const CobolProgram& program, const
   std::vector<JavaClass> handlers;
   for (const FileDefinition& file : program.files) {
     JavaClass cls;
-    cls.name = to_pascal_case(handler_base_name(file)) + "Handler";
+    cls.name = java_identifier(to_pascal_case(handler_base_name(file)) + "Handler");
     cls.package_name = options.package_name + ".io";
     cls.comment = "File handler for COBOL file: " + file.select_name;
     cls.imports = {"java.io.*", "java.nio.file.*"};
@@ -217,7 +217,7 @@ std::vector<JavaClass> _extract_service_classes(const CobolProgram& program, con
   for (const Group& group : groups) {
     if (group.paragraphs.size() < MIN_SERVICE_GROUP) continue;
     JavaClass cls;
-    cls.name = to_pascal_case(group.prefix) + "Service";
+    cls.name = java_identifier(to_pascal_case(group.prefix) + "Service");
     cls.package_name = options.package_name + ".service";
     cls.comment = "Service class for related operations: " + group.prefix + "-*";
     cls.methods.reserve(group.paragraphs.size());

@@ -8,6 +8,7 @@
 #include "cobol_parser/naming.hpp"
 #include "transform_support.hpp"
 #include "support/ascii.hpp"
+#include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -89,17 +90,30 @@ std::string integer_literal(std::string_view value) {
   if (rest.empty() || !std::all_of(rest.begin(), rest.end(), text::is_ascii_digit)) return "0";
   const std::size_t first_significant = rest.find_first_not_of('0');
   if (first_significant == std::string_view::npos) return "0";
-  std::string out = negative ? "-" : "";
-  out += rest.substr(first_significant);
-  return out;
+  // Beyond the range of an int the literal needs a suffix (or a BigDecimal) to
+  // parse; the sign goes inside a BigDecimal's text.
+  std::string literal = java::integer_literal(rest.substr(first_significant));
+  if (!negative) return literal;
+  if (literal.starts_with("new ")) return literal.insert(literal.find('"') + 1, "-");
+  return "-" + literal;
+}
+
+// The text between the quotes when it stands in a pair of quotation marks or
+// apostrophes.
+std::string_view unquoted(std::string_view name) {
+  if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'') && name.back() == name.front()) {
+    return name.substr(1, name.size() - 2);
+  }
+  return name;
 }
 
 // A program without PROGRAM-ID is named after its file, so that two of them in
 // one folder do not share a class; the fixed name is left for text without a file.
+// A quoted PROGRAM-ID names the program without its quotes.
 std::string main_class_name(const CobolProgram& program) {
-  std::string name = to_pascal_case_words(program.program_id);
+  std::string name = to_pascal_case_words(unquoted(program.program_id));
   if (name.empty()) name = to_pascal_case_words(std::filesystem::path(program.source_file).stem().string());
-  return name.empty() ? std::string("MainProgram") : name;
+  return name.empty() ? std::string("MainProgram") : java_identifier(name);
 }
 
 }  // namespace
@@ -109,7 +123,7 @@ JavaField _data_item_to_field(const DataItem& item, const TransformOptions& opti
   if (options.use_big_decimal && type.find("double") != std::string::npos) type = "java.math.BigDecimal";
 
   JavaField field;
-  field.name = item.to_field_name();
+  field.name = java_identifier(item.to_field_name());
   if (item.value) field.initial_value = _convert_value(*item.value, type);
   // The qualified name travels as an import; the field keeps the short one.
   field.java_type = type.find("BigDecimal") != std::string::npos ? erase_all(type, "java.math.") : std::move(type);
@@ -138,8 +152,8 @@ std::string _convert_value(std::string_view value, std::string_view java_type) {
       break;
   }
   if (is_integer) return integer_literal(value);
-  if (is_decimal) return concat({"new BigDecimal(\"", value, "\")"});
-  return concat({"\"", value, "\""});
+  if (is_decimal) return concat({"new BigDecimal(", java::string_literal(value), ")"});
+  return java::string_literal(value);
 }
 
 JavaClass _build_main_class(const CobolProgram& program, const JavaProject& project, const TransformOptions& options) {
@@ -174,12 +188,12 @@ JavaClass _build_main_class(const CobolProgram& program, const JavaProject& proj
         cls.fields.push_back(_data_item_to_field(item, options));
         continue;
       }
-      const std::string class_name = item.to_class_name();
+      const std::string class_name = java_identifier(item.to_class_name());
       if (!data_class_names.contains(class_name)) {
         _flatten_group_fields(item, cls, options);
         continue;
       }
-      cls.fields.push_back(JavaField{.name = item.to_field_name(),
+      cls.fields.push_back(JavaField{.name = java_identifier(item.to_field_name()),
                                      .java_type = class_name,
                                      .initial_value = concat({"new ", class_name, "()"}),
                                      .original_cobol_name = item.name});
@@ -188,7 +202,7 @@ JavaClass _build_main_class(const CobolProgram& program, const JavaProject& proj
   }
 
   for (const JavaClass& handler : project.file_handler_classes) {
-    cls.fields.push_back(JavaField{.name = text::lower_first(handler.name),
+    cls.fields.push_back(JavaField{.name = java_identifier(text::lower_first(handler.name)),
                                    .java_type = handler.name,
                                    .initial_value = concat({"new ", handler.name, "()"})});
     cls.imports.insert(options.package_name + ".io." + handler.name);

@@ -21,7 +21,7 @@ std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program) {
 
 JavaMethod paragraph_method(const Paragraph& paragraph, std::string_view comment_lead) {
   JavaMethod method;
-  method.name = to_camel_case(paragraph.name);
+  method.name = java_member_name(paragraph.name);
   method.body_statements = paragraph.statements;
   method.original_paragraph = paragraph.name;
   method.comment = concat({comment_lead, paragraph.name});

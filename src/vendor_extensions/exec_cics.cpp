@@ -2,7 +2,11 @@
 
 #include <initializer_list>
 
+#include <optional>
+
+#include "cobol_parser/naming.hpp"
 #include "support/ascii.hpp"
+#include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
 #include "exec_names.hpp"
 #include "indented_lines.hpp"
@@ -13,36 +17,116 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The block's options as the templates read them.
+// A single COBOL word with a letter, unquoted: a data or paragraph name.
+bool is_name(std::string_view s) {
+  bool letter = false;
+  for (char c : s) {
+    if (!(text::is_ascii_alnum(c) || c == '-' || c == '_')) return false;
+    letter = letter || text::is_ascii_letter(c);
+  }
+  return letter;
+}
+
+// Where a bare argument stands: a value, an item that receives one, or a
+// name that the line declares or calls (a handler paragraph).
+enum class Place { VALUE, TARGET, NAME };
+
+// An option's argument written bare: a name as the member it names (a
+// paragraph named 9999-ERROR is the method _9999Error), anything else by
+// _to_camel. Nothing when that does not fit its place in the Java
+// (WS-X(1:10) as a value, a number as a receiver). An argument that converts
+// to nothing is a value the templates leave out.
+std::optional<std::string> bare_argument(std::string_view argument, Place place) {
+  const std::string_view word = text::strip_quotes(text::trim(argument));
+  std::string java = is_name(word) ? java_member_name(word) : _to_camel(argument);
+  if (java.empty() && place == Place::VALUE) return java;
+  if (place == Place::NAME) return java::is_identifier(java) ? std::optional(java) : std::nullopt;
+  if (!java::is_expression(java)) return std::nullopt;
+  std::size_t pos = 0;
+  if (place == Place::TARGET && !java::is_identifier_start(text::next_code_point(java, pos))) return std::nullopt;
+  return java;
+}
+
+// The block's options as the templates read them, and which of them they read.
+// An argument without a Java form marks the translation as failed, and the
+// command keeps its text instead.
 struct Options {
   const ExecBlock& block;
+  mutable bool failed = false;
+  mutable std::vector<std::string_view> used = {};
 
   // The argument of the first present option (an empty argument counts as
   // present), else `fallback`; copied as written.
   std::string pick(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
     for (const std::string_view key : keys) {
-      if (const std::string* value = block.parameters.find(key)) return *value;
+      if (const std::string* value = block.parameters.find(key)) {
+        used.push_back(key);
+        return *value;
+      }
     }
     return std::string(fallback);
   }
-  // The same, turned into a Java name.
+  bool was_used(std::string_view key) const {
+    for (const std::string_view k : used) {
+      if (k == key) return true;
+    }
+    return false;
+  }
+  // The same, written bare in its place.
+  std::string bare(std::initializer_list<std::string_view> keys, std::string_view fallback, Place place) const {
+    const std::string argument = pick(keys, fallback);
+    std::optional<std::string> java = bare_argument(argument, place);
+    if (!java) failed = true;
+    return java ? *java : argument;
+  }
   std::string name(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
-    return _to_camel(pick(keys, fallback));
+    return bare(keys, fallback, Place::VALUE);
+  }
+  std::string target(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
+    return bare(keys, fallback, Place::TARGET);
+  }
+  std::string declared(std::initializer_list<std::string_view> keys, std::string_view fallback) const {
+    return bare(keys, fallback, Place::NAME);
   }
 };
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// The entries the parse adds beside the options.
+bool is_internal(std::string_view key) { return key == "type" || key == "cics_body"; }
+
+// The argument copied as written into a Java string literal.
+std::string quoted(std::string_view s) { return java::string_literal(s); }
 
 // One line per option of the block, in order of first occurrence, skipping the
 // body and type entries, options with an empty argument and `excluded` keys.
 template <typename Make>
-void each_option(const Options& o, IndentedLines& out, std::initializer_list<std::string_view> excluded, Make make) {
+void each_option(const Options& o, IndentedLines& out, std::initializer_list<std::string_view> excluded, Place place,
+                 Make make) {
   for (const auto& [key, value] : o.block.parameters) {
-    if (key == "type" || key == "cics_body" || value.empty()) continue;
+    if (is_internal(key)) continue;
     bool skip = false;
     for (const std::string_view ex : excluded) skip = skip || key == ex;
-    if (!skip) out.line(make(key, _to_camel(value)));
+    if (skip) continue;
+    o.used.push_back(key);
+    if (value.empty()) continue;
+    const std::optional<std::string> java = bare_argument(value, place);
+    if (!java) o.failed = true;
+    out.line(make(key, java ? *java : value));
   }
+}
+
+// The options that no template read, as written (RESP(WS-RESP) and the like),
+// kept on a TODO line of their own.
+void keep_unused_options(const Options& o, IndentedLines& out) {
+  std::string unused;
+  for (const auto& [key, value] : o.block.parameters) {
+    if (is_internal(key) || o.was_used(key)) continue;
+    if (!unused.empty()) unused += ' ';
+    unused += key;
+    unused += '(';
+    unused += value;
+    unused += ')';
+  }
+  if (!unused.empty()) out.line("// TODO: " + unused);
 }
 
 std::string file_name(const Options& o) { return o.pick({"DATASET", "FILE"}, "file"); }
@@ -64,10 +148,10 @@ constexpr CicsCommand CICS_COMMANDS[] = {
                 quoted(o.pick({"MAP"}, "map")) + ", " + o.name({"FROM"}, "data") + ");");
      }},
     {"TERMINAL_IO", "RECEIVE", [](const Options& o, IndentedLines& out) {
-       out.line(o.name({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + quoted(o.pick({"MAP"}, "map")) + ");");
+       out.line(o.target({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + quoted(o.pick({"MAP"}, "map")) + ");");
      }},
     {"FILE_IO", "READ", [](const Options& o, IndentedLines& out) {
-       out.line(o.name({"INTO"}, "record") + " = cicsFile.read(" + quoted(file_name(o)) + ", " +
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.read(" + quoted(file_name(o)) + ", " +
                 o.name({"RIDFLD"}, "key") + ");");
      }},
     {"FILE_IO", "WRITE", [](const Options& o, IndentedLines& out) {
@@ -84,10 +168,10 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("cicsFile.startBrowse(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
     {"FILE_IO", "READNEXT", [](const Options& o, IndentedLines& out) {
-       out.line(o.name({"INTO"}, "record") + " = cicsFile.readNext(" + quoted(file_name(o)) + ");");
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.readNext(" + quoted(file_name(o)) + ");");
      }},
     {"FILE_IO", "READPREV", [](const Options& o, IndentedLines& out) {
-       out.line(o.name({"INTO"}, "record") + " = cicsFile.readPrev(" + quoted(file_name(o)) + ");");
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.readPrev(" + quoted(file_name(o)) + ");");
      }},
     {"FILE_IO", "ENDBR", [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.endBrowse(" + quoted(file_name(o)) + ");");
@@ -100,18 +184,24 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("cicsProgram.link(" + program + (area.empty() ? "" : ", " + area) + ");");
      }},
     {"PROGRAM_CONTROL", "XCTL", [](const Options& o, IndentedLines& out) {
-       out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) + ");");
+       // Like LINK, the area goes with the control it passes.
+       const std::string area = o.name({"COMMAREA"}, "");
+       out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) +
+                (area.empty() ? "" : ", " + area) + ");");
        out.line("return;");
      }},
     {"PROGRAM_CONTROL", "RETURN", [](const Options& o, IndentedLines& out) {
        const std::string transid = o.pick({"TRANSID"}, "");
-       out.line(transid.empty() ? "return;" : "cicsProgram.returnToTransaction(" + quoted(transid) + ");");
+       if (transid.empty()) return out.line("return;");
+       // The area is handed to the next transaction; without one it has nowhere to go.
+       const std::string area = o.name({"COMMAREA"}, "");
+       out.line("cicsProgram.returnToTransaction(" + quoted(transid) + (area.empty() ? "" : ", " + area) + ");");
      }},
     {"TEMP_STORAGE", "WRITEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.writeQueue(" + quoted(queue_name(o)) + ", " + o.name({"FROM"}, "data") + ");");
      }},
     {"TEMP_STORAGE", "READQ", [](const Options& o, IndentedLines& out) {
-       out.line(o.name({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + quoted(queue_name(o)) + ");");
+       out.line(o.target({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + quoted(queue_name(o)) + ");");
      }},
     {"TEMP_STORAGE", "DELETEQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.deleteQueue(" + quoted(queue_name(o)) + ");");
@@ -121,7 +211,7 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("throw new CicsAbendException(" + quoted(o.pick({"ABCODE"}, "XXXX")) + ");");
      }},
     {"TIME", "ASKTIME", [](const Options& o, IndentedLines& out) {
-       out.line("long " + o.name({"ABSTIME"}, "absTime") + " = System.currentTimeMillis();");
+       out.line("long " + o.declared({"ABSTIME"}, "absTime") + " = System.currentTimeMillis();");
      }},
     {"TIME", "FORMATTIME", [](const Options& o, IndentedLines& out) {
        out.line("String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\")"
@@ -129,19 +219,19 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
     {"HANDLE_CONDITION", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE CONDITION - exception handler registration");
-       each_option(o, out, {}, [](const std::string& key, const std::string& handler) {
+       each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsExceptionHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
     {"HANDLE_AID", "HANDLE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE AID - attention key handler registration");
-       each_option(o, out, {}, [](const std::string& key, const std::string& handler) {
+       each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsAidHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
     {"HANDLE_ABEND", "HANDLE", [](const Options& o, IndentedLines& out) {
        const std::string program = o.pick({"PROGRAM"}, "");
-       const std::string label = o.name({"LABEL"}, "");
+       const std::string label = o.pick({"LABEL"}, "").empty() ? std::string() : o.declared({"LABEL"}, "");
        if (!program.empty()) {
          out.line("cicsAbendHandler.setProgram(" + quoted(program) + ");");
        } else if (!label.empty()) {
@@ -151,10 +241,12 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        }
      }},
     {"STORAGE", "GETMAIN", [](const Options& o, IndentedLines& out) {
-       out.line("byte[] " + o.name({"SET"}, "ptr") + " = new byte[" + o.pick({"LENGTH", "FLENGTH"}, "256") + "];");
+       const std::string length = o.pick({"LENGTH", "FLENGTH"}, "256");
+       if (!java::is_expression(length)) o.failed = true;
+       out.line("byte[] " + o.declared({"SET"}, "ptr") + " = new byte[" + length + "];");
      }},
     {"STORAGE", "FREEMAIN", [](const Options& o, IndentedLines& out) {
-       out.line(o.name({"DATA", "DATAPOINTER"}, "ptr") + " = null; // FREEMAIN");
+       out.line(o.target({"DATA", "DATAPOINTER"}, "ptr") + " = null; // FREEMAIN");
      }},
     {"INTERVAL_CONTROL", "START", [](const Options& o, IndentedLines& out) {
        out.line("cicsIntervalControl.startTransaction(" + quoted(o.pick({"TRANSID"}, "txn")) + ");");
@@ -163,7 +255,7 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        out.line("cicsIntervalControl.cancel(" + quoted(o.pick({"REQID"}, "req")) + ");");
      }},
     {"INTERVAL_CONTROL", "RETRIEVE", [](const Options& o, IndentedLines& out) {
-       out.line(o.name({"INTO"}, "data") + " = cicsIntervalControl.retrieve();");
+       out.line(o.target({"INTO"}, "data") + " = cicsIntervalControl.retrieve();");
      }},
     {"QUEUE", "ENQ", [](const Options& o, IndentedLines& out) {
        out.line("cicsQueue.enqueue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
@@ -173,21 +265,21 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
     {"ASSIGN", "ASSIGN", [](const Options& o, IndentedLines& out) {
        out.line("// CICS ASSIGN - system value retrieval");
-       each_option(o, out, {}, [](const std::string& key, const std::string& target) {
+       each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAssignValue(" + quoted(key) + ");";
        });
      }},
     {"INQUIRE", "INQUIRE", [](const Options& o, IndentedLines& out) {
        out.line("// CICS INQUIRE - resource status inquiry");
        const std::string resource = quoted(resource_name(o));
-       each_option(o, out, {"FILE", "PROGRAM", "TRANSACTION"},
+       each_option(o, out, {"FILE", "PROGRAM", "TRANSACTION"}, Place::TARGET,
                    [&](const std::string& key, const std::string& target) {
                      return target + " = cicsSystem.inquire(" + resource + ", " + quoted(key) + ");";
                    });
      }},
     {"ADDRESS", "ADDRESS", [](const Options& o, IndentedLines& out) {
        out.line("// CICS ADDRESS - address retrieval");
-       each_option(o, out, {}, [](const std::string& key, const std::string& target) {
+       each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAddress(" + quoted(key) + ");";
        });
      }},
@@ -205,6 +297,16 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
 };
 
+// The comment lines of a command that is not translated: its start quoted and,
+// when that leaves some out, its options as written.
+void write_untranslated(IndentedLines& out, const Options& options) {
+  const ExecBlock& block = options.block;
+  out.line("// TODO: CICS " + block.command + " - manual conversion required");
+  const std::string_view quoted_text = text::first_chars(block.raw_text, 100);
+  out.line("// " + std::string(quoted_text));
+  if (quoted_text.size() < block.raw_text.size()) keep_unused_options(options, out);
+}
+
 }  // namespace
 
 std::string _to_camel(std::string_view cobol_name) {
@@ -217,18 +319,25 @@ std::vector<std::string> generate_exec_cics_java(const ExecBlock& block, std::st
   IndentedLines out{indent, {}};
   out.line("// EXEC CICS " + block.command);
   const std::string type = block.parameters.get("type", "OTHER");
+  const Options options{block};
   if (type == "OTHER") {
-    out.line("// TODO: CICS " + block.command + " - manual conversion required");
-    out.line("// " + std::string(text::first_chars(block.raw_text, 100)));
+    write_untranslated(out, options);
     return std::move(out.lines);
   }
-  const Options options{block};
   for (const CicsCommand& row : CICS_COMMANDS) {
     if (row.type == type && row.command == block.command) {
       row.translate(options, out);
       break;
     }
   }
+  if (options.failed) {
+    out.lines.resize(1);
+    options.used.clear();
+    write_untranslated(out, options);
+    return std::move(out.lines);
+  }
+  // A block of another kind handed here has entries of its own, not options.
+  if (block.exec_type == "CICS") keep_unused_options(options, out);
   return std::move(out.lines);
 }
 

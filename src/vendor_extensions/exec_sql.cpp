@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "cobol_parser/naming.hpp"
+#include "support/java_text.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 #include "exec_names.hpp"
@@ -97,11 +99,49 @@ std::vector<std::string_view> split_commas(std::string_view list) {
   }
 }
 
-// An INTO or FETCH target: blanks and leading colons go, then the Java name.
-std::string target_name(std::string_view entry) {
+// A host variable as a Java name, each part of a qualified name (:REC.FIELD)
+// converted on its own and made a valid identifier.
+std::string host_name(std::string_view name) {
+  std::string out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = name.find('.', start);
+    if (start > 0) out += '.';
+    out += java_identifier(_camel(name.substr(start, dot == std::string_view::npos ? dot : dot - start)));
+    if (dot == std::string_view::npos) return out;
+    start = dot + 1;
+  }
+}
+
+// An INTO or FETCH target: the host variable, blanks and leading colons gone,
+// and its indicator variable, written after it as :IND or INDICATOR :IND.
+struct IntoTarget {
+  std::string variable;
+  std::string indicator;  // empty when there is none
+};
+
+IntoTarget into_target(std::string_view entry) {
   entry = text::trim(entry);
   while (!entry.empty() && entry.front() == ':') entry.remove_prefix(1);
-  return _camel(entry);
+  std::size_t end = 0;
+  while (end < entry.size() && entry[end] != ':' && !text::is_ascii_space(entry[end])) ++end;
+  IntoTarget target{host_name(entry.substr(0, end)), {}};
+  std::string_view rest = text::trim(entry.substr(end));
+  if (rest.size() >= 9 && text::has_ascii_word_at(rest, 0, "INDICATOR")) rest = text::trim(rest.substr(9));
+  while (!rest.empty() && rest.front() == ':') rest.remove_prefix(1);
+  if (!rest.empty()) target.indicator = host_name(text::trim(rest));
+  return target;
+}
+
+// The lines that take column n of a result set into a target: the value, and
+// for an indicator variable -1 when the column was null, else 0, as the
+// precompiler sets it.
+void emit_into(IndentedLines& out, std::string_view result_set, std::size_t n, const IntoTarget& target) {
+  if (target.variable.empty()) return;
+  out.inner(target.variable + " = " + std::string(result_set) + ".getObject(" + std::to_string(n) + ");");
+  if (!target.indicator.empty()) {
+    out.inner(target.indicator + " = " + std::string(result_set) + ".wasNull() ? -1 : 0;");
+  }
 }
 
 std::vector<std::string> host_variables_of(const ExecBlock& block) {
@@ -114,9 +154,14 @@ std::vector<std::string> host_variables_of(const ExecBlock& block) {
   return out;
 }
 
+// The Java name of a cursor's statement, result set or SQL text.
+std::string cursor_name(std::string_view cursor, std::string_view suffix) {
+  return java_identifier(_camel(cursor) + std::string(suffix));
+}
+
 void emit_bindings(IndentedLines& out, std::string_view stmt, const std::vector<std::string>& variables) {
   for (std::size_t n = 0; n < variables.size(); ++n) {
-    out.line(std::string(stmt) + ".setObject(" + std::to_string(n + 1) + ", " + _camel(variables[n]) + ");");
+    out.line(std::string(stmt) + ".setObject(" + std::to_string(n + 1) + ", " + host_name(variables[n]) + ");");
   }
 }
 
@@ -125,29 +170,31 @@ void translate_declare(IndentedLines& out, std::string_view sql) {
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string_view query = text::strip_trailing(text::trim(m->group(2)), '.');
-  out.line("String " + _camel(m->group(1)) + "Sql = \"" + std::string(query) + "\";");
+  out.line("String " + cursor_name(m->group(1), "Sql") + " = " + java::string_literal(query) + ";");
 }
 
 void translate_open(IndentedLines& out, std::string_view sql, const std::vector<std::string>& variables) {
   static const Regex pattern(R"(OPEN\s+(\S+))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
-  const std::string cursor = _camel(m->group(1));
-  out.line("PreparedStatement " + cursor + "Stmt = connection.prepareStatement(" + cursor + "Sql);");
-  emit_bindings(out, cursor + "Stmt", variables);
-  out.line("ResultSet " + cursor + "Rs = " + cursor + "Stmt.executeQuery();");
+  const std::string statement = cursor_name(m->group(1), "Stmt");
+  const std::string results = cursor_name(m->group(1), "Rs");
+  out.line("PreparedStatement " + statement + " = connection.prepareStatement(" + cursor_name(m->group(1), "Sql") +
+           ");");
+  emit_bindings(out, statement, variables);
+  out.line("ResultSet " + results + " = " + statement + ".executeQuery();");
 }
 
 void translate_fetch(IndentedLines& out, std::string_view sql) {
-  static const Regex pattern(R"(FETCH\s+(\S+)\s+INTO\s+(.*))", SQL_FLAGS);
+  // FETCH [orientation] [FROM] cursor INTO targets.
+  static const Regex pattern(R"(FETCH\s+(?:(?:NEXT|PRIOR|FIRST|LAST|CURRENT)\s+)?(?:FROM\s+)?(\S+)\s+INTO\s+(.*))",
+                             SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
-  const std::string cursor = _camel(m->group(1));
-  out.line("if (" + cursor + "Rs.next()) {");
+  const std::string results = cursor_name(m->group(1), "Rs");
+  out.line("if (" + results + ".next()) {");
   std::size_t n = 0;
-  for (const std::string_view entry : split_commas(m->group(2))) {
-    out.inner(target_name(entry) + " = " + cursor + "Rs.getObject(" + std::to_string(++n) + ");");
-  }
+  for (const std::string_view entry : split_commas(m->group(2))) emit_into(out, results, ++n, into_target(entry));
   out.line("} else {");
   out.inner("sqlCode = 100; // NOT FOUND");
   out.line("}");
@@ -157,9 +204,8 @@ void translate_close(IndentedLines& out, std::string_view sql) {
   static const Regex pattern(R"(CLOSE\s+(\S+))", SQL_FLAGS);
   const auto m = pattern.search(sql);
   if (!m) return;
-  const std::string cursor = _camel(m->group(1));
-  out.line(cursor + "Rs.close();");
-  out.line(cursor + "Stmt.close();");
+  out.line(cursor_name(m->group(1), "Rs") + ".close();");
+  out.line(cursor_name(m->group(1), "Stmt") + ".close();");
 }
 
 void translate_select(IndentedLines& out, std::string_view sql) {
@@ -171,14 +217,13 @@ void translate_select(IndentedLines& out, std::string_view sql) {
   // marker order; the INTO clause is not part of the statement text.
   std::vector<std::string> bound;
   for (const std::string_view name : find_host_variables(statement)) bound.push_back(std::string(name));
-  out.line("PreparedStatement pstmt = connection.prepareStatement(\"" + replace_host_variables(statement) + "\");");
+  out.line("PreparedStatement pstmt = connection.prepareStatement(" +
+           java::string_literal(replace_host_variables(statement)) + ");");
   emit_bindings(out, "pstmt", bound);
   out.line("ResultSet rs = pstmt.executeQuery();");
   out.line("if (rs.next()) {");
   std::size_t n = 0;
-  for (const std::string_view entry : split_commas(select->targets)) {
-    out.inner(target_name(entry) + " = rs.getObject(" + std::to_string(++n) + ");");
-  }
+  for (const std::string_view entry : split_commas(select->targets)) emit_into(out, "rs", ++n, into_target(entry));
   out.line("}");
   out.line("rs.close();");
   out.line("pstmt.close();");
@@ -186,7 +231,7 @@ void translate_select(IndentedLines& out, std::string_view sql) {
 
 void translate_update(IndentedLines& out, std::string_view sql, const std::vector<std::string>& variables) {
   const std::string statement = replace_host_variables(text::strip_trailing(sql, '.'));
-  out.line("PreparedStatement pstmt = connection.prepareStatement(\"" + statement + "\");");
+  out.line("PreparedStatement pstmt = connection.prepareStatement(" + java::string_literal(statement) + ");");
   emit_bindings(out, "pstmt", variables);
   out.line("int affectedRows = pstmt.executeUpdate();");
   out.line("pstmt.close();");
@@ -225,9 +270,10 @@ std::vector<std::string> generate_exec_sql_java(const ExecBlock& block, std::str
     }
   } else if (type == "ERROR_HANDLING") {
     out.line("// SQL WHENEVER - handled by try/catch");
-  } else {
-    out.line("// TODO: Translate SQL: " + std::string(text::first_chars(sql, 80)) + "...");
   }
+  // A statement of no known shape, or one whose shape did not fit its command
+  // (a FETCH without INTO), is kept as text.
+  if (out.lines.size() == 1) out.line("// TODO: Translate SQL: " + std::string(text::first_chars(sql, 80)) + "...");
   return std::move(out.lines);
 }
 

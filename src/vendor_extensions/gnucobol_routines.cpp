@@ -40,9 +40,22 @@ const GnuCobolRoutine* find_gnucobol_routine(std::string_view upper_name) {
 
 namespace {
 
+// The routines whose template is a value rather than a statement, and the
+// argument that receives it, as the routine itself stores its result there:
+// CBL_AND source target length leaves source AND target in target.
+struct ValueRoutine {
+  std::string_view name;
+  std::size_t receiver;
+};
+
+constexpr ValueRoutine VALUE_ROUTINES[] = {
+    {"CBL_GET_CSR_POS", 0}, {"CBL_AND", 1}, {"CBL_OR", 1}, {"CBL_XOR", 1}, {"CBL_NOT", 0}, {"CBL_EQ", 1},
+};
+
 // Replaces each "{n}" that has an argument in one pass, so an argument's own
-// text is never taken for a placeholder.
-std::string fill_template(std::string_view java, const std::vector<std::string>& args) {
+// text is never taken for a placeholder. `missing` tells whether a placeholder
+// was left without one.
+std::string fill_template(std::string_view java, const std::vector<std::string>& args, bool& missing) {
   std::string out;
   std::size_t pos = 0;
   while (pos < java.size()) {
@@ -54,6 +67,7 @@ std::string fill_template(std::string_view java, const std::vector<std::string>&
         pos += 3;
         continue;
       }
+      missing = true;
     }
     out += java[pos++];
   }
@@ -69,9 +83,21 @@ std::optional<std::vector<std::string>> generate_gnucobol_call_java(std::string_
   const GnuCobolRoutine* routine = find_gnucobol_routine(name);
   if (!routine) return std::nullopt;
   const std::string in(indent);
+  bool missing = false;
+  std::string statement = fill_template(routine->java, args, missing);
+  // A value is stored in its receiving argument: a value alone is no statement.
+  for (const ValueRoutine& value : VALUE_ROUTINES) {
+    if (value.name != name) continue;
+    if (value.receiver < args.size()) {
+      statement = args[value.receiver] + " = " + statement;
+    } else {
+      missing = true;
+    }
+  }
+  // Without all its arguments the call keeps its form in a comment to complete.
   return std::vector<std::string>{
       in + "// GnuCOBOL system routine: " + name + " (" + std::string(routine->desc) + ")",
-      in + fill_template(routine->java, args) + ";",
+      in + (missing ? "// TODO: " : "") + statement + ";",
   };
 }
 

@@ -130,9 +130,10 @@ TEST(InterruptedRun, KilledBatchLeavesOnlyCompleteFilesAndTheNextRunClearsItsTem
                   "           IF WS-A > 100 DISPLAY 'BIG' WS-A ELSE ADD 1 TO WS-A END-IF.\n";
   }
   constexpr int programs = 400;
+  constexpr int folders = 7;
   for (int i = 0; i < programs; ++i) {
     const std::string id = "PROG" + std::to_string(i);
-    tree.write("in/f" + std::to_string(i % 7) + "/" + id + ".cbl", program_with(id, paragraphs));
+    tree.write("in/f" + std::to_string(i % folders) + "/" + id + ".cbl", program_with(id, paragraphs));
   }
   const std::vector<std::string> args{"-i", tree.path("in").string(), "-o", tree.path("out").string()};
 
@@ -160,7 +161,9 @@ TEST(InterruptedRun, KilledBatchLeavesOnlyCompleteFilesAndTheNextRunClearsItsTem
 
   const auto rerun = run_binary(args, tree);
   EXPECT_EQ(rerun.status, 0) << rerun.out;
-  EXPECT_EQ(java_files_below(tree.path("out")).size(), static_cast<std::size_t>(programs));
+  // A main class per program, and the service class of the STEP paragraphs,
+  // which the programs of one folder share.
+  EXPECT_EQ(java_files_below(tree.path("out")).size(), static_cast<std::size_t>(programs + folders));
   for (const auto& [java, text] : left) EXPECT_EQ(read_text(java), text) << java;
   EXPECT_FALSE(fs::exists(planted));
   EXPECT_TRUE(stale_temporaries_below(tree.path("out")).empty());

@@ -41,7 +41,8 @@ TEST(InventoryExample, ParsesToTheExpectedModel) {
   EXPECT_TRUE(program.paragraphs.empty());
   ASSERT_EQ(program.sections.size(), 3u);
   EXPECT_EQ(render(program.sections[1].paragraphs[0].statements),
-            "READ:READ INVENTORY-FILE AT END {ADD:ADD 1 TO WS-RECORDS-READ | PERFORM:PERFORM 2100-PRICE-ITEM}");
+            "READ:READ INVENTORY-FILE {ADD:ADD 1 TO WS-RECORDS-READ | PERFORM:PERFORM 2100-PRICE-ITEM}"
+            " else{MOVE:MOVE 'Y' TO WS-EOF-SWITCH}");
   EXPECT_EQ(render(program.sections[1].paragraphs[1].statements),
             "EVALUATE:EVALUATE TRUE"
             " when(CAT-HARDWARE){MOVE:MOVE 1 TO WS-CAT-INDEX"

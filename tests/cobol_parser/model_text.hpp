@@ -21,12 +21,23 @@ inline std::string tree(const std::vector<DataItem>& items) {
 
 std::string render(const std::vector<Statement>& statements);
 
-// A statement: TYPE:raw_text, then {children}, else{...} and when(TEXT){...}.
+// A statement: TYPE:raw_text, then {children} (loop{...} for an in-line
+// PERFORM's body), else{...}, when(TEXT){...} and, per conditional phrase,
+// KIND{...} with the phrase's kind in capitals and blanks as hyphens (NOT-AT-END{...}).
 inline std::string render(const Statement& s) {
   std::string out = std::string(statement_type_text(s.type)) + ":" + s.raw_text;
-  if (!s.children.empty()) out += " {" + render(s.children) + "}";
+  if (s.is_inline) {
+    out += " loop{" + render(s.children) + "}";
+  } else if (!s.children.empty()) {
+    out += " {" + render(s.children) + "}";
+  }
   if (!s.else_children.empty()) out += " else{" + render(s.else_children) + "}";
   for (const WhenBlock& w : s.when_blocks) out += " when(" + w.condition + "){" + render(w.statements) + "}";
+  for (const ConditionalPhrase& p : s.phrases) {
+    std::string kind(phrase_kind_text(p.kind));
+    for (char& c : kind) c = c == ' ' ? '-' : c;
+    out += " " + kind + "{" + render(p.statements) + "}";
+  }
   return out;
 }
 

@@ -111,6 +111,34 @@ TEST(Naming, PascalAndCamelCase) {
   }
 }
 
+// Declarations and references go through one function, so they agree: what a
+// rule makes of a COBOL name becomes a valid Java identifier the same way.
+TEST(Naming, JavaIdentifiers) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"wsCustomerName", "wsCustomerName"},
+      {"9999AbendProgram", "_9999AbendProgram"},
+      {"1000Service", "_1000Service"},
+      {"class", "class_"},
+      {"new", "new_"},
+      {"_", "__"},
+      {"yield", "yield_"},
+      {"var", "var"},
+      {"Class", "Class"},
+      {"\"httpextensionproc\"", "_httpextensionproc_"},
+      {"\u30a2\uff0d\u30a2", "\u30a2_\u30a2"},
+      {"caf\u00e9", "caf\u00e9"},
+      {"a b", "a_b"},
+      {"", "__"},
+  };
+  for (const auto& [name, java] : cases) EXPECT_EQ(java_identifier(name), java) << name;
+  EXPECT_EQ(java_member_name("--"), "__");
+  EXPECT_EQ(java_member_name("9999-ABEND-PROGRAM"), "_9999AbendProgram");
+  EXPECT_EQ(java_member_name("CHAR"), "char_");
+  EXPECT_EQ(java_class_name("2ND-PASS"), "_2ndPass");
+  // The naming rules themselves add no prefix.
+  EXPECT_EQ(to_pascal_case("2ND-PASS"), "2ndPass");
+}
+
 TEST(Naming, WordTablesAndVerbStart) {
   EXPECT_TRUE(std::is_sorted(COBOL_VERBS.begin(), COBOL_VERBS.end()));  // the verb search relies on it
   for (std::string_view verb : COBOL_VERBS) EXPECT_TRUE(is_cobol_verb(verb)) << verb;

@@ -150,7 +150,7 @@ class WindowTest : public ::testing::Test {
   // Holds the worker before file number `position` until `release` holds (or a
   // minute has passed); `started` follows the files the worker starts.
   void hold_file(std::size_t position, std::function<bool()> release) {
-    window->_before_file = [this, position, release = std::move(release)](std::size_t file) {
+    window->before_file = [this, position, release = std::move(release)](std::size_t file) {
       started = file;
       if (file != position) return;
       held = true;

@@ -112,6 +112,24 @@ TEST(ClassWriter, ImportsInCodePointOrderAndClassHeaderClauses) {
                                                                }));
 }
 
+// A note among the imports is written as the comment it is; comment text that
+// would end a block comment or hold a unicode escape (read by Java before
+// anything else) is written so that the file still parses.
+TEST(ClassWriter, CommentsStayComments) {
+  JavaClass cls;
+  cls.name = "A";
+  cls.comment = "Main class migrated from COBOL program: A*/B";
+  cls.imports = {"// TODO: Add CICS service interface imports", "java.util.Scanner"};
+  JavaMethod method;
+  method.name = "p";
+  method.comment = "Migrated from COBOL paragraph: C:\\users";
+  cls.methods.push_back(std::move(method));
+  const std::string text = JavaCodeGenerator().generate_class(cls);
+  EXPECT_EQ(head(text, 6), (Strings{"// TODO: Add CICS service interface imports", "import java.util.Scanner;", "",
+                                    "/**", " * Main class migrated from COBOL program: A*\\/B", " */"}));
+  EXPECT_NE(text.find(" * Migrated from COBOL paragraph: C:\\\\users"), std::string::npos);
+}
+
 TEST(ClassWriter, FieldDeclarations) {
   const auto field = [](std::string name, std::string type) { return JavaField{std::move(name), std::move(type)}; };
   JavaField constant = field("max", "int");

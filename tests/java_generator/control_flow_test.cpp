@@ -46,10 +46,13 @@ TEST(IfTranslation, BranchesNestOneLevelDeeper) {
             (Lines{"        if (wsA > 5) {", "            wsB = 1;", "        }"}));
   EXPECT_EQ(generate(if_stmt("IF WS-A > 1 THEN", list(stmt(T::CONTINUE, "CONTINUE")),
                              list(if_stmt("IF B = 2", list(stmt(T::STOP_RUN, "STOP RUN")))))),
-            (Lines{"        if (wsA > 1 then) {", "            // CONTINUE", "        } else {",
+            (Lines{"        if (wsA > 1) {", "            // CONTINUE", "        } else {",
                    "            if (B = 2) {", "                System.exit(0);", "            }", "        }"}));
   // An IF with an empty ELSE has no else branch; the bare word IF tests true.
   EXPECT_EQ(generate(if_stmt("IF", {}), 0), (Lines{"if (true) {", "}"}));
+  // A condition without a Java form tests true and says so first in its block.
+  EXPECT_EQ(generate(if_stmt("IF A = 1 MOVE 2 TO B", list(stmt(T::CONTINUE, "CONTINUE"))), 0),
+            (Lines{"if (true) {", "    // TODO: condition - A = 1 MOVE 2 TO B", "    // CONTINUE", "}"}));
 }
 
 TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
@@ -61,13 +64,13 @@ TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
                                     "        } else if (!(eof)) {", "            return;", "        } else {",
                                     "            x = 0;", "        }"}));
   const Statement sw = evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))),
-                                                         when("1 THRU 5"), when("SPACES"), when("ZERO"),
+                                                         when("'B'"), when("SPACES"), when("ZERO"),
                                                          when("other", list(stmt(T::DISPLAY, "DISPLAY 'NO'")))));
   EXPECT_EQ(generate(sw), (Lines{"        switch (wsCode) {",
                                  "            case \"A\":",
                                  "                x = 1;",
                                  "                break;",
-                                 "            case 1 thru 5:",
+                                 "            case \"B\":",
                                  "                break;",
                                  "            case \"\":",
                                  "                break;",
@@ -77,30 +80,58 @@ TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
                                  "                System.out.println(\"NO\");",
                                  "                break;",
                                  "        }"}));
-  EXPECT_EQ(generate(evaluate("EVALUATE A ALSO B", {}), 0), (Lines{"switch (a also b) {", "}"}));
-  EXPECT_EQ(generate(evaluate("EVALUATE", list(when("OTHER"))), 0), (Lines{"switch () {", "    default:", "        break;", "}"}));
+}
+
+// An EVALUATE that a switch cannot state (ranges, several subjects, NOT, a
+// subject that is no name) is an if-chain of comparisons; a chain always opens
+// with if and closes once, whatever the order of its WHENs.
+TEST(EvaluateTranslation, IfChainWhereNoSwitchFits) {
+  const Statement range = evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))),
+                                                            when("1 THRU 5"), when("NOT 9"),
+                                                            when("OTHER", list(stmt(T::GOBACK, "GOBACK")))));
+  EXPECT_EQ(generate(range, 0), (Lines{"if (wsCode == \"A\") {", "    x = 1;",
+                                       "} else if (wsCode >= 1 && wsCode <= 5) {", "} else if (!(wsCode == 9)) {",
+                                       "} else {", "    return;", "}"}));
+  const Statement also = evaluate("EVALUATE TRUE ALSO WS-X", list(when("A > 1 ALSO 'Y'"), when("ANY ALSO 'N'")));
+  EXPECT_EQ(generate(also, 0), (Lines{"if ((A > 1) && (wsX == \"Y\")) {", "} else if ((wsX == \"N\")) {", "}"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE WS-X(1:2)", list(when("'AB'"))), 0),
+            (Lines{"switch (wsX.substring(1 - 1).substring(0, 2)) {", "    case \"AB\":", "        break;", "}"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE A ALSO B", {}), 0), (Lines{"// TODO: EVALUATE A ALSO B"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE", list(when("OTHER"))), 0), (Lines{"if (true) {", "}"}));
+  EXPECT_EQ(generate(evaluate("EVALUATE TRUE", {}), 0), (Lines{"// TODO: EVALUATE TRUE"}));
+  const Statement other_first = evaluate("EVALUATE TRUE", list(when("OTHER", list(stmt(T::GOBACK, "GOBACK"))),
+                                                               when("A = 1"), when("OTHER")));
+  EXPECT_EQ(generate(other_first, 0),
+            (Lines{"if (true) {", "    return;", "} else if (A = 1) {", "} else {", "}"}));
 }
 
 TEST(PerformTranslation, ShapesInOrder) {
   const std::vector<testing::StatementCase> cases = {
       {T::PERFORM,
        "PERFORM 200-PROCESS VARYING WS-I FROM 1 BY 1 UNTIL WS-I > WS-MAX",
-       {"for (wsI = 1; !(wsI > wsMax); wsI += 1) {", "    200Process();", "}"}},
+       {"for (wsI = 1; !(wsI > wsMax); wsI += 1) {", "    _200Process();", "}"}},
+      // Each AFTER phrase varies a loop further in; BY defaults to 1.
       {T::PERFORM,
-       "PERFORM P VARYING I FROM 1 BY 1 UNTIL I > 3 AFTER J FROM 1 BY 1 UNTIL J > 2",
-       {"for (i = 1; !(I > 3 after J from 1 BY 1 until J > 2); i += 1) {", "    p();", "}"}},
-      {T::PERFORM, "PERFORM READ-PARA UNTIL WS-EOF = 'Y'", {"while (!(wsEof = 'Y')) {", "    readPara();", "}"}},
+       "PERFORM P VARYING I FROM 1 BY 1 UNTIL I > 3 AFTER J FROM 1 UNTIL J > 2",
+       {"for (i = 1; !(I > 3); i += 1) {", "    for (j = 1; !(J > 2); j += 1) {", "        p();", "    }", "}"}},
+      {T::PERFORM, "PERFORM READ-PARA UNTIL WS-EOF = 'Y'", {"while (!(wsEof = \"Y\")) {", "    readPara();", "}"}},
       {T::PERFORM, "PERFORM INIT-PARA WS-N TIMES", {"for (int i = 0; i < wsN; i++) {", "    initPara();", "}"}},
       {T::PERFORM,
        "PERFORM 100-INIT THRU 100-EXIT",
-       {"// PERFORM 100-INIT THRU 100-EXIT", "100Init();", "// ... through ...", "100Exit();"}},
+       {"// PERFORM 100-INIT THRU 100-EXIT", "_100Init();", "// ... through ...", "_100Exit();"}},
+      // The loop phrases apply to a range of paragraphs as well.
       {T::PERFORM,
        "PERFORM P THRU Q UNTIL X > 1",
-       {"// PERFORM P THRU Q", "p();", "// ... through ...", "q();"}},
-      {T::PERFORM, "PERFORM 100-INIT THROUGH 100-EXIT", {"100Init();"}},
-      {T::PERFORM, "PERFORM P WITH TEST AFTER UNTIL X > 1", {"p();"}},
-      {T::PERFORM, "PERFORM UNTIL WS-EOF", {"until();"}},
-      {T::PERFORM, "PERFORM 5 TIMES", {"5();"}},
+       {"while (!(X > 1)) {", "    // PERFORM P THRU Q", "    p();", "    // ... through ...", "    q();", "}"}},
+      {T::PERFORM,
+       "PERFORM 100-INIT THROUGH 100-EXIT",
+       {"// PERFORM 100-INIT THRU 100-EXIT", "_100Init();", "// ... through ...", "_100Exit();"}},
+      {T::PERFORM, "PERFORM P WITH TEST AFTER UNTIL X > 1", {"do {", "    p();", "} while (!(X > 1));"}},
+      {T::PERFORM, "PERFORM P TEST BEFORE UNTIL X > 1", {"while (!(X > 1)) {", "    p();", "}"}},
+      {T::PERFORM, "PERFORM P FOREVER", {"while (true) {", "    p();", "}"}},
+      {T::PERFORM, "PERFORM CLASS", {"class_();"}},
+      // A loop phrase of no known shape is kept whole beside the call.
+      {T::PERFORM, "PERFORM P VARYING X", {"// TODO: PERFORM P VARYING X", "p();"}},
       {T::PERFORM, "perform main-loop", {"mainLoop();"}},
       {T::PERFORM, "PERFORM", {"// TODO: PERFORM"}},
   };
@@ -133,10 +164,10 @@ TEST(ControlFlowEndToEnd, NestedBlocksFromSource) {
   EXPECT_EQ(testing::translate_all(program.paragraphs[0].statements, 2),
             (Lines{
                 "        if (wsCount > 10) {",
-                "            if (wsCode = 'A') {",
+                "            if (wsCode = \"A\") {",
                 "                wsA += 1;",
                 "            } else {",
-                "                if (wsB not = 0) {",
+                "                if (wsB != 0) {",
                 "                    wsB = 0;",
                 "                }",
                 "            }",
@@ -148,6 +179,48 @@ TEST(ControlFlowEndToEnd, NestedBlocksFromSource) {
                 "        // GO TO END-PARA - requires manual refactoring",
                 "        endPara();",
             }));
+}
+
+// In-line loops around the Java forms of their pieces: the condition's own
+// form, a break that names its loop only where a switch stands between, and a
+// condition without a Java form tested as true with its TODO line in the body.
+TEST(ControlFlowEndToEnd, InLineLoopsAroundJavaForms) {
+  struct Case {
+    std::string cobol;
+    std::vector<std::string> java;
+  };
+  const std::vector<Case> cases = {
+      {"PERFORM UNTIL WS-A NOT = 'Y'\n"
+       "               EVALUATE WS-C WHEN 1 EXIT PERFORM END-EVALUATE\n"
+       "           END-PERFORM.",
+       {"loop0: while (!(wsA != \"Y\")) {", "    switch (wsC) {", "        case 1:", "            break loop0;",
+        "            break;", "    }", "}"}},
+      {"PERFORM UNTIL WS-A > 1\n"
+       "               EVALUATE WS-C WHEN 1 THRU 3 EXIT PERFORM END-EVALUATE\n"
+       "           END-PERFORM.",
+       {"while (!(wsA > 1)) {", "    if (wsC >= 1 && wsC <= 3) {", "        break;", "    }", "}"}},
+      {"PERFORM VARYING WS-I FROM 1 BY 1 UNTIL WS-I > 9\n"
+       "                   AFTER WS-J FROM WS-I UNTIL WS-J =\n"
+       "               EXIT PERFORM CYCLE\n"
+       "           END-PERFORM.",
+       {"for (wsI = 1; !(wsI > 9); wsI += 1) {", "    for (wsJ = wsI; !(true); wsJ += 1) {",
+        "        // TODO: condition - WS-J =", "        continue;", "    }", "}"}},
+      {"PERFORM WITH TEST AFTER UNTIL A = OR\n"
+       "               CONTINUE\n"
+       "           END-PERFORM.",
+       {"do {", "    // TODO: condition - A = OR", "    // CONTINUE", "} while (!(true));"}},
+  };
+  for (const Case& c : cases) {
+    const std::string source =
+        "       IDENTIFICATION DIVISION.\n"
+        "       PROGRAM-ID. LOOPS.\n"
+        "       PROCEDURE DIVISION.\n"
+        "       MAIN-PARA.\n"
+        "           " + c.cobol + "\n";
+    const CobolProgram program = CobolParser().parse_string(source);
+    ASSERT_EQ(program.paragraphs.size(), 1u) << c.cobol;
+    EXPECT_EQ(testing::translate_all(program.paragraphs[0].statements, 0), c.java) << c.cobol;
+  }
 }
 
 }  // namespace

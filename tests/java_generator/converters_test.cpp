@@ -32,18 +32,54 @@ TEST(ConvertOperand, FollowsTheStepsInOrder) {
       {"WS-TOTAL.", "wsTotal"},
       {"A OF B OF C", "b.a"},
       {"CUST-NAME of CUST-REC", "custRec.custName"},
-      {"A IN B", "a in b"},
+      {"A IN B", "b.a"},
       {"WS-TAB (3)", "wsTab.get(3 - 1)"},
       {"WS-TAB(WS-I)", "wsTab.get(wsI - 1)"},
-      {"WS-X(1:5)", "wsX.get(1:5 - 1)"},
+      {"WS-X(1:5)", "wsX.substring(1 - 1).substring(0, 5)"},
       {"WS-T( WS-I )", "wsT.get(wsI - 1)"},
       {"T(I, J)", "t(i, j)"},
       {"A(B)(C)", "a(b).get(c - 1)"},
       {"CORRESPONDING A", "corresponding a"},
-      {"ALL '*'", "all '*'"},
-      {"FUNCTION CURRENT-DATE", "function currentDate"},
+      {"ALL '*'", "CobolFunctions.all(\"*\")"},
+      {"FUNCTION CURRENT-DATE", "CobolFunctions.currentDate()"},
       {",", ","},
       {"", ""},
+  };
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_operand(cobol), java) << cobol;
+}
+
+// What the operand steps would write Java cannot read gets its nearest Java
+// form: literals from their value, numbers in range, names made identifiers,
+// reference modification as substrings, figurative constants and intrinsic
+// functions as values and calls.
+TEST(ConvertOperand, JavaFormsOfWhatJavaCannotRead) {
+  const Pairs cases = {
+      {"'IT''S'", "\"IT'S\""},
+      {"\"SAY \"\"HI\"\"\"", "\"SAY \\\"HI\\\"\""},
+      {"'C:\\DIR'", "\"C:\\\\DIR\""},
+      {"X'0D25'", "\"\\015%\""},
+      {"x'c1c2'", "\"\\301\\302\""},
+      {"NX'00410042'", "\"AB\""},
+      {"N'ＡＢ'", "\"ＡＢ\""},
+      {"Z'AB'", "\"AB\\000\""},
+      {"X'ABC'", "x'abc'"},
+      {"007", "7"},
+      {"-08", "-8"},
+      {"2147483648", "2147483648L"},
+      {"-99999999999999999999", "new java.math.BigDecimal(\"-99999999999999999999\")"},
+      {"0010.50", "0010.50"},
+      {"9999-ABEND-PROGRAM", "_9999AbendProgram"},
+      {"CLASS", "class_"},
+      {"new", "new_"},
+      {"WS-X(WS-I:)", "wsX.substring(wsI - 1)"},
+      {"T(I)(3:2)", "t(i).substring(3 - 1).substring(0, 2)"},
+      {"WS-X (WS-I + 1:2)", "wsX.substring(wsI + 1 - 1).substring(0, 2)"},
+      {"QUOTE", "\"\\\"\""},
+      {"NULLS", "null"},
+      {"ALL SPACES", "CobolFunctions.all(\"\")"},
+      {"FUNCTION MAX(WS-A WS-B)", "CobolFunctions.max(wsA, wsB)"},
+      {"FUNCTION UPPER-CASE (WS-NAME(1:3))", "CobolFunctions.upperCase(wsName.substring(1 - 1).substring(0, 3))"},
+      {"FUNCTION CURRENT-DATE(1:8)", "CobolFunctions.currentDate().substring(1 - 1).substring(0, 8)"},
   };
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_operand(cobol), java) << cobol;
 }
@@ -51,10 +87,10 @@ TEST(ConvertOperand, FollowsTheStepsInOrder) {
 TEST(ConvertCondition, RelationsConnectivesAndNames) {
   const Pairs cases = {
       {"WS-A IS GREATER THAN OR EQUAL TO 10", "wsA >= 10"},
-      {"WS-A GREATER THAN OR EQUAL TO 10", "wsA >= TO 10"},
+      {"WS-A GREATER THAN OR EQUAL TO 10", "wsA >= 10"},
       {"AMT LESS THAN OR EQUAL 5", "amt <= 5"},
-      {"STATUS-CODE IS NOT EQUAL TO 'OK'", "statusCode != 'OK'"},
-      {"X is not equal y", "X is != y"},
+      {"STATUS-CODE IS NOT EQUAL TO 'OK'", "statusCode != \"OK\""},
+      {"X is not equal y", "X != y"},
       {"A IS LESS THAN B", "A < B"},
       {"A NOT EQUAL TO B", "A != B"},
       {"A EQUAL TO B", "A == B"},
@@ -63,30 +99,81 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
       {"NOT NOT EOF", "!(!(eof))"},
       {"NOT EOF .", "!(eof)"},
       {"NOT A = B AND C = D", "!(A = B && C = D)"},
-      {"NOT ONLINE-MODE", "not onlineMode"},
-      {"NOT EQUAL-FLAG", "not equalFlag"},
-      {"NOT AT END", "not AT end"},
+      {"NOT ONLINE-MODE", "!(onlineMode)"},
+      {"NOT EQUAL-FLAG", "!(equalFlag)"},
+      {"NOT AT END", "!(AT end)"},
       {"NOT-FOUND", "notFound"},
       {"WS-AMT IS NUMERIC", "wsAmt != null"},
       {"WS-NAME IS ALPHABETIC", "wsName != null"},
-      {"A IS NUMERIC,B IS NUMERIC", "A != null,B != null"},
+      {"A IS NUMERIC,B IS NUMERIC", "A != null B != null"},
       {"WS-AMT IS NOT NUMERIC", "wsAmt != numeric"},
-      {"WS-STATUS = 'ACTIVE'", "wsStatus = 'ACTIVE'"},
-      {"WS-CODE = 'A-1'", "wsCode = 'a1'"},
-      {"WS-A = 'GREATER THAN'", "wsA = '>'"},
-      {"WS-A = \"SPACE\"", "wsA = \"\"\"\""},
+      {"WS-STATUS = 'ACTIVE'", "wsStatus = \"ACTIVE\""},
+      {"WS-CODE = 'A-1'", "wsCode = \"A-1\""},
+      {"WS-A = 'GREATER THAN'", "wsA = \"GREATER THAN\""},
+      {"WS-A = \"SPACE\"", "wsA = \"SPACE\""},
       {"WS-X12 > 1", "wsx12 > 1"},
       {"I > 10", "I > 10"},
-      {"TOTAL > LIMIT THEN", "total > limit then"},
-      {"X IS ZERO", "X IS 0"},
-      {"A IS NOT GREATER THAN B", "A != > B"},
+      {"TOTAL > LIMIT THEN", "total > limit"},
+      {"X IS ZERO", "X == 0"},
+      {"A IS NOT GREATER THAN B", "A <= B"},
       {"WS-A IS EQUAL TO 1.", "wsA == 1"},
       {"END-OF-FILE", "endOfFile"},
       {"WS-A = 5 AND WS-B > 3 OR EOF", "wsA = 5 && wsB > 3 || eof"},
       {"WS-NAME = SPACE OR WS-NAME = LOW-VALUES", "wsName = \"\" || wsName = lowValues"},
       {"ORDER-NO > 0 ORDERED", "orderNo > 0 ordered"},
       {"A-", "A-"},
-      {"X = 'ABC", "X = 'ABC"},
+      {"X = 'ABC", "X = \"ABC\""},
+  };
+  for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
+}
+
+// The relations, literals and phrases that the word rules leave in a form Java
+// cannot read get their Java form; a condition that still has none is left for
+// the translator to mark (A IS NUMERIC,B IS NUMERIC above).
+TEST(ConvertCondition, JavaFormsOfWhatJavaCannotRead) {
+  const Pairs cases = {
+      {"WS-RESP NOT = DFHRESP(NORMAL)", "wsResp != dfhresp(normal)"},
+      {"A Not= B", "A != B"},
+      {"A NOT > B", "A <= B"},
+      {"A NOT < B", "A >= B"},
+      {"A NOT >= B", "A < B"},
+      {"A IS > B", "A > B"},
+      {"A <> B", "A != B"},
+      {"A EQUALS B", "A == B"},
+      {"A GREATER B", "A > B"},
+      {"A NOT LESS THAN B", "A >= B"},
+      {"A IS NOT LESS THAN OR EQUAL TO B", "A > B"},
+      {"A LESS OR EQUAL B", "A <= B"},
+      {"EIBCALEN < 91 THEN", "eibcalen < 91"},
+      {"(A = 1) then", "(A = 1)"},
+      {"CUSTNOI NOT NUMERIC", "custnoi == null"},
+      {"CUSTNOI NUMERIC", "custnoi != null"},
+      {"X IS POSITIVE", "X > 0"},
+      {"X NOT NEGATIVE", "X >= 0"},
+      {"X NOT ZERO", "X != 0"},
+      {"A = 1 AND NOT B = 2", "A = 1 && !(B = 2)"},
+      {"NOT (A = 1) OR B = 2", "!((A = 1) || B = 2)"},
+      {"A = 1 OR NOT (B = 2 AND C = 3)", "A = 1 || !((B = 2 && C = 3))"},
+      {"A = 1 OR 2", "A = 1 || A = 2"},
+      {"WS-A NOT = 'X' AND 'Y' AND SPACE", "wsA != \"X\" && wsA != \"Y\" && wsA != \"\""},
+      {"A > B AND < C", "A > B && A < C"},
+      {"(WS-A = 1 OR 2) AND WS-B = 3 OR 4", "(wsA = 1 || wsA = 2) && wsB = 3 || wsB = 4"},
+      {"A = 1 OR EOF-FLAG", "A = 1 || eofFlag"},
+      {"HV-TYPE OF HOST-ROW = 'LOAN'", "hostRow.hvType = \"LOAN\""},
+      {"A OF B IN C > 0", "C.B.A > 0"},
+      {"COMM-TYPE IN DFHCOMMAREA(1:8) = 'MORTGAGE'",
+       "dfhcommarea.commType.substring(1 - 1).substring(0, 8) = \"MORTGAGE\""},
+      {"WS-YEAR(3:2) = '20'", "wsYear.substring(3 - 1).substring(0, 2) = \"20\""},
+      {"T(I)(2:) = 'X'", "T(I).substring(2 - 1) = \"X\""},
+      {"FUNCTION UPPER-CASE(NAME) = 'A'", "CobolFunctions.upperCase(name) = \"A\""},
+      {"FUNCTION MOD (WS-N 2) = 0", "CobolFunctions.mod(wsN, 2) = 0"},
+      {"X = ALL '*'", "X = CobolFunctions.all(\"*\")"},
+      {"X = 'IT''S' OR X = \"\\\"", "X = \"IT'S\" || X = \"\\\\\""},
+      {"X = X'FF'", "X = \"\\377\""},
+      {"N = 0000000000 OR N = 9999999999", "N = 0 || N = 9999999999L"},
+      {"1ST-TIME = 1", "_1stTime = 1"},
+      {"CHAR = 'A' OR class = 'B'", "char_ = \"A\" || class_ = \"B\""},
+      {"WS-A ** 2 > 3", "Math.pow(wsA, 2) > 3"},
   };
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
 }
@@ -103,7 +190,7 @@ TEST(ConvertOperandAndCondition, NonAsciiTextFollowsUnicodeRules) {
   };
   for (const auto& [cobol, java] : operands) EXPECT_EQ(_convert_operand(cobol), java) << cobol;
   const Pairs conditions = {
-      {"X" + nbsp + "AND" + nbsp + "Y", "X" + nbsp + "&&" + nbsp + "Y"},
+      {"X" + nbsp + "AND" + nbsp + "Y", "X && Y"},
       {"A" + nbsp + "IS" + nbsp + "NUMERIC", "A != null"},
       {"X = " + long_s + "PACE", "X = \"\""},
       {"\u00C4AND B", "\u00C4and B"},
@@ -115,7 +202,7 @@ TEST(ConvertExpression, NamesOnlyAndExponentiation) {
   const Pairs cases = {
       {"WS-A + WS-B * 2", "wsA + wsB * 2"},
       {"(WS-A - WS-B) / 100.", "(wsA - wsB) / 100"},
-      {"FUNCTION MAX(WS-A WS-B)", "FUNCTION MAX(wsA wsB)"},
+      {"FUNCTION MAX(WS-A WS-B)", "CobolFunctions.max(wsA, wsB)"},
       {"WS-X12 + 1", "wsX12 + 1"},
       {"TOTAL * 1.05", "TOTAL * 1.05"},
       {"A ** 2", "Math.pow(A, 2)"},
@@ -125,15 +212,18 @@ TEST(ConvertExpression, NamesOnlyAndExponentiation) {
       {"WS-A + WS-B ** 0.5", "wsA + Math.pow(wsB, 0.5)"},
       {"(A + B) ** (C - 1)", "Math.pow((A + B), (C - 1))"},
       {"WS-TAB (WS-I) ** 2", "Math.pow(wsTab (wsI), 2)"},
-      {"X(1:2) ** 2", "Math.pow(X(1:2), 2)"},
-      {"A OF B ** 2", "Math.pow(A OF B, 2)"},
-      {"FUNCTION SQRT(A) ** 3", "Math.pow(FUNCTION SQRT(A), 3)"},
-      {"FUNCTION MAX(A ** 2 B) + 1", "FUNCTION MAX(Math.pow(A, 2) B) + 1"},
+      {"X(1:2) ** 2", "Math.pow(X.substring(1 - 1).substring(0, 2), 2)"},
+      {"A OF B ** 2", "Math.pow(B.A, 2)"},
+      {"FUNCTION SQRT(A) ** 3", "Math.pow(CobolFunctions.sqrt(A), 3)"},
+      {"FUNCTION MAX(A ** 2 B) + 1", "CobolFunctions.max(Math.pow(A, 2), B) + 1"},
       {"-2 ** 2", "Math.pow(-2, 2)"},
       {"A - 2 ** 2", "A - Math.pow(2, 2)"},
       {"10 ** -2", "Math.pow(10, -2)"},
       {"((A ** 2)) ** 3", "Math.pow(((Math.pow(A, 2))), 3)"},
-      {"A ** 'X'", "Math.pow(A, 'X')"},
+      {"A ** 'X'", "Math.pow(A, \"X\")"},
+      {"((999 - 1) * FUNCTION RANDOM) + 1", "((999 - 1) * CobolFunctions.random()) + 1"},
+      {"FUNCTION INTEGER-OF-DATE (WS-D) - 1", "CobolFunctions.integerOfDate(wsD) - 1"},
+      {"WS-A + 'A-B' + 012", "wsA + \"A-B\" + 12"},
       {"A **", "A **"},
       {"** 2", "** 2"},
       {"(A ** 2", "(Math.pow(A, 2)"},
@@ -141,10 +231,26 @@ TEST(ConvertExpression, NamesOnlyAndExponentiation) {
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_expression(cobol), java) << cobol;
 }
 
-TEST(SplitDisplayArgs, LiteralsStayWholeAndBlanksCut) {
+// The exponent of a floating-point literal is no part of a hyphenated name.
+TEST(ConvertExpression, FloatingPointLiteralsKeepTheirExponent) {
+  const Pairs expressions = {
+      {"WS-Y * 2.0E-3", "wsY * 2.0E-3"},
+      {"-1.5E-10 + A-B", "-1.5E-10 + aB"},
+      {"(.5e-2 - 3.E+4)", "(.5e-2 - 3.E+4)"},
+      {"2.0E-3 ** 2", "Math.pow(2.0E-3, 2)"},
+  };
+  for (const auto& [cobol, java] : expressions) EXPECT_EQ(_convert_expression(cobol), java) << cobol;
+  EXPECT_EQ(_convert_condition("WS-RATE < 1.0E-3"), "wsRate < 1.0E-3");
+  EXPECT_EQ(_convert_operand("2.0E-3"), "2.0E-3");
+  EXPECT_EQ(_convert_operand("-7.25E+3"), "-7.25E+3");
+}
+
+TEST(SplitDisplayArgs, LiteralsStayWholeWithTheirDoubledQuotesAndBlanksCut) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
       {"'HELLO' WS-NAME", {"'HELLO'", "WS-NAME"}},
-      {"'IT''S'", {"'IT'", "'S'"}},
+      {"'IT''S'", {"'IT''S'"}},
+      {"\"\"\"\" 'A'''", {"\"\"\"\"", "'A'''"}},
+      {"'A''B'C", {"'A''B'", "C"}},
       {"'a b' 'c'", {"'a b'", "'c'"}},
       {"X'abc'", {"X'abc'"}},
       {"A\tB C", {"A\tB", "C"}},

@@ -35,28 +35,44 @@ INSTANTIATE_TEST_SUITE_P(
         InteropCase{T::CALL, "call \"CALC-TAX\"",
                     {"// CALL to external program: CALC-TAX", "CalcTax calcTaxInstance = new CalcTax();",
                      "calcTaxInstance.execute();"}},
-        // Mixed quotes fit; every word after USING but BY/REFERENCE/CONTENT/VALUE counts.
-        InteropCase{T::CALL, "CALL 'Pay_Roll\" USING A, B RETURNING C by value OMITTED",
-                    {"// CALL to external program: Pay_Roll", "PayRoll payRollInstance = new PayRoll();",
-                     "payRollInstance.execute(a,, b, returning, c, omitted);"}},
+        // Mixed quotes fit; every word after USING but BY/REFERENCE/CONTENT/VALUE counts, up to
+        // RETURNING, whose item receives the result; words after that item are kept.
+        InteropCase{T::CALL, "CALL 'Pay_Roll\" USING A, B OMITTED RETURNING C by value",
+                    {"// TODO: by value", "// CALL to external program: Pay_Roll",
+                     "PayRoll payRollInstance = new PayRoll();", "c = payRollInstance.execute(a, b, omitted);"}},
+        InteropCase{T::CALL, "CALL 'PGM' GIVING WS-RC",
+                    {"// CALL to external program: PGM", "Pgm pgmInstance = new Pgm();",
+                     "wsRc = pgmInstance.execute();"}},
+        // Words that are neither USING nor RETURNING (the parser takes phrases off) are kept.
         InteropCase{T::CALL, "CALL 'PGM' ON EXCEPTION DISPLAY X",
-                    {"// CALL to external program: PGM", "Pgm pgmInstance = new Pgm();", "pgmInstance.execute();"}},
+                    {"// TODO: ON EXCEPTION DISPLAY X", "// CALL to external program: PGM", "Pgm pgmInstance = new Pgm();",
+                     "pgmInstance.execute();"}},
         InteropCase{T::CALL, "CALL WS-PROG USING X", {"// TODO: CALL WS-PROG USING X"}},
         InteropCase{T::CALL, "CALL 'MY PROG'", {"// TODO: CALL 'MY PROG'"}},
+        InteropCase{T::CALL, "CALL '--' USING X", {"// TODO: CALL '--' USING X"}},
         InteropCase{T::CALL, "CALL 'cbl_toupper' USING WS-NAME",
                     {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName.toUpperCase();"}},
         InteropCase{T::CALL, "CALL \"CBL_READ_FILE\" USING FH BY REFERENCE BUF",
-                    {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "fh.read(buf, 0, {2});"}}));
+                    {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}},
+        InteropCase{T::CALL, "CALL 'CBL_XOR' USING WS-KEY, WS-DATA",
+                    {"// GnuCOBOL system routine: CBL_XOR (Bitwise XOR)", "wsData = (wsKey ^ wsData);"}},
+        // Names become valid identifiers, literals and numbers values, subscripts stay with their names.
+        InteropCase{T::CALL, "CALL '9LIVES' USING BY CONTENT 'IT''S' 42 WS-TAB (1) WS-X(1:2)",
+                    {"// CALL to external program: 9LIVES", "_9lives _9livesInstance = new _9lives();",
+                     "_9livesInstance.execute(\"IT'S\", 42, wsTab (1), wsX.substring(1 - 1).substring(0, 2));"}},
+        InteropCase{T::CALL, "CALL 'NEW' USING CLASS", {"// CALL to external program: NEW", "New newInstance = new New();",
+                                                        "newInstance.execute(class_);"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     XmlJson, Interop,
     ::testing::Values(
+        // Phrases that the translation does not use are kept on a TODO line.
         InteropCase{T::XML_GENERATE, "XML GENERATE WS-XML FROM CUST-REC COUNT IN WS-LEN ON EXCEPTION CONTINUE",
                     {"// IBM XML GENERATE",
                      "javax.xml.bind.JAXBContext jaxbCtx = javax.xml.bind.JAXBContext.newInstance(custRec.getClass());",
                      "javax.xml.bind.Marshaller marshaller = jaxbCtx.createMarshaller();",
                      "java.io.StringWriter sw = new java.io.StringWriter();", "marshaller.marshal(custRec, sw);",
-                     "wsXml = sw.toString();", "int wsLen = wsXml.length();"}},
+                     "wsXml = sw.toString();", "int wsLen = wsXml.length();", "// TODO: ON EXCEPTION CONTINUE"}},
         InteropCase{T::XML_GENERATE, "XML GENERATE WS-XML FROM CUST-REC",
                     {"// IBM XML GENERATE",
                      "javax.xml.bind.JAXBContext jaxbCtx = javax.xml.bind.JAXBContext.newInstance(custRec.getClass());",
@@ -75,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "javax.xml.parsers.DocumentBuilder db = "
                      "javax.xml.parsers.DocumentBuilderFactory.newInstance().newDocumentBuilder();",
                      "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(wsDoc.getBytes()));",
-                     "is(xmlDoc);"}},
+                     "is(xmlDoc);", "// TODO: P"}},
         InteropCase{T::XML_PARSE, "XML PARSE WS-DOC",
                     {"// IBM XML PARSE",
                      "javax.xml.parsers.DocumentBuilder db = "
@@ -86,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         InteropCase{T::JSON_GENERATE, "JSON GENERATE WS-OUT FROM CUST-REC COUNT IN N",
                     {"// IBM JSON GENERATE",
                      "com.fasterxml.jackson.databind.ObjectMapper mapper = new com.fasterxml.jackson.databind.ObjectMapper();",
-                     "wsOut = mapper.writeValueAsString(custRec);"}},
+                     "wsOut = mapper.writeValueAsString(custRec);", "// TODO: COUNT IN N"}},
         InteropCase{T::JSON_GENERATE, "JSON GENERATE WS-OUT", {"// TODO: JSON GENERATE - JSON GENERATE WS-OUT"}},
         InteropCase{T::JSON_PARSE, "JSON PARSE WS-JSON INTO CUST-REC",
                     {"// IBM JSON PARSE",
@@ -103,14 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     InvokeEnter, Interop,
     ::testing::Values(
-        InteropCase{T::INVOKE, "INVOKE SELF 'COMPUTE-TOTAL' USING X", {"this.computeTotal();"}},
+        InteropCase{T::INVOKE, "INVOKE SELF 'COMPUTE-TOTAL' USING X", {"this.computeTotal();", "// TODO: USING X"}},
         InteropCase{T::INVOKE, "INVOKE super \"INIT\"", {"super.init();"}},
         InteropCase{T::INVOKE, "INVOKE WS-OBJ 'GET-NAME' RETURNING WS-NAME", {"wsName = wsObj.getName();"}},
         InteropCase{T::INVOKE, "INVOKE WS-OBJ 'SET-AGE' USING BY VALUE WS-AGE", {"wsObj.setAge(wsAge);"}},
         InteropCase{T::INVOKE, "INVOKE WS-OBJ 'SET' USING A BY REFERENCE B RETURNING WS-R",
                     {"wsR = wsObj.set(a, b);"}},
-        InteropCase{T::INVOKE, "INVOKE ACCOUNT 'NEW' RETURNING WS-ACCT", {"wsAcct = account.new();"}},
+        InteropCase{T::INVOKE, "INVOKE ACCOUNT 'NEW' RETURNING WS-ACCT", {"wsAcct = new Account();"}},
         InteropCase{T::INVOKE, "INVOKE WS-OBJ GET-NAME", {"// TODO: INVOKE - INVOKE WS-OBJ GET-NAME"}},
+        InteropCase{T::INVOKE, "INVOKE WS-OBJ '-'", {"// TODO: INVOKE - INVOKE WS-OBJ '-'"}},
+        InteropCase{T::INVOKE, "INVOKE -- 'RUN'", {"// TODO: INVOKE - INVOKE -- 'RUN'"}},
+        InteropCase{T::INVOKE, "INVOKE ACCOUNT \"NEW\" USING WS-ID", {"new Account(wsId);"}},
+        InteropCase{T::INVOKE, "INVOKE WS-OBJ 'DO' USING 'A' RETURNING 'B'", {"// TODO: INVOKE - INVOKE WS-OBJ 'DO' USING 'A' RETURNING 'B'"}},
         InteropCase{T::ENTER, "ENTER TAL 'ROUTINE'",
                     {"// ENTER statement (vendor-specific mixed-language call)", "// Original: ENTER TAL 'ROUTINE'",
                      "// TODO: Convert inline TAL/assembler to Java native method call"}},

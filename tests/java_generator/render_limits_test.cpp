@@ -24,12 +24,13 @@ constexpr std::string_view HEADER =
     "       PROCEDURE DIVISION.\n"
     "       MAIN-PARA.\n";
 
-// IF statements nested `depth` deep around one MOVE.
-std::string nested_ifs(std::size_t depth) {
+// Statements that open a scope, nested `depth` deep around one MOVE, each
+// closed by its terminator.
+std::string nested(std::size_t depth, std::string_view open = "IF A > 1", std::string_view close = "END-IF") {
   std::string source(HEADER);
-  for (std::size_t i = 0; i < depth; ++i) source += "           IF A > 1\n";
+  for (std::size_t i = 0; i < depth; ++i) (source += "           ") += std::string(open) + "\n";
   source += "           MOVE 1 TO B\n";
-  for (std::size_t i = 0; i < depth; ++i) source += "           END-IF\n";
+  for (std::size_t i = 0; i < depth; ++i) (source += "           ") += std::string(close) + "\n";
   return source + "           STOP RUN.\n";
 }
 
@@ -40,24 +41,43 @@ std::string main_class_text(const std::string& source) {
 }
 
 TEST(RenderLimits, DeepNestingRendersOnItsOwnStack) {
-  constexpr std::size_t depth = 5000;
-  const std::string text = main_class_text(nested_ifs(depth));
-  // The MOVE sits inside the class, the method and every IF.
-  const std::string innermost = "\n" + std::string(4 * (depth + 2), ' ') + "b = 1;\n";
-  EXPECT_NE(text.find(innermost), std::string::npos);
-  EXPECT_TRUE(text.ends_with("\n}"));
+  struct Scope {
+    std::string_view open, close;
+    std::size_t levels;  // Java blocks per COBOL scope
+  };
+  // Branches, loop bodies, conditional phrases and WHENs all nest.
+  const Scope scopes[] = {
+      {"IF A > 1", "END-IF", 1},
+      {"PERFORM UNTIL A > 1", "END-PERFORM", 1},
+      {"READ F AT END", "END-READ", 1},
+      {"ADD 1 TO A ON SIZE ERROR", "END-ADD", 1},
+      {"SEARCH T WHEN A > 1", "END-SEARCH", 1},
+      {"EVALUATE A WHEN 1", "END-EVALUATE", 2},
+  };
+  // Deeper than rendering goes on the caller's stack.
+  constexpr std::size_t depth = 10 * INLINE_RENDER_NESTING;
+  for (const Scope& scope : scopes) {
+    const std::string text = main_class_text(nested(depth, scope.open, scope.close));
+    // The MOVE sits inside the class, the method and every scope.
+    const std::string innermost = "\n" + std::string(4 * (scope.levels * depth + 2), ' ') + "b = 1;\n";
+    EXPECT_NE(text.find(innermost), std::string::npos) << scope.open;
+    EXPECT_TRUE(text.ends_with("\n}")) << scope.open;
+  }
 }
 
 TEST(RenderLimits, NestingBeyondTheFileLimitIsRefusedBeforeRendering) {
-  const std::string source = nested_ifs(200'000);
-  try {
-    main_class_text(source);
-    FAIL() << "rendering should have been refused";
-  } catch (const std::runtime_error& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find("Class Deep"), std::string::npos) << message;
-    EXPECT_NE(message.find("at most 512 MiB"), std::string::npos) << message;
-    EXPECT_NE(message.find("200000 levels"), std::string::npos) << message;
+  for (const auto& [open, close] : {std::pair{"IF A > 1", "END-IF"}, std::pair{"PERFORM 2 TIMES", "END-PERFORM"},
+                                    std::pair{"CALL 'P' ON EXCEPTION", "END-CALL"}}) {
+    const std::string source = nested(200'000, open, close);
+    try {
+      main_class_text(source);
+      ADD_FAILURE() << "rendering should have been refused: " << open;
+    } catch (const std::runtime_error& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("Class Deep"), std::string::npos) << message;
+      EXPECT_NE(message.find("at most 512 MiB"), std::string::npos) << message;
+      EXPECT_NE(message.find("200000 levels"), std::string::npos) << message;
+    }
   }
 }
 

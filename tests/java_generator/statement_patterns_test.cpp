@@ -22,6 +22,28 @@ TEST(StatementPatterns, ShortestTextEndsAtTheFirstKeywordBetweenWhiteSpace) {
   EXPECT_THROW(StatementPattern("MOVE _ {short} {rest}"), std::logic_error);
 }
 
+// A keyword inside a literal is part of the literal, doubled quotes and
+// unclosed literals included; the pieces keep the literal as written.
+TEST(StatementPatterns, ShortestTextNeverEndsInsideALiteral) {
+  const StatementPattern move("MOVE _ {short} _ TO _ {rest}");
+  auto m = move.match("MOVE 'Unable to verify' TO MSG");
+  ASSERT_TRUE(m);
+  EXPECT_EQ((*m)[0], "'Unable to verify'");
+  EXPECT_EQ((*m)[1], "MSG");
+  m = move.match("MOVE \"IT\"\" TO \"\"S\" to X");
+  ASSERT_TRUE(m);
+  EXPECT_EQ((*m)[0], "\"IT\"\" TO \"\"S\"");
+  EXPECT_FALSE(move.match("MOVE 'A TO B"));
+  const StatementPattern into("INTO _ {run}", StatementPattern::Scope::ANYWHERE);
+  m = into.match("STRING 'X INTO Y' DELIMITED BY SIZE INTO Z");
+  ASSERT_TRUE(m);
+  EXPECT_EQ((*m)[0], "Z");
+  const StatementPattern numeric("{run} _ IS _ NUMERIC", StatementPattern::Scope::ANYWHERE);
+  EXPECT_EQ(numeric.replace_all("'A IS NUMERIC' = X AND B IS NUMERIC",
+                                [](const PatternMatch& p) { return "<" + std::string(p[0]) + ">"; }),
+            "'A IS NUMERIC' = X AND <B>");
+}
+
 // White space and letter case are Unicode-aware: an ideographic space or a
 // no-break space separates words, and the Kelvin sign matches k.
 TEST(StatementPatterns, UnicodeWhiteSpaceAndCaseFolding) {

@@ -120,7 +120,8 @@ TEST(ServiceClasses, PrefixGroupsOfThreeOrMore) {
   program.sections.push_back(std::move(section));
 
   const std::vector<JavaClass> services = OopTransformer().transform(program).service_classes;
-  ASSERT_EQ(names_of(services), (Strings{"CustService", "1000Service"}));
+  // A prefix that begins with a digit gives a name that Java accepts.
+  ASSERT_EQ(names_of(services), (Strings{"CustService", "_1000Service"}));
   EXPECT_EQ(services[0].comment, "Service class for related operations: CUST-*");
   EXPECT_EQ(services[0].package_name, "com.migrated.service");
   EXPECT_EQ(method_names(services[0]), (Strings{"custRead", "custWrite", "custClose"}));

@@ -45,15 +45,20 @@ TEST(ConvertValue, FigurativeWordsIntegersDecimalsAndText) {
       {"1,000", "int", "0"},
       {"", "int", "0"},
       {"ABC", "long", "0"},
-      {"0001234567890123456789012345678901234567890", "long", "1234567890123456789012345678901234567890"},
-      {"99999999999", "int", "99999999999"},
+      // Beyond an int a suffix, beyond a long a BigDecimal, so the literal parses.
+      {"0001234567890123456789012345678901234567890", "long",
+       "new java.math.BigDecimal(\"1234567890123456789012345678901234567890\")"},
+      {"-99999999999999999999", "long", "new java.math.BigDecimal(\"-99999999999999999999\")"},
+      {"99999999999", "int", "99999999999L"},
+      {"-2147483648", "int", "-2147483648L"},
       // Decimals and everything else keep the text exactly as stored.
       {"1.25", "java.math.BigDecimal", "new BigDecimal(\"1.25\")"},
       {" 1.25", "BigDecimal", "new BigDecimal(\" 1.25\")"},
       {"12", "short", "\"12\""},
       {"1.5", "double", "\"1.5\""},
       {"QUOTE", "String", "\"QUOTE\""},
-      {"a\"b\\c", "String", "\"a\"b\\c\""},
+      {"a\"b\\c", "String", "\"a\\\"b\\\\c\""},
+      {"x\"y", "java.math.BigDecimal", "new BigDecimal(\"x\\\"y\")"},
       {"", "String", "\"\""},
   };
   for (const ValueCase& c : cases) {

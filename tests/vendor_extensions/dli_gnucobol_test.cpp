@@ -59,27 +59,28 @@ INSTANTIATE_TEST_SUITE_P(
         RoutineCase{"CBL_COPY_FILE", kXyz, {"// GnuCOBOL system routine: CBL_COPY_FILE (Copy file)", "java.nio.file.Files.copy(java.nio.file.Path.of(x), java.nio.file.Path.of(y));"}},
         RoutineCase{"CBL_TOUPPER", kXyz, {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "x.toUpperCase();"}},
         RoutineCase{"CBL_TOLOWER", kXyz, {"// GnuCOBOL system routine: CBL_TOLOWER (Convert to lowercase)", "x.toLowerCase();"}},
-        RoutineCase{"CBL_GET_CSR_POS", kXyz, {"// GnuCOBOL system routine: CBL_GET_CSR_POS (Get cursor position)", "/* cursor position */ 0;"}},
+        RoutineCase{"CBL_GET_CSR_POS", kXyz, {"// GnuCOBOL system routine: CBL_GET_CSR_POS (Get cursor position)", "x = /* cursor position */ 0;"}},
         RoutineCase{"CBL_SET_CSR_POS", kXyz, {"// GnuCOBOL system routine: CBL_SET_CSR_POS (Set cursor position)", "/* set cursor position */;"}},
         RoutineCase{"CBL_READ_KBD_CHAR", kXyz, {"// GnuCOBOL system routine: CBL_READ_KBD_CHAR (Read keyboard char)", "System.in.read();"}},
         RoutineCase{"CBL_OC_NANOSLEEP", kXyz, {"// GnuCOBOL system routine: CBL_OC_NANOSLEEP (Sleep nanoseconds)", "Thread.sleep(x);"}},
         RoutineCase{"CBL_GC_NANOSLEEP", kXyz, {"// GnuCOBOL system routine: CBL_GC_NANOSLEEP (Sleep nanoseconds)", "Thread.sleep(x);"}},
         RoutineCase{"SYSTEM", kXyz, {"// GnuCOBOL system routine: SYSTEM (Execute system command)", "Runtime.getRuntime().exec(x);"}},
-        RoutineCase{"CBL_AND", kXyz, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "(x & y);"}},
-        RoutineCase{"CBL_OR", kXyz, {"// GnuCOBOL system routine: CBL_OR (Bitwise OR)", "(x | y);"}},
-        RoutineCase{"CBL_XOR", kXyz, {"// GnuCOBOL system routine: CBL_XOR (Bitwise XOR)", "(x ^ y);"}},
-        RoutineCase{"CBL_NOT", kXyz, {"// GnuCOBOL system routine: CBL_NOT (Bitwise NOT)", "(~x);"}},
-        RoutineCase{"CBL_EQ", kXyz, {"// GnuCOBOL system routine: CBL_EQ (Bitwise equivalence)", "~(x ^ y);"}}));
+        RoutineCase{"CBL_AND", kXyz, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "y = (x & y);"}},
+        RoutineCase{"CBL_OR", kXyz, {"// GnuCOBOL system routine: CBL_OR (Bitwise OR)", "y = (x | y);"}},
+        RoutineCase{"CBL_XOR", kXyz, {"// GnuCOBOL system routine: CBL_XOR (Bitwise XOR)", "y = (x ^ y);"}},
+        RoutineCase{"CBL_NOT", kXyz, {"// GnuCOBOL system routine: CBL_NOT (Bitwise NOT)", "x = (~x);"}},
+        RoutineCase{"CBL_EQ", kXyz, {"// GnuCOBOL system routine: CBL_EQ (Bitwise equivalence)", "y = ~(x ^ y);"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     MissingArgumentsAndCase, GnuCobolCall,
     ::testing::Values(
-        RoutineCase{"CBL_READ_FILE", {"fh", "buf"}, {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "fh.read(buf, 0, {2});"}},
-        RoutineCase{"CBL_COPY_FILE", {}, {"// GnuCOBOL system routine: CBL_COPY_FILE (Copy file)", "java.nio.file.Files.copy(java.nio.file.Path.of({0}), java.nio.file.Path.of({1}));"}},
+        RoutineCase{"CBL_READ_FILE", {"fh", "buf"}, {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}},
+        RoutineCase{"CBL_COPY_FILE", {}, {"// GnuCOBOL system routine: CBL_COPY_FILE (Copy file)", "// TODO: java.nio.file.Files.copy(java.nio.file.Path.of({0}), java.nio.file.Path.of({1}));"}},
         RoutineCase{"cbl_toupper", {"wsName"}, {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName.toUpperCase();"}},
-        RoutineCase{"Cbl_And", {"a", "b"}, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "(a & b);"}},
+        RoutineCase{"Cbl_And", {"a", "b"}, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "b = (a & b);"}},
+        RoutineCase{"CBL_NOT", {}, {"// GnuCOBOL system routine: CBL_NOT (Bitwise NOT)", "// TODO: (~{0});"}},
         // An argument that looks like a placeholder is not filled again.
-        RoutineCase{"CBL_AND", {"{1}", "b"}, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "({1} & b);"}}));
+        RoutineCase{"CBL_AND", {"{1}", "b"}, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "b = ({1} & b);"}}));
 
 TEST(GnuCobolCall, OtherNamesAreNotRoutines) {
   for (const char* name : {"SUBPROG", " CBL_TOUPPER", "CBL_TOUPPER ", "CBL-TOUPPER", "", "CBL_"}) {

@@ -32,31 +32,31 @@ INSTANTIATE_TEST_SUITE_P(
     TerminalAndFiles, ExecCics,
     ::testing::Values(
         CicsCase{"SEND MAP('MENU') MAPSET('MENUSET') FROM(MENU-O) ERASE RESP(WS-RESP)",
-                 {"cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", menuO);"}},
+                 {"cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", menuO);", "// TODO: RESP(WS-RESP)"}},
         CicsCase{"SEND TEXT FROM(MSG)", {"cicsTerminal.sendMap(\"mapset\", \"map\", msg);"}},
         CicsCase{"SEND CONTROL ERASE", {"cicsTerminal.sendMap(\"mapset\", \"map\", data);"}},
         CicsCase{"RECEIVE MAP('MENU') INTO(MENU-I)", {"menuI = cicsTerminal.receiveMap(\"'MENU'\");"}},
         CicsCase{"RECEIVE", {"data = cicsTerminal.receiveMap(\"map\");"}},
         CicsCase{"READ DATASET('CUSTFILE') INTO(CUST-REC) RIDFLD(CUST-KEY) RESP(WS-RESP)",
-                 {"custRec = cicsFile.read(\"'CUSTFILE'\", custKey);"}},
+                 {"custRec = cicsFile.read(\"'CUSTFILE'\", custKey);", "// TODO: RESP(WS-RESP)"}},
         CicsCase{"READ FILE('CUSTF') INTO(CUST-REC) RIDFLD('K1')", {"custRec = cicsFile.read(\"'CUSTF'\", k1);"}},
-        // A present DATASET wins even with an empty argument.
-        CicsCase{"READ DATASET() FILE('CUSTF')", {"record = cicsFile.read(\"\", key);"}},
+        // A present DATASET wins even with an empty argument; the FILE it hides is kept.
+        CicsCase{"READ DATASET() FILE('CUSTF')", {"record = cicsFile.read(\"\", key);", "// TODO: FILE('CUSTF')"}},
         CicsCase{"WRITE FILE('F') FROM(REC) RIDFLD(K)", {"cicsFile.write(\"'F'\", k, rec);"}},
         CicsCase{"WRITE", {"cicsFile.write(\"file\", key, record);"}},
         CicsCase{"REWRITE FILE('F') FROM(REC)", {"cicsFile.rewrite(\"'F'\", rec);"}},
         CicsCase{"DELETE FILE('F') RIDFLD(K)", {"cicsFile.delete(\"'F'\", k);"}},
         CicsCase{"STARTBR FILE('F') RIDFLD(K) GTEQ", {"cicsFile.startBrowse(\"'F'\", k);"}},
-        CicsCase{"READNEXT FILE('F') INTO(REC) RIDFLD(K)", {"rec = cicsFile.readNext(\"'F'\");"}},
+        CicsCase{"READNEXT FILE('F') INTO(REC) RIDFLD(K)", {"rec = cicsFile.readNext(\"'F'\");", "// TODO: RIDFLD(K)"}},
         CicsCase{"READPREV DATASET(WS-FILE)", {"record = cicsFile.readPrev(\"WS-FILE\");"}},
         CicsCase{"ENDBR FILE('F')", {"cicsFile.endBrowse(\"'F'\");"}},
-        CicsCase{"UNLOCK FILE('F')", {}}));
+        CicsCase{"UNLOCK FILE('F')", {"// TODO: FILE('F')"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramControl, ExecCics,
     ::testing::Values(
         CicsCase{"LINK PROGRAM('SUBPGM') COMMAREA(WS-COMM) LENGTH(100)",
-                 {"cicsProgram.link(\"'SUBPGM'\", wsComm);"}},
+                 {"cicsProgram.link(\"'SUBPGM'\", wsComm);", "// TODO: LENGTH(100)"}},
         CicsCase{"LINK PROGRAM(WS-PGM)", {"cicsProgram.link(\"WS-PGM\");"}},
         CicsCase{"LINK COMMAREA()", {"cicsProgram.link(\"subprogram\");"}},
         // An area that converts to nothing leaves no dangling comma.
@@ -64,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"XCTL PROGRAM('NEXT')", {"cicsProgram.transferControl(\"'NEXT'\");", "return;"}},
         CicsCase{"XCTL", {"cicsProgram.transferControl(\"nextprogram\");", "return;"}},
         CicsCase{"RETURN", {"return;"}},
-        CicsCase{"RETURN TRANSID('T001') COMMAREA(WS-COMM)", {"cicsProgram.returnToTransaction(\"'T001'\");"}},
+        CicsCase{"RETURN TRANSID('T001') COMMAREA(WS-COMM)",
+                 {"cicsProgram.returnToTransaction(\"'T001'\", wsComm);"}},
         CicsCase{"RETURN TRANSID()", {"return;"}},
-        CicsCase{"LOAD PROGRAM('TABLE')", {}},
-        CicsCase{"RELEASE PROGRAM('TABLE')", {}},
+        CicsCase{"LOAD PROGRAM('TABLE')", {"// TODO: PROGRAM('TABLE')"}},
+        CicsCase{"RELEASE PROGRAM('TABLE')", {"// TODO: PROGRAM('TABLE')"}},
         CicsCase{"SYNCPOINT", {"cicsTransaction.syncpoint();"}},
         CicsCase{"SYNCPOINT ROLLBACK", {"cicsTransaction.syncpoint();"}},
         CicsCase{"ABEND ABCODE('ER01') NODUMP", {"throw new CicsAbendException(\"'ER01'\");"}},
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     QueuesStorageTime, ExecCics,
     ::testing::Values(
         CicsCase{"WRITEQ TS QUEUE('TSQ1') FROM(WS-DATA) ITEM(WS-ITEM)",
-                 {"cicsTempStorage.writeQueue(\"'TSQ1'\", wsData);"}},
+                 {"cicsTempStorage.writeQueue(\"'TSQ1'\", wsData);", "// TODO: ITEM(WS-ITEM)"}},
         CicsCase{"WRITEQ TD('CSMT') FROM(MSG)", {"cicsTempStorage.writeQueue(\"'CSMT'\", msg);"}},
         CicsCase{"READQ TS QUEUE(WS-Q) INTO(WS-DATA)", {"wsData = cicsTempStorage.readQueue(\"WS-Q\");"}},
         CicsCase{"READQ TS", {"data = cicsTempStorage.readQueue(\"queue\");"}},
@@ -86,19 +87,31 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"ASKTIME", {"long abstime = System.currentTimeMillis();"}},
         CicsCase{"FORMATTIME ABSTIME(WS-TIME) YYYYMMDD(WS-DATE) DATESEP('/')",
                  {"String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\").format(new "
-                  "java.util.Date(wsTime));"}},
+                  "java.util.Date(wsTime));",
+                  "// TODO: YYYYMMDD(WS-DATE) DATESEP('/')"}},
         CicsCase{"GETMAIN SET(PTR) LENGTH(100)", {"byte[] ptr = new byte[100];"}},
-        CicsCase{"GETMAIN SET(ADDRESS OF WS-AREA) FLENGTH(WS-LEN)", {"byte[] address of wsArea = new byte[WS-LEN];"}},
+        CicsCase{"GETMAIN SET(WS-AREA) FLENGTH(WS-LEN)", {"byte[] wsArea = new byte[WS-LEN];"}},
+        // An argument that has no Java form in its place keeps the command's text.
+        CicsCase{"GETMAIN SET(ADDRESS OF WS-AREA) FLENGTH(WS-LEN)",
+                 {"// TODO: CICS GETMAIN - manual conversion required",
+                  "// EXEC CICS GETMAIN SET(ADDRESS OF WS-AREA) FLENGTH(WS-LEN) END-EXEC"}},
+        CicsCase{"READQ TS QUEUE('Q') INTO(WS-DATA(1:10))",
+                 {"// TODO: CICS READQ - manual conversion required",
+                  "// EXEC CICS READQ TS QUEUE('Q') INTO(WS-DATA(1:10)) END-EXEC"}},
+        // Arguments written as Java text: quotation marks escaped in literals, names as declared.
+        CicsCase{"RECEIVE MAP(\"MENU\") INTO(9-REC)", {"_9Rec = cicsTerminal.receiveMap(\"\\\"MENU\\\"\");"}},
         CicsCase{"GETMAIN", {"byte[] ptr = new byte[256];"}},
         CicsCase{"FREEMAIN DATA(WS-AREA)", {"wsArea = null; // FREEMAIN"}},
         CicsCase{"FREEMAIN DATAPOINTER(WS-PTR)", {"wsPtr = null; // FREEMAIN"}},
-        CicsCase{"START TRANSID('T002') INTERVAL(0)", {"cicsIntervalControl.startTransaction(\"'T002'\");"}},
+        CicsCase{"START TRANSID('T002') INTERVAL(0)",
+                 {"cicsIntervalControl.startTransaction(\"'T002'\");", "// TODO: INTERVAL(0)"}},
         CicsCase{"START", {"cicsIntervalControl.startTransaction(\"txn\");"}},
         CicsCase{"CANCEL REQID(WS-REQ)", {"cicsIntervalControl.cancel(\"WS-REQ\");"}},
         CicsCase{"CANCEL", {"cicsIntervalControl.cancel(\"req\");"}},
-        CicsCase{"RETRIEVE INTO(WS-DATA) LENGTH(WS-LEN)", {"wsData = cicsIntervalControl.retrieve();"}},
-        CicsCase{"ENQ RESOURCE(WS-RES) LENGTH(8)", {"cicsQueue.enqueue(\"WS-RES\");"}},
-        CicsCase{"DEQ QUEUE('Q1') RESOURCE(WS-RES)", {"cicsQueue.dequeue(\"'Q1'\");"}},
+        CicsCase{"RETRIEVE INTO(WS-DATA) LENGTH(WS-LEN)",
+                 {"wsData = cicsIntervalControl.retrieve();", "// TODO: LENGTH(WS-LEN)"}},
+        CicsCase{"ENQ RESOURCE(WS-RES) LENGTH(8)", {"cicsQueue.enqueue(\"WS-RES\");", "// TODO: LENGTH(8)"}},
+        CicsCase{"DEQ QUEUE('Q1') RESOURCE(WS-RES)", {"cicsQueue.dequeue(\"'Q1'\");", "// TODO: RESOURCE(WS-RES)"}},
         CicsCase{"DEQ", {"cicsQueue.dequeue(\"queue\");"}}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"HANDLE ABEND LABEL(ABEND-PARA)", {"cicsAbendHandler.setLabel(() -> abendPara());"}},
         CicsCase{"HANDLE ABEND CANCEL", {"cicsAbendHandler.reset();"}},
         CicsCase{"HANDLE", {"// CICS error handling - HANDLE", "// Handled by try/catch in Java"}},
-        CicsCase{"HANDLE OTHER STUFF(X)", {"// CICS error handling - HANDLE", "// Handled by try/catch in Java"}},
+        CicsCase{"HANDLE OTHER STUFF(X)",
+                 {"// CICS error handling - HANDLE", "// Handled by try/catch in Java", "// TODO: STUFF(X)"}},
         CicsCase{"IGNORE CONDITION ERROR", {"// CICS error handling - IGNORE", "// Handled by try/catch in Java"}},
         // The option loops do not single out RESP.
         CicsCase{"ASSIGN USERID(WS-USER) RESP(WS-RESP)",
@@ -126,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"INQUIRE FILE('CUSTF') OPENSTATUS(WS-OPEN) PROGRAM(P) RECORDSIZE(WS-SIZE)",
                  {"// CICS INQUIRE - resource status inquiry",
                   "wsOpen = cicsSystem.inquire(\"'CUSTF'\", \"OPENSTATUS\");",
-                  "wsSize = cicsSystem.inquire(\"'CUSTF'\", \"RECORDSIZE\");"}},
+                  "wsSize = cicsSystem.inquire(\"'CUSTF'\", \"RECORDSIZE\");", "// TODO: PROGRAM(P)"}},
         CicsCase{"INQUIRE ENABLESTATUS(WS-E)",
                  {"// CICS INQUIRE - resource status inquiry",
                   "wsE = cicsSystem.inquire(\"resource\", \"ENABLESTATUS\");"}},
@@ -134,18 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"// CICS ADDRESS - address retrieval", "lsPtr = cicsSystem.getAddress(\"COMMAREA\");",
                   "eibPtr = cicsSystem.getAddress(\"EIB\");"}},
         CicsCase{"SET TRANSACTION('T1') PROGRAM('P1') ENABLED",
-                 {"// CICS SET - resource modification", "cicsSystem.setResource(\"'P1'\", params);"}},
+                 {"// CICS SET - resource modification", "cicsSystem.setResource(\"'P1'\", params);",
+                  "// TODO: TRANSACTION('T1')"}},
         CicsCase{"SET", {"// CICS SET - resource modification", "cicsSystem.setResource(\"resource\", params);"}},
         CicsCase{"WEB SEND FROM(X)",
                  {"// TODO: CICS WEB - manual conversion required", "// EXEC CICS WEB SEND FROM(X) END-EXEC"}}));
 
+// The options beyond the quoted hundred characters are kept on a TODO line.
 TEST(ExecCics, OtherCommandQuotesTheFirstHundredCharacters) {
-  const std::string text = "EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é) END-EXEC";
+  const std::string text = "EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é) RESP(WS-RESP) END-EXEC";
   const std::optional<ExecBlock> block = parse_exec_block(text);
   ASSERT_TRUE(block.has_value());
   EXPECT_EQ(generate_exec_cics_java(*block, "    "),
             (Lines{"    // EXEC CICS WEB", "    // TODO: CICS WEB - manual conversion required",
-                   "    // EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é"}));
+                   "    // EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é",
+                   "    // TODO: INTO(" + std::string(72, 'X') + "é) RESP(WS-RESP)"}));
 }
 
 TEST(ExecCics, ToCamel) {

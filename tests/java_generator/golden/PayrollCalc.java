@@ -1,6 +1,6 @@
 package com.migrated;
 
-import // TODO: Add CICS service interface imports;
+// TODO: Add CICS service interface imports
 import com.migrated.io.CustomerFileHandler;
 import com.migrated.io.MasterFileHandler;
 import com.migrated.model.WsRec;

@@ -1,6 +1,6 @@
 package com.migrated;
 
-import // TODO: Add CICS service interface imports;
+// TODO: Add CICS service interface imports
 import java.math.BigDecimal;
 import java.sql.Connection;
 import java.sql.DriverManager;

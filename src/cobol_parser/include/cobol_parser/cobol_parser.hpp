@@ -4,13 +4,12 @@
 //
 // The parser reads and normalises the source, expands COPY members when it has
 // folders for them, and runs its steps (normalisation.hpp, division_scanner.hpp,
-// data_division.hpp) over the logical lines. It keeps nothing of one parse for
-// the next except the report of the last expansion.
+// data_division.hpp, procedure_division.hpp) over the logical lines. It keeps
+// nothing of one parse for the next except the report of the last expansion.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,15 +39,6 @@ class CobolParser {
   // caller too. The text is dropped as soon as it is normalised.
   CobolProgram parse_file(const std::string& path, std::string decoded_text);
   CobolProgram parse_string(std::string_view source);
-
-  // Procedure division.
-  void _parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program);
-  std::vector<std::string> _segment_procedure(const std::vector<std::string>& lines, std::size_t start) const;
-  std::optional<Statement> _classify_statement(std::string_view segment) const;
-  std::size_t _parse_if_block(const std::vector<std::string>& segments, std::size_t index, Statement& stmt) const;
-  std::size_t _parse_evaluate_block(const std::vector<std::string>& segments, std::size_t index,
-                                    Statement& stmt) const;
-  std::size_t _parse_read_block(const std::vector<std::string>& segments, std::size_t index, Statement& stmt) const;
 
  private:
   std::vector<std::string> expand_copy_members(std::vector<std::string> logical_lines,

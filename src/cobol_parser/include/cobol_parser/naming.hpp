@@ -16,6 +16,18 @@ std::string to_pascal_case(std::string_view cobol_name);
 std::string to_pascal_case_words(std::string_view name);
 // WS-CUSTOMER-NAME -> wsCustomerName
 std::string to_camel_case(std::string_view cobol_name);
+// Makes a name built by the rules above (or from them, such as a class name
+// followed by "Handler") a valid Java identifier, the same way wherever it is
+// declared or referred to: a character that cannot stand in an identifier (a
+// quote, a full-width hyphen) becomes "_", a name that cannot begin one (a digit
+// first: 9999AbendProgram) gets "_" in front, and a reserved word (class, new,
+// char, _) gets "_" behind. A valid name comes back unchanged; an empty one,
+// taken for "_", gives "__".
+std::string java_identifier(std::string_view name);
+// java_identifier of to_camel_case and of to_pascal_case: a member name and a
+// class name as declared.
+std::string java_member_name(std::string_view cobol_name);
+std::string java_class_name(std::string_view cobol_name);
 // The Java type name of an elementary item, e.g. "int", "String", "java.math.BigDecimal".
 std::string pic_to_java_type(std::string_view picture, std::string_view usage = "");
 

@@ -56,6 +56,37 @@ struct WhenBlock {
   std::vector<Statement> statements;
 };
 
+// The conditional phrases that end-capable statements carry, each with the
+// statements run when it applies.
+enum class PhraseKind : std::uint8_t {
+  AT_END, NOT_AT_END,                  // READ, RETURN, SEARCH (AT END only)
+  INVALID_KEY, NOT_INVALID_KEY,        // READ, WRITE, REWRITE, DELETE, START
+  ON_SIZE_ERROR, NOT_ON_SIZE_ERROR,    // ADD, SUBTRACT, MULTIPLY, DIVIDE, COMPUTE
+  ON_OVERFLOW, NOT_ON_OVERFLOW,        // STRING, UNSTRING, CALL
+  ON_EXCEPTION, NOT_ON_EXCEPTION,      // CALL, ACCEPT, DISPLAY, INVOKE, XML and JSON statements
+  AT_END_OF_PAGE, NOT_AT_END_OF_PAGE,  // WRITE
+};
+
+inline constexpr std::size_t PHRASE_KIND_COUNT = 12;
+
+// The phrase's full wording, e.g. "NOT ON SIZE ERROR" for NOT_ON_SIZE_ERROR.
+std::string_view phrase_kind_text(PhraseKind kind);
+
+struct ConditionalPhrase {
+  PhraseKind kind = PhraseKind::AT_END;
+  std::string words;  // as written, where AT, ON and KEY may be left out: "SIZE ERROR", "NOT AT END"
+  std::vector<Statement> statements;
+};
+
+// Where the nested statements of each kind live:
+// - IF: `children` is the true branch, `else_children` the ELSE branch.
+// - EVALUATE: `when_blocks`, one per WHEN; statements written before the first
+//   WHEN (which COBOL does not allow) are kept in `children`.
+// - SEARCH: `when_blocks`, one per WHEN; AT END in `phrases`.
+// - READ: AT END in `else_children`, NOT AT END in `children`, INVALID KEY and
+//   NOT INVALID KEY in `phrases`.
+// - PERFORM with `is_inline`: `children` is the loop body.
+// - Every other statement: its conditional phrases in `phrases`, in source order.
 struct Statement {
   StatementType type = StatementType::UNKNOWN;
   std::string raw_text;
@@ -63,6 +94,8 @@ struct Statement {
   std::vector<Statement> children;
   std::vector<Statement> else_children;
   std::vector<WhenBlock> when_blocks;
+  std::vector<ConditionalPhrase> phrases;
+  bool is_inline = false;  // PERFORM without a procedure name: its statements follow it
 
   Statement() = default;
   Statement(StatementType t, std::string text) : type(t), raw_text(std::move(text)) {}
@@ -74,8 +107,20 @@ struct Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  bool has_nested() const { return !children.empty() || !else_children.empty() || !when_blocks.empty(); }
+  bool has_nested() const {
+    return !children.empty() || !else_children.empty() || !when_blocks.empty() || !phrases.empty();
+  }
 };
+
+// Calls visit(list) for each list of statements nested directly in `stmt`:
+// children, else_children, each WHEN's and each phrase's statements.
+template <typename Visit>
+void for_each_nested_list(const Statement& stmt, Visit&& visit) {
+  visit(stmt.children);
+  visit(stmt.else_children);
+  for (const WhenBlock& when : stmt.when_blocks) visit(when.statements);
+  for (const ConditionalPhrase& phrase : stmt.phrases) visit(phrase.statements);
+}
 
 struct Paragraph {
   std::string name;

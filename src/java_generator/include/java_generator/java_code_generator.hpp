@@ -4,6 +4,7 @@
 // (class_rendering.hpp, statement_dispatch.hpp and the headers they include).
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,7 @@ struct RenderedClass {
   std::string package_name;
   std::string name;
   std::string text;
+  std::size_t statements_as_comments = 0;  // statements the text holds only as comments
 };
 
 // A project's classes in write order. Rendering can be done away from the writing

@@ -10,6 +10,9 @@ namespace cobridge::text {
 constexpr bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_ascii_alnum(char c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+constexpr bool is_ascii_hex_digit(char c) {
+  return is_ascii_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 // Letter, digit or underscore.
 constexpr bool is_ascii_word_char(char c) { return is_ascii_alnum(c) || c == '_'; }
 // Blank, tab and the line ends (the ASCII members of Unicode White_Space).

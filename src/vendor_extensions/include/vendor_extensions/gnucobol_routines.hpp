@@ -22,8 +22,10 @@ const GnuCobolRoutine* find_gnucobol_routine(std::string_view upper_name);
 
 // Two lines (a comment naming the routine, then the filled template as a
 // statement) for a CALL of a listed routine, any case; absent for other names.
-// `args` are Java expressions; placeholders without an argument stay as written,
-// surplus arguments are dropped.
+// `args` are Java expressions; surplus arguments are dropped. A template that is
+// a value (CBL_AND and the other bit routines, CBL_GET_CSR_POS) is assigned to
+// the argument the routine stores its result in. When an argument is missing,
+// the placeholder stays as written and the statement is a TODO comment.
 std::optional<std::vector<std::string>> generate_gnucobol_call_java(std::string_view program_name,
                                                                    const std::vector<std::string>& args,
                                                                    std::string_view indent);
