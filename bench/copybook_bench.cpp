@@ -2,10 +2,10 @@
 // REPLACING operand that almost matches at every word, many partial-word pairs,
 // long members, and COPY statements that never close. Each benchmark reports its
 // complexity fit over a range of sizes (expect O(N)).
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "copy_replacing.hpp"
 #include "copy_statement.hpp"

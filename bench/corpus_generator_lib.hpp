@@ -12,22 +12,22 @@ namespace cobridge::corpus {
 // splitmix64: tiny and fast, and its sequence is the same with every compiler and standard library,
 // which the std:: distributions do not promise.
 class SplitMix64 {
-public:
-    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();
-    // Uniform in [0, bound); bound must be above 0.
-    std::uint64_t below(std::uint64_t bound);
-    // Uniform in [low, high].
-    int between(int low, int high);
-    // True with the given chance in percent.
-    bool percent(int chance);
-    template <class T>
-    const T& pick(const std::vector<T>& items) {
-        return items[below(items.size())];
-    }
+ public:
+  explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next();
+  // Uniform in [0, bound); bound must be above 0.
+  std::uint64_t below(std::uint64_t bound);
+  // Uniform in [low, high].
+  int between(int low, int high);
+  // True with the given chance in percent.
+  bool percent(int chance);
+  template <class T>
+  const T& pick(const std::vector<T>& items) {
+    return items[below(items.size())];
+  }
 
-private:
-    std::uint64_t state_;
+ private:
+  std::uint64_t state_;
 };
 
 inline constexpr int MIN_PROGRAM_LINES = 200;
@@ -36,12 +36,12 @@ inline constexpr int MAX_PROGRAM_LINES = 20000;
 enum class ProgramKind { BATCH, SQL, CICS };
 
 struct ProgramPlan {
-    std::string folder;  // relative to the corpus root, '/'-separated; empty for the root itself
-    std::string file_name;
-    std::string program_id;
-    ProgramKind kind = ProgramKind::BATCH;
-    int lines = 0;
-    std::uint64_t seed = 0;
+  std::string folder;  // relative to the corpus root, '/'-separated; empty for the root itself
+  std::string file_name;
+  std::string program_id;
+  ProgramKind kind = ProgramKind::BATCH;
+  int lines = 0;
+  std::uint64_t seed = 0;
 };
 
 // Splits total_lines into programs of MIN_PROGRAM_LINES to MAX_PROGRAM_LINES lines (sizes skewed to
@@ -56,10 +56,10 @@ std::vector<ProgramPlan> plan_corpus(std::uint64_t total_lines, std::uint64_t se
 std::string render_program(const ProgramPlan& plan, bool for_cobc);
 
 struct CorpusSummary {
-    std::uint64_t files = 0;
-    std::uint64_t lines = 0;
-    std::uint64_t sql_programs = 0;
-    std::uint64_t cics_programs = 0;
+  std::uint64_t files = 0;
+  std::uint64_t lines = 0;
+  std::uint64_t sql_programs = 0;
+  std::uint64_t cics_programs = 0;
 };
 
 // Writes the planned programs below out (which must not exist or be empty) and, when cobc_twin is

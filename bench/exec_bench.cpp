@@ -37,7 +37,8 @@ void run(benchmark::State& state, StatementType type, const std::string& text) {
 
 // A singleton SELECT whose many SELECT, INTO and FROM words never complete the shape.
 void BM_SqlSelectWithoutInto(benchmark::State& state) {
-  run(state, StatementType::EXEC_SQL, "EXEC SQL SELECT " + repeat("SELECT A   INTOX :B FROMX ", state.range(0)) + "END-EXEC");
+  run(state, StatementType::EXEC_SQL,
+      "EXEC SQL SELECT " + repeat("SELECT A   INTOX :B FROMX ", state.range(0)) + "END-EXEC");
 }
 BENCHMARK(BM_SqlSelectWithoutInto)->RangeMultiplier(4)->Range(1 << 8, 1 << 14)->Complexity(benchmark::oN);
 

@@ -46,8 +46,8 @@ std::size_t convert(std::string_view bytes) {
   const JavaProject project = OopTransformer().transform(program);
   const JavaCodeGenerator generator;
   std::size_t size = project.main_class ? generator.generate_class(*project.main_class).size() : 0;
-  for (const auto* kind : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                           &project.service_classes}) {
+  for (const auto* kind :
+       {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
     for (const JavaClass& cls : *kind) size += generator.generate_class(cls).size();
   }
   return size;
@@ -65,8 +65,7 @@ void run(benchmark::State& state, const std::string& source) {
 void BM_SingleStatement(benchmark::State& state) {
   constexpr std::string_view line = "               + WS-A * (WS-B - 2) ** 2\n";
   const std::string source = std::string(HEADER) + "           COMPUTE WS-A = 1\n" +
-                             repeated(line, static_cast<std::size_t>(state.range(0)) / line.size()) +
-                             "           .\n";
+                             repeated(line, static_cast<std::size_t>(state.range(0)) / line.size()) + "           .\n";
   run(state, source);
 }
 BENCHMARK(BM_SingleStatement)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
@@ -77,7 +76,8 @@ void BM_LargeSource(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
   for (std::size_t n = 0; source.size() < size; ++n) {
     const std::string id = std::to_string(n);
-    source += "       P" + id + "-PARA.\n"
+    source += "       P" + id +
+              "-PARA.\n"
               "           MOVE WS-A TO WS-B\n"
               "           COMPUTE WS-A = WS-B * 2 + 1\n"
               "           IF WS-A > 100\n"
@@ -91,7 +91,8 @@ void BM_LargeSource(benchmark::State& state) {
               "           END-EVALUATE\n"
               "           EXEC SQL SELECT NAME INTO :WS-NAME FROM T\n"
               "               WHERE ID = :WS-A END-EXEC\n"
-              "           PERFORM P" + id + "-PARA UNTIL WS-A > 5.\n";
+              "           PERFORM P" +
+              id + "-PARA UNTIL WS-A > 5.\n";
   }
   run(state, source);
 }
@@ -133,8 +134,8 @@ void BM_ManyWhenBranches(benchmark::State& state) {
   std::string source(HEADER);
   source += "           EVALUATE WS-A\n";
   for (std::int64_t i = 0; i < state.range(0); ++i) {
-    source += "               WHEN " + std::to_string(i) + "\n                   MOVE " + std::to_string(i) +
-              " TO WS-B\n";
+    source +=
+        "               WHEN " + std::to_string(i) + "\n                   MOVE " + std::to_string(i) + " TO WS-B\n";
   }
   source += "           END-EVALUATE.\n";
   run(state, source);

@@ -2,10 +2,10 @@
 // entries of one record, in the number of files, in block nesting depth and in
 // the length of one line.
 // Each benchmark reports its complexity fit over a range of sizes (expect O(N)).
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "data_division.hpp"
 #include "division_scanner.hpp"

@@ -1,6 +1,7 @@
 // Reading, decoding, normalising and scanning sources must stay linear in their
 // size: a 50 MB file and a 1 MB line included. Each benchmark reports its
 // complexity fit over a range of sizes (expect O(N)).
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
 #include "cobol_parser/cobol_parser.hpp"
+#include "cobol_parser/source_reader.hpp"
 #include "division_scanner.hpp"
 #include "normalisation.hpp"
-#include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {
 namespace {
@@ -75,8 +74,12 @@ void BM_ReadAndNormaliseFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ReadAndNormaliseFile)
-    ->Arg(1 * kMiB)->Arg(10 * kMiB)->Arg(25 * kMiB)->Arg(50 * kMiB)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1 * kMiB)
+    ->Arg(10 * kMiB)
+    ->Arg(25 * kMiB)
+    ->Arg(50 * kMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_ReadShiftJisFile(benchmark::State& state) {
   // Two-byte characters exercise the legacy decoder and the code point walk.
@@ -94,8 +97,11 @@ void BM_ReadShiftJisFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ReadShiftJisFile)
-    ->Arg(1 * kMiB)->Arg(10 * kMiB)->Arg(25 * kMiB)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->Arg(1 * kMiB)
+    ->Arg(10 * kMiB)
+    ->Arg(25 * kMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // One huge line, read from a file and cut at column 72 by the fixed pass; and one
 // huge comment line, which leaves the fixed pass empty so that the free-format
@@ -115,8 +121,10 @@ void BM_ReadFileWithOneLongLine(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ReadFileWithOneLongLine)
-    ->RangeMultiplier(4)->Range(64 << 10, kMiB)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, kMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The division scanner on long logical lines, including shapes that make the
 // searches retry: many "ASSIGN TO" with no end, a run of blanks, repeated markers.
@@ -148,8 +156,10 @@ void BM_ScanLongLines(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ScanLongLines)
-    ->RangeMultiplier(4)->Range(64 << 10, kMiB)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, kMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace cobridge

@@ -4,12 +4,11 @@
 //
 // Each file goes through the same calls as a one-thread batch with the default
 // options and dialect "auto": read and decode, normalise and parse, detect (on the
-// text read for the parse), transform, render (with the output folder) and write. Writing goes to DIR/run-N, a fresh folder
-// for each run N, or to a temporary folder that is removed afterwards. Every run
-// writes into empty folders, as a first conversion does, and nothing is deleted
-// between runs: a file system slows down creating files right after deleting many.
-// With R runs the fastest time of each stage is kept. Prints one line per stage
-// with its seconds, its share and its line rate.
+// text read for the parse), transform, render (with the output folder) and write. Writing goes to DIR/run-N, a fresh
+// folder for each run N, or to a temporary folder that is removed afterwards. Every run writes into empty folders, as a
+// first conversion does, and nothing is deleted between runs: a file system slows down creating files right after
+// deleting many. With R runs the fastest time of each stage is kept. Prints one line per stage with its seconds, its
+// share and its line rate.
 #include <unistd.h>
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // (ASCII, well-formed UTF-8) and on the input that leaves their fast paths (a
 // non-ASCII character, an ill-formed byte): decoding, upper-casing, line
 // splitting and the naming rules.
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "cobol_parser/naming.hpp"
@@ -19,7 +19,8 @@ constexpr std::int64_t kMiB = 1 << 20;
 
 // Fixed-format lines of about `bytes` bytes; `tail` is appended at the very end.
 std::string source_text(std::int64_t bytes, const std::string& tail = "") {
-  const std::string line = "000100     MOVE WS-CUSTOMER-BALANCE TO WS-REPORT-AMOUNT OF WS-REPORT-LINE.        CUST0001\n";
+  const std::string line =
+      "000100     MOVE WS-CUSTOMER-BALANCE TO WS-REPORT-AMOUNT OF WS-REPORT-LINE.        CUST0001\n";
   std::string text;
   text.reserve(static_cast<std::size_t>(bytes) + line.size() + tail.size());
   while (static_cast<std::int64_t>(text.size()) < bytes) text += line;
@@ -57,7 +58,9 @@ void BM_UpperCaseLine(benchmark::State& state) {
 BENCHMARK(BM_UpperCaseLine)->Arg(0)->Arg(1);
 
 void BM_CamelCaseName(benchmark::State& state) {
-  const std::string name = state.range(0) == 0 ? "WS-CUSTOMER-BALANCE" : "WS-KUNDEN-\xC3\x9C" "BERTRAG";
+  const std::string name = state.range(0) == 0 ? "WS-CUSTOMER-BALANCE"
+                                               : "WS-KUNDEN-\xC3\x9C"
+                                                 "BERTRAG";
   for (auto _ : state) benchmark::DoNotOptimize(to_camel_case(name));
 }
 BENCHMARK(BM_CamelCaseName)->Arg(0)->Arg(1);

@@ -1,9 +1,9 @@
 // Value conversion must stay linear in the length of the VALUE text: a long
 // literal made mostly of "+" signs (continued over many lines) on an integer
 // item is the worst case, since every "+" is dropped before the number is read.
-#include <string>
-
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "transform_support.hpp"
 

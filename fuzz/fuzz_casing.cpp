@@ -3,6 +3,9 @@
 // classified, the upper-casing of text against ICU, and the verb and terminator
 // look-ups against their lists. The input is a name or picture, then after the
 // first NUL byte a usage.
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -11,13 +14,10 @@
 #include <string_view>
 #include <utility>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "cobol_parser/naming.hpp"
+#include "fuzz_input.hpp"
 #include "support/decimal_digits.hpp"
 #include "support/unicode_text.hpp"
-#include "fuzz_input.hpp"
 
 namespace {
 
@@ -54,12 +54,24 @@ std::string pascal_by_rule(std::string_view name) {
 
 std::string usage_type_by_rule(std::string_view usage) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 19> NAMED = {{
-      {"COMP-5", "int"},          {"COMP-X", "int"},           {"BINARY-LONG", "int"},
-      {"BINARY-SHORT", "short"},  {"BINARY-DOUBLE", "long"},   {"BINARY-CHAR", "byte"},
-      {"FLOAT-SHORT", "float"},   {"FLOAT-LONG", "double"},    {"FLOAT-EXTENDED", "double"},
-      {"POINTER", "long"},        {"FUNCTION-POINTER", "long"}, {"PROCEDURE-POINTER", "long"},
-      {"OBJECT-REFERENCE", "Object"}, {"NATIONAL", "String"},  {"DISPLAY-1", "String"},
-      {"NATIVE-2", "short"},      {"NATIVE-4", "int"},         {"NATIVE-8", "long"},
+      {"COMP-5", "int"},
+      {"COMP-X", "int"},
+      {"BINARY-LONG", "int"},
+      {"BINARY-SHORT", "short"},
+      {"BINARY-DOUBLE", "long"},
+      {"BINARY-CHAR", "byte"},
+      {"FLOAT-SHORT", "float"},
+      {"FLOAT-LONG", "double"},
+      {"FLOAT-EXTENDED", "double"},
+      {"POINTER", "long"},
+      {"FUNCTION-POINTER", "long"},
+      {"PROCEDURE-POINTER", "long"},
+      {"OBJECT-REFERENCE", "Object"},
+      {"NATIONAL", "String"},
+      {"DISPLAY-1", "String"},
+      {"NATIVE-2", "short"},
+      {"NATIVE-4", "int"},
+      {"NATIVE-8", "long"},
       {"BINARY-C-LONG", "long"},
   }};
   if (usage.find("COMP-1") != std::string_view::npos) return "float";

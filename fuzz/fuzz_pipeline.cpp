@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const JavaCodeGenerator generator;
   std::size_t total = 0;
   if (project.main_class) total += generator.generate_class(*project.main_class).size();
-  for (const auto* kind : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                           &project.service_classes}) {
+  for (const auto* kind :
+       {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
     for (const JavaClass& cls : *kind) total += generator.generate_class(cls).size();
   }
   return total == static_cast<std::size_t>(-1) ? 1 : 0;

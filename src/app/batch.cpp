@@ -12,13 +12,13 @@
 #include <thread>
 
 #include "console_file.hpp"
-#include "migration_report.hpp"
 #include "driver/conversion_pipeline.hpp"
 #include "driver/file_conversion.hpp"
 #include "driver/run_defaults.hpp"
+#include "java_generator/class_file_output.hpp"
+#include "migration_report.hpp"
 #include "support/ordered_pool.hpp"
 #include "support/unicode_text.hpp"
-#include "java_generator/class_file_output.hpp"
 
 namespace cobridge {
 namespace {
@@ -157,7 +157,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   ClassRegistry registry;
   std::optional<ConversionPipeline> settling_pipeline;
   // A failed detection only warns: the file goes on as standard COBOL.
-  const PipelineSettings settings{options.encoding,        transform_options(options), output,
+  const PipelineSettings settings{options.encoding,          transform_options(options), output,
                                   copybook_folders(options), DetectionFailure::WARN,     source_format(options)};
   std::size_t success_count = 0;
   std::size_t error_count = 0;
@@ -176,8 +176,8 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
             !replays(registry, converted.naming_decisions)) {
           converted.staged.discard();
           if (!settling_pipeline) settling_pipeline.emplace(settings);
-          converted =
-              convert_for_console(*settling_pipeline, files[i], i, report.has_value(), &folder_entries, registry, Turn::NOW);
+          converted = convert_for_console(*settling_pipeline, files[i], i, report.has_value(), &folder_entries,
+                                          registry, Turn::NOW);
         } else {
           commit_staged(converted, registry, display_name(files[i]));
         }

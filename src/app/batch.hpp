@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli_options.hpp"
-#include "progress_line.hpp"
 #include "driver/source_discovery.hpp"
+#include "progress_line.hpp"
 
 namespace cobridge {
 

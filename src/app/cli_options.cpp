@@ -16,11 +16,9 @@ constexpr std::span<const std::string_view> kAnyValue{};
 // Adding an option is adding a row (and its field in CliOptions).
 const std::array<OptionSpec, 19> COMMAND_LINE_OPTIONS = {{
     {'h', "help", "", "show this help message and exit", "", std::monostate{}, kAnyValue},
-    {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", "", &CliOptions::input,
-     kAnyValue},
+    {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", "", &CliOptions::input, kAnyValue},
     {'o', "output", "FOLDER", "Output folder for generated Java files", "", &CliOptions::output, kAnyValue},
-    {'p', "package", "PACKAGE", "Package name for generated classes", DEFAULT_PACKAGE, &CliOptions::package,
-     kAnyValue},
+    {'p', "package", "PACKAGE", "Package name for generated classes", DEFAULT_PACKAGE, &CliOptions::package, kAnyValue},
     {'e', "encoding", "ENCODING", "Source encoding", DEFAULT_ENCODING, &CliOptions::encoding, kAnyValue},
     {'\0', "ext", "EXTENSIONS", "Comma-separated file extensions to process", DEFAULT_EXTENSIONS, &CliOptions::ext,
      kAnyValue},
@@ -48,7 +46,8 @@ const std::array<OptionSpec, 19> COMMAND_LINE_OPTIONS = {{
 }};
 
 bool takes_value(const OptionSpec& spec) {
-  return !std::holds_alternative<std::monostate>(spec.target) && !std::holds_alternative<bool CliOptions::*>(spec.target);
+  return !std::holds_alternative<std::monostate>(spec.target) &&
+         !std::holds_alternative<bool CliOptions::*>(spec.target);
 }
 
 std::string display_name(const OptionSpec& spec) {
@@ -107,9 +106,9 @@ std::optional<std::string> store(const OptionSpec& spec, std::string_view value,
       return "argument " + display_name(spec) + ": invalid value: " + quoted(value) +
              " (expected a whole number from 0 to " + std::to_string(MAX_JOBS) + ")";
     }
-    options.**number = parsed;
+    options.** number = parsed;
   } else if (auto text = std::get_if<std::string CliOptions::*>(&spec.target)) {
-    options.**text = std::string(value);
+    options.** text = std::string(value);
   } else if (auto list = std::get_if<std::vector<std::string> CliOptions::*>(&spec.target)) {
     (options.**list).emplace_back(value);
   }
@@ -171,8 +170,8 @@ ParsedCommandLine parse_command_line(std::span<const std::string> args) {
       return parsed;
     }
     if (!takes_value(*spec)) {
-      if (inline_value) return fail("argument " + display_name(*spec) + ": ignored explicit argument " +
-                                    quoted(*inline_value));
+      if (inline_value)
+        return fail("argument " + display_name(*spec) + ": ignored explicit argument " + quoted(*inline_value));
       parsed.options.*std::get<bool CliOptions::*>(spec->target) = true;
       continue;
     }

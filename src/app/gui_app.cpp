@@ -23,8 +23,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "gui_style.hpp"
 #include "driver/run_defaults.hpp"
+#include "gui_style.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -180,7 +180,8 @@ void CobolToJavaApp::_build_folders(QVBoxLayout& outer) {
   folders_frame = new QGroupBox;
   auto* grid = frame_layout<QGridLayout>(*folders_frame, 10, font());
   grid->setHorizontalSpacing(8);
-  auto add_row = [&](int row, QLabel*& label, QLineEdit*& field, QPushButton*& button, void (CobolToJavaApp::*browse)()) {
+  auto add_row = [&](int row, QLabel*& label, QLineEdit*& field, QPushButton*& button,
+                     void (CobolToJavaApp::*browse)()) {
     label = new QLabel;
     label->setFont(ui_font(UiStyle::HEADER));
     field = new QLineEdit;

@@ -8,8 +8,8 @@
 #include "driver/file_conversion.hpp"
 #include "driver/run_defaults.hpp"
 #include "driver/source_discovery.hpp"
-#include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
@@ -53,8 +53,7 @@ class FileLog final : public ConversionObserver {
     lines_.key("log_vendor_set", LogTag::INFO, {{"vendor", std::string(code)}});
   }
   void program_facts(const CobolProgram& program) override {
-    lines_.key("log_program_id", LogTag::INFO,
-               {{"id", program.program_id.empty() ? "(unknown)" : program.program_id}});
+    lines_.key("log_program_id", LogTag::INFO, {{"id", program.program_id.empty() ? "(unknown)" : program.program_id}});
     lines_.count("log_ws_items", program.working_storage.size());
     lines_.count("log_paragraphs", program.paragraphs.size());
     lines_.count("log_sections", program.sections.size());
@@ -86,9 +85,7 @@ class FileLog final : public ConversionObserver {
     warning.pop_back();  // the log ends each line itself
     lines_.text(std::move(warning), LogTag::WARNING);
   }
-  void succeeded(std::size_t classes) override {
-    lines_.key("log_generated", LogTag::SUCCESS, {{"count", classes}});
-  }
+  void succeeded(std::size_t classes) override { lines_.key("log_generated", LogTag::SUCCESS, {{"count", classes}}); }
   void failed(const std::exception_ptr& failure, std::string_view step) override {
     lines_.text("  ERROR: " + failure_message(failure), LogTag::ERROR);
     lines_.text(trace_text(failure, file_.path, step), LogTag::ERROR);

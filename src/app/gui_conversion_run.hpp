@@ -20,12 +20,12 @@ enum class LogTag { INFO, SUCCESS, WARNING, ERROR, HEADER };
 // Everything a run needs, copied from the controls when it starts; the worker
 // never reads a control.
 struct RunSettings {
-  std::string input;       // trimmed
-  std::string output;      // trimmed
-  std::string package;     // as typed; trimmed by the run, "com.migrated" when empty
+  std::string input;    // trimmed
+  std::string output;   // trimmed
+  std::string package;  // as typed; trimmed by the run, "com.migrated" when empty
   std::string encoding;
-  std::string extensions;  // the comma-separated list as typed
-  std::string dialect;     // a dialect code, "auto" for detection
+  std::string extensions;     // the comma-separated list as typed
+  std::string dialect;        // a dialect code, "auto" for detection
   TransformOptions switches;  // the eight check boxes; package and dialect are set by the run
 };
 

@@ -28,10 +28,8 @@ QColor colour(std::string_view hex) { return QColor(QString::fromLatin1(hex.data
 }  // namespace
 
 const LogTagStyle LOG_TAG_STYLES[5] = {
-    {LogTag::INFO, "info", "#4ec9b0", false},
-    {LogTag::SUCCESS, "success", "#6a9955", false},
-    {LogTag::WARNING, "warning", "#dcdcaa", false},
-    {LogTag::ERROR, "error", "#f44747", false},
+    {LogTag::INFO, "info", "#4ec9b0", false},       {LogTag::SUCCESS, "success", "#6a9955", false},
+    {LogTag::WARNING, "warning", "#dcdcaa", false}, {LogTag::ERROR, "error", "#f44747", false},
     {LogTag::HEADER, "header", "#569cd6", true},
 };
 
@@ -56,7 +54,8 @@ QFont log_font(bool bold) {
   // not line up with the others. The platform's fixed face closes the list, so
   // that some named face is always there.
   QStringList families;
-  for (std::string_view family : LOG_FAMILIES) families << QString::fromLatin1(family.data(), static_cast<int>(family.size()));
+  for (std::string_view family : LOG_FAMILIES)
+    families << QString::fromLatin1(family.data(), static_cast<int>(family.size()));
   families << QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
   for (std::string_view family : LOG_FALLBACK_FAMILIES) {
     families << QString::fromLatin1(family.data(), static_cast<int>(family.size()));
@@ -103,8 +102,6 @@ void apply_light_theme(QApplication& app) {
   }
 }
 
-int char_width(const QWidget& widget, int n) {
-  return widget.fontMetrics().horizontalAdvance(QLatin1Char('0')) * n;
-}
+int char_width(const QWidget& widget, int n) { return widget.fontMetrics().horizontalAdvance(QLatin1Char('0')) * n; }
 
 }  // namespace cobridge

@@ -13,7 +13,9 @@ void UpdateQueue::post(std::function<void()> update) {
     pending_.push_back(std::move(update));
     schedule = !std::exchange(scheduled_, true);
   }
-  if (schedule) QMetaObject::invokeMethod(&owner_, [this] { run_pending(); }, Qt::QueuedConnection);
+  if (schedule)
+    QMetaObject::invokeMethod(
+        &owner_, [this] { run_pending(); }, Qt::QueuedConnection);
 }
 
 void UpdateQueue::run_pending() {

@@ -31,11 +31,8 @@ int main(int argc, char** argv) {
       if (auto columns = terminal_columns(STDERR_FILENO)) progress.emplace(std::cerr, *columns);
       return run_cli(options, std::cout, std::cerr, progress ? &*progress : nullptr);
     }
-    case LaunchMode::INCOMPLETE_FOLDERS:
-      std::cout << INCOMPLETE_FOLDERS_ERROR << std::endl;
-      return 1;
-    case LaunchMode::WINDOW:
-      break;
+    case LaunchMode::INCOMPLETE_FOLDERS: std::cout << INCOMPLETE_FOLDERS_ERROR << std::endl; return 1;
+    case LaunchMode::WINDOW: break;
   }
 #if COBRIDGE_HAVE_GUI
   return run_window(argc, argv);

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <streambuf>
 
-#include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
+#include "support/unicode_text.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 #ifndef COBRIDGE_VERSION
@@ -259,8 +259,7 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
   files_.push_back(std::move(entry));
 }
 
-json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duration duration,
-                             std::string_view error) {
+json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duration duration, std::string_view error) {
   json totals = count_fields(totals_);
   totals["files"] = converted_ + failed_;
   totals["converted"] = converted_;

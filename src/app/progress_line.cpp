@@ -1,8 +1,8 @@
 #include "progress_line.hpp"
 
 #include <sys/ioctl.h>
-#include <unistd.h>
 #include <unicode/uchar.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <vector>
@@ -16,8 +16,8 @@ constexpr std::size_t DEFAULT_COLUMNS = 80;
 constexpr std::string_view ELLIPSIS = "\u2026";
 
 std::size_t column_width(char32_t cp) {
-  const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(static_cast<UChar32>(cp),
-                                                                        UCHAR_EAST_ASIAN_WIDTH));
+  const auto width =
+      static_cast<UEastAsianWidth>(u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_EAST_ASIAN_WIDTH));
   return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
 
@@ -57,8 +57,8 @@ std::string format_elapsed(std::chrono::seconds elapsed) {
   return std::to_string(minutes) + ":" + two(seconds);
 }
 
-ProgressText progress_text(std::size_t done, std::size_t total, std::chrono::seconds elapsed,
-                           std::string_view current, std::size_t max_columns) {
+ProgressText progress_text(std::size_t done, std::size_t total, std::chrono::seconds elapsed, std::string_view current,
+                           std::size_t max_columns) {
   ProgressText out;
   out.text = "Converting " + std::to_string(done) + "/" + std::to_string(total) + "  " + format_elapsed(elapsed);
   out.columns = out.text.size();  // ASCII so far

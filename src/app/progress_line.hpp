@@ -27,8 +27,8 @@ struct ProgressText {
 // (a full line would wrap on some terminals) by shortening the file's path from
 // the left. Control characters of the path show as "?", so a file name cannot
 // drive the terminal.
-ProgressText progress_text(std::size_t done, std::size_t total, std::chrono::seconds elapsed,
-                           std::string_view current, std::size_t max_columns);
+ProgressText progress_text(std::size_t done, std::size_t total, std::chrono::seconds elapsed, std::string_view current,
+                           std::size_t max_columns);
 
 class ProgressLine {
  public:

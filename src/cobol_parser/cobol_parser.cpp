@@ -2,9 +2,9 @@
 // division scanner, one after another.
 #include "cobol_parser/cobol_parser.hpp"
 
+#include "cobol_parser/source_reader.hpp"
 #include "division_scanner.hpp"
 #include "normalisation.hpp"
-#include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {
 

@@ -77,7 +77,8 @@ std::optional<std::size_t> offset_at_upper_length(std::string_view word, std::si
   while (length < upper_length && pos < word.size()) {
     std::size_t start = pos;
     text::next_code_point(word, pos);
-    length += static_cast<unsigned char>(word[start]) < 0x80 ? 1 : text::to_upper(word.substr(start, pos - start)).size();
+    length +=
+        static_cast<unsigned char>(word[start]) < 0x80 ? 1 : text::to_upper(word.substr(start, pos - start)).size();
   }
   if (length != upper_length) return std::nullopt;
   return pos;

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "copy_statement.hpp"
 #include "cobol_parser/copybook_budget.hpp"
+#include "copy_statement.hpp"
 
 namespace cobridge {
 

@@ -13,9 +13,7 @@ class StatementReader {
   StatementReader(TextWordReader& reader) : reader_(reader), lines_(reader.lines()) { peeked_ = reader_.next(); }
 
   std::optional<CopyStatement> read(TextPosition begin);
-  TextPosition failed_at() const {
-    return peeked_ ? TextPosition{peeked_->line, peeked_->begin} : reader_.position();
-  }
+  TextPosition failed_at() const { return peeked_ ? TextPosition{peeked_->line, peeked_->begin} : reader_.position(); }
 
  private:
   const TextWord* peek() const { return peeked_ ? &*peeked_ : nullptr; }

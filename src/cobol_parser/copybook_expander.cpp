@@ -101,8 +101,12 @@ CopybookExpansion Expander::run(std::vector<std::string> lines) {
     active_.insert(program_file);
   }
   outputs_.emplace_back();
-  frames_.push_back(Frame{std::make_shared<const std::vector<std::string>>(std::move(lines)), std::move(program_name),
-                          std::move(program_file), {}, 0, {}});
+  frames_.push_back(Frame{std::make_shared<const std::vector<std::string>>(std::move(lines)),
+                          std::move(program_name),
+                          std::move(program_file),
+                          {},
+                          0,
+                          {}});
   while (!frames_.empty()) {
     Frame& frame = frames_.back();
     const std::vector<std::string>& source = *frame.lines;
@@ -151,7 +155,8 @@ void Expander::expand(CopyStatement statement, const fs::path& file) {
     output = outputs_.size() - 1;
   }
   active_.insert(file);
-  frames_.push_back(Frame{std::move(member), std::move(statement.name), file, std::move(statement.replacing), output, {}});
+  frames_.push_back(
+      Frame{std::move(member), std::move(statement.name), file, std::move(statement.replacing), output, {}});
 }
 
 // Ends the member on top of the stack: its REPLACING applies to all of its text,
@@ -189,9 +194,8 @@ CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::ve
                                    const std::string& encoding, SourceFormat format, const fs::path& program_file) {
   if (folders.empty()) return {std::move(lines), {}};
   // Members are normalised like the program: in AUTO each in its own format.
-  CopybookLibrary library(folders, encoding, [format](const std::vector<std::string>& raw) {
-    return _preprocess(raw, format);
-  });
+  CopybookLibrary library(folders, encoding,
+                          [format](const std::vector<std::string>& raw) { return _preprocess(raw, format); });
   return expand_copybooks(std::move(lines), library, MAX_COPYBOOK_EXPANSION_BYTES, program_file);
 }
 

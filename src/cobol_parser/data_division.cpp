@@ -16,8 +16,8 @@ namespace {
 // Any of these ends the entries of a section (upper-cased substring tests, a
 // blank standing for any run of white space).
 constexpr std::array<std::string_view, 11> ENTRY_STOP_PHRASES = {
-    "WORKING-STORAGE SECTION", "LOCAL-STORAGE SECTION", "LINKAGE SECTION",   "FILE SECTION",
-    "SCREEN SECTION",          "REPORT SECTION",        "COMMUNICATION SECTION", "PROCEDURE DIVISION",
+    "WORKING-STORAGE SECTION", "LOCAL-STORAGE SECTION", "LINKAGE SECTION",         "FILE SECTION",
+    "SCREEN SECTION",          "REPORT SECTION",        "COMMUNICATION SECTION",   "PROCEDURE DIVISION",
     "DATA DIVISION",           "ENVIRONMENT DIVISION",  "IDENTIFICATION DIVISION",
 };
 
@@ -146,7 +146,7 @@ void emit(std::vector<DataEntry>& entries, std::string& text, bool is_block) {
 }  // namespace
 
 std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::vector<std::string>& lines,
-                                                                       std::size_t start) {
+                                                                     std::size_t start) {
   std::vector<DataEntry> entries;
   std::string pending;
   std::string block;
@@ -206,8 +206,8 @@ std::size_t _parse_file_section(const std::vector<std::string>& lines, std::size
   return lines.size();
 }
 
-std::size_t _parse_data_section(const std::vector<std::string>& lines, std::size_t start,
-                                std::vector<DataItem>& target, ParseContext& context) {
+std::size_t _parse_data_section(const std::vector<std::string>& lines, std::size_t start, std::vector<DataItem>& target,
+                                ParseContext& context) {
   auto [entries, stop] = _join_data_statements(lines, start);
   std::optional<LevelTreeBuilder> builder;
   if (is_level_ordered(target)) builder.emplace(target);

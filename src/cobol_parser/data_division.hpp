@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "parse_context.hpp"
 #include "cobol_parser/program_model.hpp"
+#include "parse_context.hpp"
 
 namespace cobridge {
 
@@ -24,15 +24,15 @@ struct DataEntry {
 // The entries from `start` on, and the index of the line that stopped the joiner
 // (a section or division header, an FD line, or the end).
 std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::vector<std::string>& lines,
-                                                                       std::size_t start);
+                                                                     std::size_t start);
 // Reads the FD entries from `start` on into `program`'s files; returns the index
 // of the line that stopped it.
 std::size_t _parse_file_section(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program,
                                 ParseContext& context);
 // Reads the entries from `start` on into `target`; EXEC SQL blocks go to the
 // context's program. Returns the index of the line that stopped it.
-std::size_t _parse_data_section(const std::vector<std::string>& lines, std::size_t start,
-                                std::vector<DataItem>& target, ParseContext& context);
+std::size_t _parse_data_section(const std::vector<std::string>& lines, std::size_t start, std::vector<DataItem>& target,
+                                ParseContext& context);
 // Adds the item of one entry, if it has one, to `target` or to a tree in it.
 void _parse_data_statement(std::string_view entry, std::vector<DataItem>& target);
 // Puts an item read from an entry into the trees of `target` by its level.

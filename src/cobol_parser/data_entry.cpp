@@ -42,8 +42,7 @@ std::string picture(std::string_view clauses) {
 
 // Without the word USAGE only the four binary and packed forms are recognised.
 std::string usage(std::string_view clauses) {
-  static const Regex pattern(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b)",
-                             Regex::IGNORE_CASE);
+  static const Regex pattern(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b)", Regex::IGNORE_CASE);
   return first_group(pattern, clauses);
 }
 
@@ -92,9 +91,8 @@ std::vector<std::string> condition_values(std::string_view clauses) {
   std::vector<std::string> values;
   const auto match = pattern.search(clauses);
   if (!match) return values;
-  text::for_each_word(no_trailing_periods(match->suffix()), [&values](std::string_view word) {
-    values.emplace_back(text::strip_quotes(text::trim(word)));
-  });
+  text::for_each_word(no_trailing_periods(match->suffix()),
+                      [&values](std::string_view word) { values.emplace_back(text::strip_quotes(text::trim(word))); });
   return values;
 }
 

@@ -52,8 +52,13 @@ constexpr std::string_view ENVIRONMENT_STOP_HEADERS[] = {"DATA DIVISION", "PROCE
 // A line after the PROCEDURE DIVISION header that is not the program's own: the
 // next program's division header, or the end of this one.
 bool ends_program_text(std::string_view line) {
-  static constexpr std::string_view NEXT_UNIT[] = {"IDENTIFICATION DIVISION", "ID DIVISION", "ENVIRONMENT DIVISION",
-                                                   "DATA DIVISION", "END PROGRAM", "END CLASS", "END METHOD"};
+  static constexpr std::string_view NEXT_UNIT[] = {"IDENTIFICATION DIVISION",
+                                                   "ID DIVISION",
+                                                   "ENVIRONMENT DIVISION",
+                                                   "DATA DIVISION",
+                                                   "END PROGRAM",
+                                                   "END CLASS",
+                                                   "END METHOD"};
   return text::contains_any_phrase(text::to_upper(line), NEXT_UNIT);
 }
 
@@ -103,8 +108,9 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       continue_at(_parse_environment(lines, index, program));
       continue;
     } else if (division == Division::DATA && text::contains(upper, "SECTION")) {
-      const auto route = std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
-                                      [&upper](const DataSectionRoute& r) { return text::contains_phrase(upper, r.header); });
+      const auto route =
+          std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
+                       [&upper](const DataSectionRoute& r) { return text::contains_phrase(upper, r.header); });
       if (route != std::end(DATA_SECTIONS)) {
         continue_at(route->items ? _parse_data_section(lines, index + 1, program.*(route->items), context)
                                  : _parse_file_section(lines, index + 1, program, context));

@@ -20,8 +20,8 @@ struct IdParagraph {
 };
 
 constexpr IdParagraph ID_PARAGRAPHS[] = {
-    {"PROGRAM-ID", IdField::PROGRAM_ID},   {"CLASS-ID", IdField::CLASS_ID}, {"FUNCTION-ID", IdField::FUNCTION_ID},
-    {"AUTHOR", IdField::AUTHOR},           {"DATE-WRITTEN", IdField::DATE_WRITTEN},
+    {"PROGRAM-ID", IdField::PROGRAM_ID}, {"CLASS-ID", IdField::CLASS_ID},         {"FUNCTION-ID", IdField::FUNCTION_ID},
+    {"AUTHOR", IdField::AUTHOR},         {"DATE-WRITTEN", IdField::DATE_WRITTEN},
 };
 
 // Paragraphs that open a unit: their name follows the word.
@@ -30,8 +30,8 @@ constexpr std::array<std::string_view, 3> UNIT_WORDS = {"PROGRAM-ID", "CLASS-ID"
 // First words of a line that cannot be the name of a unit whose paragraph left
 // it out: the next paragraph or division has begun.
 constexpr std::array<std::string_view, 11> NOT_A_NAME = {
-    "AUTHOR",   "INSTALLATION", "DATE-WRITTEN",   "DATE-COMPILED", "SECURITY", "REMARKS",
-    "ENVIRONMENT", "DATA",      "PROCEDURE",      "IDENTIFICATION", "ID",
+    "AUTHOR",      "INSTALLATION", "DATE-WRITTEN", "DATE-COMPILED",  "SECURITY", "REMARKS",
+    "ENVIRONMENT", "DATA",         "PROCEDURE",    "IDENTIFICATION", "ID",
 };
 
 // The unit paragraph's word as a whole COBOL word (a hyphen joins words), anywhere in the line.
@@ -116,8 +116,8 @@ std::optional<std::string> unit_name(std::string_view after_word, std::string_vi
 bool opens_unit(std::string_view upper_line) {
   const std::string_view line = text::trim_left(upper_line);
   return std::any_of(UNIT_WORDS.begin(), UNIT_WORDS.end(), [line](std::string_view word) {
-    return line.starts_with(word) && (line.size() == word.size() || line[word.size()] == '.' ||
-                                      text::space_at(line, word.size()));
+    return line.starts_with(word) &&
+           (line.size() == word.size() || line[word.size()] == '.' || text::space_at(line, word.size()));
   });
 }
 

@@ -14,11 +14,10 @@ namespace {
 
 // In alphabetical order, which the verb look-up relies on.
 constexpr std::array<std::string_view, 39> VERB_LIST = {
-    "ACCEPT", "ADD",     "CALL",     "CLOSE",   "COMPUTE", "CONTINUE", "DELETE",   "DISPLAY",
-    "DIVIDE", "ENTER",   "EVALUATE", "EXEC",    "EXIT",    "GO",       "GOBACK",   "IF",
-    "INITIALIZE", "INSPECT", "INVOKE", "JSON",  "MERGE",   "MOVE",     "MULTIPLY", "OPEN",
-    "PERFORM", "READ",   "RELEASE",  "RETURN",  "REWRITE", "SEARCH",   "SET",      "SORT",
-    "START",  "STOP",    "STRING",   "SUBTRACT", "UNSTRING", "WRITE",  "XML",
+    "ACCEPT",   "ADD",  "CALL",     "CLOSE", "COMPUTE", "CONTINUE", "DELETE",     "DISPLAY", "DIVIDE",  "ENTER",
+    "EVALUATE", "EXEC", "EXIT",     "GO",    "GOBACK",  "IF",       "INITIALIZE", "INSPECT", "INVOKE",  "JSON",
+    "MERGE",    "MOVE", "MULTIPLY", "OPEN",  "PERFORM", "READ",     "RELEASE",    "RETURN",  "REWRITE", "SEARCH",
+    "SET",      "SORT", "START",    "STOP",  "STRING",  "SUBTRACT", "UNSTRING",   "WRITE",   "XML",
 };
 
 // VERB_LIST[VERBS_FROM[l], VERBS_FROM[l + 1]) are the verbs with first letter 'A' + l.
@@ -39,8 +38,8 @@ static_assert(VERBS_FROM[26] == VERB_LIST.size(), "verbs are upper case and in a
 const std::array<std::string_view, 39> COBOL_VERBS = VERB_LIST;
 
 const std::array<std::string_view, 16> BLOCK_TERMINATORS = {
-    "END-IF",      "END-CALL",    "END-READ",    "END-START",    "END-WRITE",    "END-DELETE",
-    "END-RETURN",  "END-SEARCH",  "END-STRING",  "END-COMPUTE",  "END-PERFORM",  "END-REWRITE",
+    "END-IF",       "END-CALL",     "END-READ",     "END-START",    "END-WRITE",   "END-DELETE",
+    "END-RETURN",   "END-SEARCH",   "END-STRING",   "END-COMPUTE",  "END-PERFORM", "END-REWRITE",
     "END-EVALUATE", "END-MULTIPLY", "END-SUBTRACT", "END-UNSTRING",
 };
 
@@ -53,12 +52,24 @@ struct UsageType {
 
 // Usage names (upper case) that decide the type of an item without PICTURE.
 constexpr UsageType USAGE_TYPES[] = {
-    {"COMP-5", "int"},          {"COMP-X", "int"},          {"BINARY-LONG", "int"},
-    {"BINARY-SHORT", "short"},  {"BINARY-DOUBLE", "long"},  {"BINARY-CHAR", "byte"},
-    {"FLOAT-SHORT", "float"},   {"FLOAT-LONG", "double"},   {"FLOAT-EXTENDED", "double"},
-    {"POINTER", "long"},        {"FUNCTION-POINTER", "long"}, {"PROCEDURE-POINTER", "long"},
-    {"OBJECT-REFERENCE", "Object"}, {"NATIONAL", "String"}, {"DISPLAY-1", "String"},
-    {"NATIVE-2", "short"},      {"NATIVE-4", "int"},        {"NATIVE-8", "long"},
+    {"COMP-5", "int"},
+    {"COMP-X", "int"},
+    {"BINARY-LONG", "int"},
+    {"BINARY-SHORT", "short"},
+    {"BINARY-DOUBLE", "long"},
+    {"BINARY-CHAR", "byte"},
+    {"FLOAT-SHORT", "float"},
+    {"FLOAT-LONG", "double"},
+    {"FLOAT-EXTENDED", "double"},
+    {"POINTER", "long"},
+    {"FUNCTION-POINTER", "long"},
+    {"PROCEDURE-POINTER", "long"},
+    {"OBJECT-REFERENCE", "Object"},
+    {"NATIONAL", "String"},
+    {"DISPLAY-1", "String"},
+    {"NATIVE-2", "short"},
+    {"NATIVE-4", "int"},
+    {"NATIVE-8", "long"},
     {"BINARY-C-LONG", "long"},
 };
 

@@ -212,10 +212,17 @@ std::size_t separator_period_end(std::string_view s, std::size_t pos) {
 
 constexpr bool is_operator_char(char c) {
   switch (c) {
-    case '(': case ')': case '=': case '<': case '>': case '+': case '*': case '/': case ':': case '&':
-      return true;
-    default:
-      return false;
+    case '(':
+    case ')':
+    case '=':
+    case '<':
+    case '>':
+    case '+':
+    case '*':
+    case '/':
+    case ':':
+    case '&': return true;
+    default: return false;
   }
 }
 
@@ -265,9 +272,7 @@ WordEnd word_end(std::string_view s, std::size_t pos) {
   bool ascii = true;
   while (end < s.size()) {
     switch (class_of(s[end])) {
-      case ByteClass::WORD:
-        ++end;
-        continue;
+      case ByteClass::WORD: ++end; continue;
       case ByteClass::NON_ASCII:
         if (space_length(s, end) != 0) return {end, ascii};
         ascii = false;
@@ -289,8 +294,7 @@ WordEnd word_end(std::string_view s, std::size_t pos) {
         }
         return {end, ascii};
       case ByteClass::SPACE:
-      case ByteClass::ENDS_WORD:
-        return {end, ascii};
+      case ByteClass::ENDS_WORD: return {end, ascii};
     }
   }
   return {end, ascii};
@@ -366,7 +370,13 @@ bool ends_procedure(std::string_view line, std::size_t start) {
   static constexpr std::string_view END[] = {"END"};
   // Every such line begins with one of these letters; most lines stop here.
   switch (text::ascii_upper(line[start])) {
-    case 'C': case 'D': case 'E': case 'F': case 'I': case 'M': case 'P': break;
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'I':
+    case 'M':
+    case 'P': break;
     default:
       if (static_cast<unsigned char>(line[start]) < 0x80) return false;
   }

@@ -6,20 +6,17 @@ namespace cobridge {
 namespace {
 
 constexpr std::array<std::string_view, STATEMENT_TYPE_COUNT> STATEMENT_TYPE_TEXTS = {
-    "MOVE", "ADD", "SUBTRACT", "MULTIPLY", "DIVIDE", "COMPUTE",
-    "IF", "ELSE", "END-IF", "EVALUATE", "WHEN", "END-EVALUATE", "PERFORM",
-    "DISPLAY", "ACCEPT", "READ", "WRITE", "OPEN", "CLOSE",
-    "STOP RUN", "GOBACK", "CALL", "STRING", "UNSTRING", "INSPECT", "INITIALIZE", "SET",
-    "EXIT", "CONTINUE", "GO TO",
-    "EXEC SQL", "EXEC CICS", "EXEC DLI", "EXEC OTHER",
-    "XML GENERATE", "XML PARSE", "JSON GENERATE", "JSON PARSE", "INVOKE", "ENTER",
-    "UNKNOWN",
+    "MOVE",      "ADD",           "SUBTRACT",   "MULTIPLY",  "DIVIDE",       "COMPUTE",    "IF",
+    "ELSE",      "END-IF",        "EVALUATE",   "WHEN",      "END-EVALUATE", "PERFORM",    "DISPLAY",
+    "ACCEPT",    "READ",          "WRITE",      "OPEN",      "CLOSE",        "STOP RUN",   "GOBACK",
+    "CALL",      "STRING",        "UNSTRING",   "INSPECT",   "INITIALIZE",   "SET",        "EXIT",
+    "CONTINUE",  "GO TO",         "EXEC SQL",   "EXEC CICS", "EXEC DLI",     "EXEC OTHER", "XML GENERATE",
+    "XML PARSE", "JSON GENERATE", "JSON PARSE", "INVOKE",    "ENTER",        "UNKNOWN",
 };
 
 constexpr std::array<std::string_view, PHRASE_KIND_COUNT> PHRASE_KIND_TEXTS = {
-    "AT END",      "NOT AT END",      "INVALID KEY",    "NOT INVALID KEY",
-    "ON SIZE ERROR", "NOT ON SIZE ERROR", "ON OVERFLOW",  "NOT ON OVERFLOW",
-    "ON EXCEPTION", "NOT ON EXCEPTION", "AT END-OF-PAGE", "NOT AT END-OF-PAGE",
+    "AT END",      "NOT AT END",      "INVALID KEY",  "NOT INVALID KEY",  "ON SIZE ERROR",  "NOT ON SIZE ERROR",
+    "ON OVERFLOW", "NOT ON OVERFLOW", "ON EXCEPTION", "NOT ON EXCEPTION", "AT END-OF-PAGE", "NOT AT END-OF-PAGE",
 };
 
 void take_nested(Statement& from, std::vector<Statement>& into) {

@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -54,8 +54,8 @@ ConverterPtr open_converter(const std::string& encoding) {
   if (U_FAILURE(status) || !converter) throw unknown_encoding(encoding);
   status = U_ZERO_ERROR;
   ucnv_setToUCallBack(converter.get(), substitute_replacement, nullptr, nullptr, nullptr, &status);
-  if (U_FAILURE(status)) throw std::runtime_error(std::string("cannot use encoding ") + encoding + ": " +
-                                                  u_errorName(status));
+  if (U_FAILURE(status))
+    throw std::runtime_error(std::string("cannot use encoding ") + encoding + ": " + u_errorName(status));
   return converter;
 }
 
@@ -118,8 +118,7 @@ std::string decode_with(UConverter* converter, std::string_view bytes, const std
   for (;;) {
     UChar* target = buffer.data();
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_toUnicode(converter, &target, buffer.data() + buffer.size(), &source, source_end, nullptr, true,
-                   &status);
+    ucnv_toUnicode(converter, &target, buffer.data() + buffer.size(), &source, source_end, nullptr, true, &status);
     append_utf16(out, buffer.data(), static_cast<std::size_t>(target - buffer.data()), pending);
     if (status == U_BUFFER_OVERFLOW_ERROR) continue;
     if (U_FAILURE(status)) throw std::runtime_error("cannot decode with " + encoding + ": " + u_errorName(status));

@@ -18,18 +18,30 @@ struct KeywordType {
 
 // First words that name their statement kind directly.
 constexpr KeywordType KEYWORD_TYPES[] = {
-    {"MOVE", StatementType::MOVE},         {"ADD", StatementType::ADD},
-    {"SUBTRACT", StatementType::SUBTRACT}, {"MULTIPLY", StatementType::MULTIPLY},
-    {"DIVIDE", StatementType::DIVIDE},     {"COMPUTE", StatementType::COMPUTE},
-    {"IF", StatementType::IF},             {"EVALUATE", StatementType::EVALUATE},
-    {"PERFORM", StatementType::PERFORM},   {"DISPLAY", StatementType::DISPLAY},
-    {"ACCEPT", StatementType::ACCEPT},     {"READ", StatementType::READ},
-    {"WRITE", StatementType::WRITE},       {"OPEN", StatementType::OPEN},
-    {"CLOSE", StatementType::CLOSE},       {"CALL", StatementType::CALL},
-    {"STRING", StatementType::STRING},     {"UNSTRING", StatementType::UNSTRING},
-    {"INSPECT", StatementType::INSPECT},   {"INITIALIZE", StatementType::INITIALIZE},
-    {"SET", StatementType::SET},           {"EXIT", StatementType::EXIT},
-    {"CONTINUE", StatementType::CONTINUE}, {"GOBACK", StatementType::GOBACK},
+    {"MOVE", StatementType::MOVE},
+    {"ADD", StatementType::ADD},
+    {"SUBTRACT", StatementType::SUBTRACT},
+    {"MULTIPLY", StatementType::MULTIPLY},
+    {"DIVIDE", StatementType::DIVIDE},
+    {"COMPUTE", StatementType::COMPUTE},
+    {"IF", StatementType::IF},
+    {"EVALUATE", StatementType::EVALUATE},
+    {"PERFORM", StatementType::PERFORM},
+    {"DISPLAY", StatementType::DISPLAY},
+    {"ACCEPT", StatementType::ACCEPT},
+    {"READ", StatementType::READ},
+    {"WRITE", StatementType::WRITE},
+    {"OPEN", StatementType::OPEN},
+    {"CLOSE", StatementType::CLOSE},
+    {"CALL", StatementType::CALL},
+    {"STRING", StatementType::STRING},
+    {"UNSTRING", StatementType::UNSTRING},
+    {"INSPECT", StatementType::INSPECT},
+    {"INITIALIZE", StatementType::INITIALIZE},
+    {"SET", StatementType::SET},
+    {"EXIT", StatementType::EXIT},
+    {"CONTINUE", StatementType::CONTINUE},
+    {"GOBACK", StatementType::GOBACK},
 };
 
 struct SecondWordType {
@@ -41,10 +53,10 @@ struct SecondWordType {
 // Kinds told by their first two words. EXEC with any other second word is
 // EXEC OTHER; XML and JSON with any other second word fall through to UNKNOWN.
 constexpr SecondWordType SECOND_WORD_TYPES[] = {
-    {"EXEC", "SQL", StatementType::EXEC_SQL},          {"EXEC", "CICS", StatementType::EXEC_CICS},
-    {"EXEC", "DLI", StatementType::EXEC_DLI},          {"XML", "GENERATE", StatementType::XML_GENERATE},
-    {"XML", "PARSE", StatementType::XML_PARSE},        {"JSON", "GENERATE", StatementType::JSON_GENERATE},
-    {"JSON", "PARSE", StatementType::JSON_PARSE},      {"STOP", "RUN", StatementType::STOP_RUN},
+    {"EXEC", "SQL", StatementType::EXEC_SQL},     {"EXEC", "CICS", StatementType::EXEC_CICS},
+    {"EXEC", "DLI", StatementType::EXEC_DLI},     {"XML", "GENERATE", StatementType::XML_GENERATE},
+    {"XML", "PARSE", StatementType::XML_PARSE},   {"JSON", "GENERATE", StatementType::JSON_GENERATE},
+    {"JSON", "PARSE", StatementType::JSON_PARSE}, {"STOP", "RUN", StatementType::STOP_RUN},
     {"GO", "TO", StatementType::GO_TO},
 };
 

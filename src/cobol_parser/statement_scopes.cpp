@@ -470,8 +470,7 @@ class ProcedureBuilder {
         if (at) return std::nullopt;
         kind = PhraseKind::ON_EXCEPTION;
         break;
-      default:
-        return std::nullopt;
+      default: return std::nullopt;
     }
     // FROM EXCEPTION STATUS and the like name a source, not a phrase.
     if (!negated && !at && !on && pos_ > 0 && tokens_[pos_ - 1].keyword == Keyword::FROM) return std::nullopt;
@@ -666,8 +665,6 @@ class ProcedureBuilder {
 
 }  // namespace
 
-void build_procedure(std::span<const Token> tokens, CobolProgram& program) {
-  ProcedureBuilder(tokens, program).run();
-}
+void build_procedure(std::span<const Token> tokens, CobolProgram& program) { ProcedureBuilder(tokens, program).run(); }
 
 }  // namespace cobridge

@@ -8,8 +8,8 @@
 
 #include <span>
 
-#include "procedure_tokens.hpp"
 #include "cobol_parser/program_model.hpp"
+#include "procedure_tokens.hpp"
 
 namespace cobridge {
 

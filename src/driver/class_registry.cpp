@@ -124,9 +124,8 @@ bool replays(const ClassRegistry& registry, const std::vector<NamingDecision>& d
 }
 
 bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files) {
-  return std::any_of(files.begin(), files.end(), [&registry](const ClassFile& file) {
-    return registry.taken_by(file).has_value();
-  });
+  return std::any_of(files.begin(), files.end(),
+                     [&registry](const ClassFile& file) { return registry.taken_by(file).has_value(); });
 }
 
 std::string class_rename_warning(const ClassRename& rename) {

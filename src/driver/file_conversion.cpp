@@ -64,8 +64,8 @@ const JavaClass* model_of(const JavaProject& project, const RenderedClass& rende
     return cls.package_name == rendered.package_name && cls.name == rendered.name;
   };
   const JavaClass* model = project.main_class && same(*project.main_class) ? &*project.main_class : nullptr;
-  for (const auto* classes : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                              &project.service_classes}) {
+  for (const auto* classes :
+       {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
     for (const JavaClass& cls : *classes) {
       if (same(cls)) model = &cls;
     }
@@ -85,8 +85,8 @@ TextDigest shape_of(const ConversionPipeline& pipeline, const JavaClass& cls) {
 // text, and renders the project again, until no class is left so. The main class
 // refers to the others, whose texts refer to no other class: they are settled
 // first, and the main class once its text is final.
-void settle_names(const ConversionPipeline& pipeline, JavaProject& project, ClassTexts& texts,
-                  FolderEntries* entries, ClassNaming& naming, ConversionObserver& observer) {
+void settle_names(const ConversionPipeline& pipeline, JavaProject& project, ClassTexts& texts, FolderEntries* entries,
+                  ClassNaming& naming, ConversionObserver& observer) {
   ClassPathResolver paths(texts.folder, entries);
   for (;;) {
     texts.files.clear();

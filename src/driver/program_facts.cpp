@@ -62,8 +62,8 @@ ProgramCounts count_program(const CobolProgram& program) {
   counts.sections = program.sections.size();
   for (const Section& section : program.sections) count_paragraphs(section.paragraphs, counts);
   for (const FileDefinition& file : program.files) counts.data_items += count_items(file.data_items);
-  for (const auto* tree : {&program.working_storage, &program.local_storage, &program.linkage_section,
-                           &program.screen_section}) {
+  for (const auto* tree :
+       {&program.working_storage, &program.local_storage, &program.linkage_section, &program.screen_section}) {
     counts.data_items += count_items(*tree);
   }
   counts.data_division_sql = program.exec_data_blocks.size();

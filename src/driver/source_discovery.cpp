@@ -14,8 +14,8 @@ std::vector<std::string> split_extensions(std::string_view value) {
   std::size_t start = 0;
   for (;;) {
     std::size_t comma = value.find(',', start);
-    std::string_view piece = value.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                                 : comma - start);
+    std::string_view piece =
+        value.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     pieces.emplace_back(text::trim(piece));
     if (comma == std::string_view::npos) return pieces;
     start = comma + 1;
@@ -60,7 +60,8 @@ std::vector<SourceFile> discover_sources(const fs::path& input_root, const std::
       const fs::directory_entry& entry = *it;
       std::error_code type_ec;
       if (entry.is_directory(type_ec)) {
-        if (!entry.is_symlink(type_ec)) sub_folders.push_back({entry.path(), folder.relative / entry.path().filename()});
+        if (!entry.is_symlink(type_ec))
+          sub_folders.push_back({entry.path(), folder.relative / entry.path().filename()});
         continue;
       }
       // Anything else counts as a file, a dangling link included: it fails when read.

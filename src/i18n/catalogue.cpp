@@ -104,17 +104,15 @@ struct KeyPosition {
 constexpr std::array<KeyPosition, TRANSLATION_KEYS.size()> sorted_keys() {
   std::array<KeyPosition, TRANSLATION_KEYS.size()> sorted{};
   for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = {TRANSLATION_KEYS[i], i};
-  std::sort(sorted.begin(), sorted.end(),
-            [](const KeyPosition& a, const KeyPosition& b) { return a.key < b.key; });
+  std::sort(sorted.begin(), sorted.end(), [](const KeyPosition& a, const KeyPosition& b) { return a.key < b.key; });
   return sorted;
 }
 
 constexpr auto KEYS_BY_NAME = sorted_keys();
 
 static_assert(std::adjacent_find(KEYS_BY_NAME.begin(), KEYS_BY_NAME.end(),
-                                 [](const KeyPosition& a, const KeyPosition& b) {
-                                   return a.key == b.key;
-                                 }) == KEYS_BY_NAME.end(),
+                                 [](const KeyPosition& a, const KeyPosition& b) { return a.key == b.key; }) ==
+                  KEYS_BY_NAME.end(),
               "catalogue keys must be unique");
 
 // Every language's text per key, gathered once from the per-language rows.

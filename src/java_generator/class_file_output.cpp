@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -100,14 +100,16 @@ bool holds_exactly(const fs::path& target, std::string_view text) {
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) != text.size()) {
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uint64_t>(status.st_size) != text.size()) {
     return false;
   }
   std::array<char, 1 << 16> buffer;
   for (std::size_t offset = 0; offset < text.size();) {
     const ssize_t got = ::read(fd, buffer.data(), std::min(buffer.size(), text.size() - offset));
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || text.compare(offset, static_cast<std::size_t>(got), buffer.data(), static_cast<std::size_t>(got)) != 0) {
+    if (got <= 0 ||
+        text.compare(offset, static_cast<std::size_t>(got), buffer.data(), static_cast<std::size_t>(got)) != 0) {
       return false;
     }
     offset += static_cast<std::size_t>(got);
@@ -233,8 +235,7 @@ StagedFile::StagedFile(fs::path target) : target_(std::move(target)) {
   if (fd_ < 0) {
     const int error = errno;
     path_.clear();
-    throw std::runtime_error("Cannot create a temporary file beside " + target_.string() + ": " +
-                             std::strerror(error));
+    throw std::runtime_error("Cannot create a temporary file beside " + target_.string() + ": " + std::strerror(error));
   }
 }
 

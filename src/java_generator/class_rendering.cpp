@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/unicode_text.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "render_limits.hpp"
 #include "statement_dispatch.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
@@ -249,8 +249,8 @@ void _generate_regular_class(LineSink& out, const JavaClass& cls, const Transfor
     out.open_line();
   }
 
-  const auto entry = std::find_if(cls.methods.begin(), cls.methods.end(),
-                                  [](const JavaMethod& m) { return m.is_main_entry; });
+  const auto entry =
+      std::find_if(cls.methods.begin(), cls.methods.end(), [](const JavaMethod& m) { return m.is_main_entry; });
   if (entry != cls.methods.end()) {
     const Indent body(2);
     out.line({member, "public static void main(String[] args) {"});
@@ -340,9 +340,9 @@ void _generate_getter(LineSink& out, const JavaField& field, int depth) {
 }
 
 void _generate_setter(LineSink& out, const JavaField& field, int depth) {
-  write_one_statement_method(out, depth,
-                             {"void ", accessor_name("set", field.name), "(", declared_type(field), " ", field.name, ")"},
-                             {"this.", field.name, " = ", field.name, ";"});
+  write_one_statement_method(
+      out, depth, {"void ", accessor_name("set", field.name), "(", declared_type(field), " ", field.name, ")"},
+      {"this.", field.name, " = ", field.name, ";"});
 }
 
 void _generate_toString(LineSink& out, const JavaClass& cls, int depth) {

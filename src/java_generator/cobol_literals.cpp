@@ -141,7 +141,8 @@ std::size_t literal_prefix_length(std::string_view s, std::size_t quote_pos) {
       word_starts_at(quote_pos - 2)) {
     return 2;
   }
-  if (quote_pos >= 1 && std::string_view("XNGZUB").find(text::ascii_upper(s[quote_pos - 1])) != std::string_view::npos &&
+  if (quote_pos >= 1 &&
+      std::string_view("XNGZUB").find(text::ascii_upper(s[quote_pos - 1])) != std::string_view::npos &&
       word_starts_at(quote_pos - 1)) {
     return 1;
   }

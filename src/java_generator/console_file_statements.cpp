@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "cobol_parser/naming.hpp"
-#include "support/java_text.hpp"
-#include "support/unicode_text.hpp"
 #include "converters.hpp"
 #include "statement_dispatch.hpp"
 #include "statement_patterns.hpp"
 #include "statement_shapes.hpp"
+#include "support/java_text.hpp"
+#include "support/unicode_text.hpp"
 #include "translator_lines.hpp"
 
 namespace cobridge {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "cobol_parser/naming.hpp"
-#include "support/java_text.hpp"
-#include "support/pattern.hpp"
-#include "support/unicode_text.hpp"
 #include "converters.hpp"
 #include "statement_dispatch.hpp"
 #include "statement_patterns.hpp"
 #include "statement_shapes.hpp"
+#include "support/java_text.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
 #include "translator_lines.hpp"
 
 namespace cobridge {
@@ -211,9 +211,9 @@ enum class LoopKind { ONCE, FOREVER, UNTIL, TIMES, VARYING, UNRECOGNISED };
 struct LoopPhrase {
   LoopKind kind = LoopKind::ONCE;
   bool test_after = false;
-  std::string_view test_words;  // WITH TEST AFTER as written
+  std::string_view test_words;            // WITH TEST AFTER as written
   JavaCondition until{"true", true, {}};  // UNTIL
-  std::string count;                        // TIMES
+  std::string count;                      // TIMES
   std::vector<VaryingClause> varying;
 };
 
@@ -324,9 +324,7 @@ void write_loop(LineSink& out, const Statement& stmt, const Indent& indent, cons
     label = loop_label(depth) + ": ";
   }
   switch (loop.kind) {
-    case LoopKind::UNRECOGNISED:
-      keep_as_comment(out, stmt, indent);
-      [[fallthrough]];
+    case LoopKind::UNRECOGNISED: keep_as_comment(out, stmt, indent); [[fallthrough]];
     case LoopKind::ONCE:
       if (!in_line) return body(depth, inner);
       out.line({indent, label, "{"});
@@ -510,9 +508,7 @@ void _gen_exit(LineSink& out, const Statement& stmt, const Indent& indent) {
   out.line({indent, "return;"});
 }
 
-void _gen_continue(LineSink& out, const Statement&, const Indent& indent) {
-  out.line({indent, "// CONTINUE"});
-}
+void _gen_continue(LineSink& out, const Statement&, const Indent& indent) { out.line({indent, "// CONTINUE"}); }
 
 // The jump becomes a call of the target paragraph, marked for rework by hand:
 // control runs on into the next statement, as after a PERFORM.

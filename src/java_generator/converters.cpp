@@ -6,16 +6,16 @@
 #include <memory>
 #include <optional>
 
-#include "cobol_parser/naming.hpp"
-#include "support/ascii.hpp"
-#include "support/unicode_text.hpp"
-#include "support/java_text.hpp"
 #include "cobol_literals.hpp"
+#include "cobol_parser/naming.hpp"
 #include "exponentiation.hpp"
 #include "java_forms.hpp"
 #include "name_passes.hpp"
 #include "statement_patterns.hpp"
 #include "statement_shapes.hpp"
+#include "support/ascii.hpp"
+#include "support/java_text.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "cobol_parser/naming.hpp"
-#include "support/unicode_text.hpp"
 #include "converters.hpp"
 #include "statement_patterns.hpp"
 #include "statement_shapes.hpp"
+#include "support/unicode_text.hpp"
 #include "translator_lines.hpp"
 
 namespace cobridge {
@@ -111,17 +111,10 @@ std::optional<StringStatement> parse_string_statement(std::string_view raw) {
 // those are read before the literal is.
 JavaPiece string_piece(std::string_view operand) {
   static constexpr std::pair<std::string_view, std::string_view> STRING_FIGURATIVES[] = {
-      {"SPACE", "\" \""},
-      {"SPACES", "\" \""},
-      {"ZERO", "\"0\""},
-      {"ZEROS", "\"0\""},
-      {"ZEROES", "\"0\""},
-      {"QUOTE", "\"\\\"\""},
-      {"QUOTES", "\"\\\"\""},
-      {"LOW-VALUE", "\"\\0\""},
-      {"LOW-VALUES", "\"\\0\""},
-      {"HIGH-VALUE", "\"\\377\""},
-      {"HIGH-VALUES", "\"\\377\""},
+      {"SPACE", "\" \""},          {"SPACES", "\" \""},          {"ZERO", "\"0\""},
+      {"ZEROS", "\"0\""},          {"ZEROES", "\"0\""},          {"QUOTE", "\"\\\"\""},
+      {"QUOTES", "\"\\\"\""},      {"LOW-VALUE", "\"\\0\""},     {"LOW-VALUES", "\"\\0\""},
+      {"HIGH-VALUE", "\"\\377\""}, {"HIGH-VALUES", "\"\\377\""},
   };
   static const StatementPattern all("ALL _ {rest}");
   if (auto m = all.match(operand)) operand = (*m)[0];

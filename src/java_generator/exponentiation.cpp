@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/unicode_text.hpp"
 #include "cobol_literals.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
@@ -15,11 +15,11 @@ constexpr std::size_t NONE = std::string_view::npos;
 // input, so the rewrite is a list of insertions and never copies a group.
 struct Level {
   std::size_t open = NONE;  // position of the "(" (NONE at the top)
-  bool attached = false;     // subscript or argument list of the operand before it
+  bool attached = false;    // subscript or argument list of the operand before it
   std::size_t op_start = NONE;
   std::size_t op_end = 0;
-  bool attachable = false;          // a "(" next belongs to the operand (names, calls)
-  bool qualifying = false;          // OF or IN seen: the next name continues the operand
+  bool attachable = false;         // a "(" next belongs to the operand (names, calls)
+  bool qualifying = false;         // OF or IN seen: the next name continues the operand
   std::size_t prefix = NONE;       // unary signs or FUNCTION waiting for their operand
   std::size_t chain_start = NONE;  // base of a pending **, whose exponent is the operand
   std::size_t base_end = 0;
@@ -179,12 +179,8 @@ class PowerScan {
       out.append(s_.substr(copied, e.pos - copied));
       copied = e.pos;
       switch (e.kind) {
-        case Edit::OPEN:
-          out += "Math.pow(";
-          break;
-        case Edit::CLOSE:
-          out += ')';
-          break;
+        case Edit::OPEN: out += "Math.pow("; break;
+        case Edit::CLOSE: out += ')'; break;
         case Edit::SEPARATOR:
           out += ", ";
           copied = e.end;

@@ -30,8 +30,9 @@ std::string_view first100(std::string_view raw) { return text::first_chars(raw, 
 // The two lines that open a JSON statement's translation.
 void write_object_mapper(LineSink& out, std::string_view indent, std::string_view statement) {
   out.line({indent, "// IBM ", statement});
-  out.line({indent, "com.fasterxml.jackson.databind.ObjectMapper mapper = "
-                    "new com.fasterxml.jackson.databind.ObjectMapper();"});
+  out.line({indent,
+            "com.fasterxml.jackson.databind.ObjectMapper mapper = "
+            "new com.fasterxml.jackson.databind.ObjectMapper();"});
 }
 
 // The Java arguments of a USING list: every item but BY, REFERENCE, CONTENT and
@@ -178,10 +179,11 @@ void _gen_xml_parse(LineSink& out, const Statement& stmt, const Indent& indent) 
   const JavaPiece source = java_receiver(m->group(1));
   if (!source) return write_quoted_todo(out, indent, stmt, "XML PARSE");
   out.line({indent, "// IBM XML PARSE"});
-  out.line({indent, "javax.xml.parsers.DocumentBuilder db = "
-                    "javax.xml.parsers.DocumentBuilderFactory.newInstance().newDocumentBuilder();"});
-  out.line({indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(", *source,
-            ".getBytes()));"});
+  out.line({indent,
+            "javax.xml.parsers.DocumentBuilder db = "
+            "javax.xml.parsers.DocumentBuilderFactory.newInstance().newDocumentBuilder();"});
+  out.line(
+      {indent, "org.w3c.dom.Document xmlDoc = db.parse(new java.io.ByteArrayInputStream(", *source, ".getBytes()));"});
   out.line({indent, found_name(procedure, stmt.raw_text, "processXml"), "(xmlDoc);"});
   keep_rest(out, indent, m->suffix(), &procedure);
 }
@@ -255,7 +257,8 @@ void _gen_enter(LineSink& out, const Statement& stmt, const Indent& indent) {
 
 void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) {
   std::string_view block_text = stmt.raw_text;
-  if (!block_text.empty() && block_text.back() == '.') block_text = text::trim(block_text.substr(0, block_text.size() - 1));
+  if (!block_text.empty() && block_text.back() == '.')
+    block_text = text::trim(block_text.substr(0, block_text.size() - 1));
   const std::optional<ExecBlock> block = parse_exec_block(block_text);
   if (!block) {
     out.line({indent, "// TODO: EXEC block - ", first80(block_text)});
@@ -264,15 +267,9 @@ void _gen_exec(LineSink& out, const Statement& stmt, const Indent& indent) {
   // The statement's kind chooses the translator, not the block's own kind word.
   std::vector<std::string> lines;
   switch (stmt.type) {
-    case StatementType::EXEC_SQL:
-      lines = generate_exec_sql_java(*block, indent);
-      break;
-    case StatementType::EXEC_CICS:
-      lines = generate_exec_cics_java(*block, indent);
-      break;
-    case StatementType::EXEC_DLI:
-      lines = generate_exec_dli_java(*block, indent);
-      break;
+    case StatementType::EXEC_SQL: lines = generate_exec_sql_java(*block, indent); break;
+    case StatementType::EXEC_CICS: lines = generate_exec_cics_java(*block, indent); break;
+    case StatementType::EXEC_DLI: lines = generate_exec_dli_java(*block, indent); break;
     default:
       out.line({indent, "// EXEC ", block->exec_type, " ", block->command});
       out.line({indent, "// TODO: Manual conversion required"});

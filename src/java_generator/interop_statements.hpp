@@ -7,7 +7,7 @@
 
 namespace cobridge {
 
-Translator _gen_call, _gen_xml_generate, _gen_xml_parse, _gen_json_generate, _gen_json_parse, _gen_invoke,
-    _gen_enter, _gen_exec;
+Translator _gen_call, _gen_xml_generate, _gen_xml_parse, _gen_json_generate, _gen_json_parse, _gen_invoke, _gen_enter,
+    _gen_exec;
 
 }  // namespace cobridge

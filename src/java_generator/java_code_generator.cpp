@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "class_rendering.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "java_generator/class_file_writing.hpp"
-#include "class_rendering.hpp"
 
 namespace cobridge {
 namespace {

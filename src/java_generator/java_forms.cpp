@@ -4,34 +4,34 @@
 #include <optional>
 #include <vector>
 
+#include "cobol_literals.hpp"
 #include "cobol_parser/naming.hpp"
 #include "support/ascii.hpp"
 #include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
-#include "cobol_literals.hpp"
 
 namespace cobridge {
 namespace {
 
 enum class Kind : unsigned char {
   SPACE,
-  WORD,       // a name or a COBOL word from the text
-  CALLEE,     // a Java name written here that takes an argument list (an intrinsic)
-  VALUE,      // a literal, number or constant
-  RESULT,     // Java text written here that stands for a value (a call with its arguments)
-  OPEN,       // ( or the opening of a substring call
+  WORD,    // a name or a COBOL word from the text
+  CALLEE,  // a Java name written here that takes an argument list (an intrinsic)
+  VALUE,   // a literal, number or constant
+  RESULT,  // Java text written here that stands for a value (a call with its arguments)
+  OPEN,    // ( or the opening of a substring call
   CLOSE,
-  COMMA,      // a comma or semicolon
+  COMMA,  // a comma or semicolon
   COLON,
   DOT,
   OP,
-  OTHER,      // anything Java has no place for; left as written
+  OTHER,  // anything Java has no place for; left as written
 };
 
 struct Tok {
   Kind kind;
-  std::string text;       // as written into the Java
-  std::string_view raw;   // the source text, by which COBOL words are recognised
+  std::string text;      // as written into the Java
+  std::string_view raw;  // the source text, by which COBOL words are recognised
 };
 
 using Toks = std::vector<Tok>;
@@ -219,19 +219,13 @@ class Tokenizer {
     }
     const char c = s_[i_];
     switch (c) {
-      case '(':
-        return push(Kind::OPEN, i_ + 1, "(");
-      case ')':
-        return push(Kind::CLOSE, i_ + 1, ")");
+      case '(': return push(Kind::OPEN, i_ + 1, "(");
+      case ')': return push(Kind::CLOSE, i_ + 1, ")");
       case ',':
-      case ';':
-        return push(Kind::COMMA, i_ + 1, ",");
-      case ':':
-        return push(Kind::COLON, i_ + 1, ":");
-      case '.':
-        return push(Kind::DOT, i_ + 1, ".");
-      default:
-        break;
+      case ';': return push(Kind::COMMA, i_ + 1, ",");
+      case ':': return push(Kind::COLON, i_ + 1, ":");
+      case '.': return push(Kind::DOT, i_ + 1, ".");
+      default: break;
     }
     if (std::string_view("=<>+-*/!&|^%").find(c) != std::string_view::npos) {
       return push(Kind::OP, i_ + 1, std::string(1, c));
@@ -297,8 +291,8 @@ std::optional<Rewrite> relation_at(const Toks& t, std::size_t i) {
   bool negate = false;
   if (word_is(t[j], "IS")) j = next_significant(t, j + 1);
   auto starts_relation = [&](std::size_t k) {
-    return k < t.size() && (is_relation(t[k]) || word_is(t[k], "GREATER") || word_is(t[k], "LESS") ||
-                            word_is(t[k], "EQUAL"));
+    return k < t.size() &&
+           (is_relation(t[k]) || word_is(t[k], "GREATER") || word_is(t[k], "LESS") || word_is(t[k], "EQUAL"));
   };
   if (j < t.size() && (word_is(t[j], "NOT") || op_is(t[j], "!="))) {
     const std::size_t k = next_significant(t, j + 1);
@@ -436,7 +430,8 @@ Toks expand_abbreviations(const Toks& in) {
       while (to > from && out[to - 1].kind == Kind::SPACE) --to;
       level.subject.clear();
       if (to > from && to - from <= MAX_SUBJECT_TOKENS) {
-        level.subject.assign(out.begin() + static_cast<std::ptrdiff_t>(from), out.begin() + static_cast<std::ptrdiff_t>(to));
+        level.subject.assign(out.begin() + static_cast<std::ptrdiff_t>(from),
+                             out.begin() + static_cast<std::ptrdiff_t>(to));
         level.op = t.text;
       }
       out.push_back(t);
@@ -587,8 +582,8 @@ Toks write_calls(const Toks& in, bool cobol_names) {
   // Two operands side by side in an argument list or a subscript are two
   // arguments: FUNCTION MAX(A B) and T(I J).
   auto emit = [&](Tok t) {
-    const bool starts_operand = t.kind == Kind::WORD || t.kind == Kind::CALLEE || t.kind == Kind::VALUE ||
-                                t.kind == Kind::RESULT;
+    const bool starts_operand =
+        t.kind == Kind::WORD || t.kind == Kind::CALLEE || t.kind == Kind::VALUE || t.kind == Kind::RESULT;
     if (starts_operand && !open.empty() && open.back().kind == Group::ARGUMENTS && !out.empty() &&
         out.back().kind == Kind::SPACE) {
       const Tok* p = last_significant(out);

@@ -16,8 +16,7 @@ namespace cobridge {
 // of a method body are at depth 2), inside the blocks that `context` describes.
 void _generate_statement(LineSink& out, const Statement& stmt, int depth, BlockContext context = {});
 // The lines of each statement in order, at one depth.
-void _generate_statements(LineSink& out, std::span<const Statement> statements, int depth,
-                          BlockContext context = {});
+void _generate_statements(LineSink& out, std::span<const Statement> statements, int depth, BlockContext context = {});
 
 // A nested statement list as a Java block: "{indent}{", the statements one level
 // deeper, "{indent}}".

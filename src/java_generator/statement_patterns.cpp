@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/unicode_text.hpp"
 #include "cobol_literals.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {

@@ -15,7 +15,8 @@ inline constexpr std::string_view SUBTRACT_GIVING_SHAPE = "SUBTRACT _ {short} _ 
 inline constexpr std::string_view SUBTRACT_FROM_SHAPE = "SUBTRACT _ {short} _ FROM _ {rest}";
 inline constexpr std::string_view MULTIPLY_GIVING_SHAPE = "MULTIPLY _ {short} _ BY _ {short} _ GIVING _ {rest}";
 inline constexpr std::string_view MULTIPLY_BY_SHAPE = "MULTIPLY _ {short} _ BY _ {rest}";
-inline constexpr std::string_view DIVIDE_REMAINDER_SHAPE = "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}";
+inline constexpr std::string_view DIVIDE_REMAINDER_SHAPE =
+    "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}";
 inline constexpr std::string_view DIVIDE_GIVING_SHAPE = "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}";
 inline constexpr std::string_view DIVIDE_INTO_SHAPE = "DIVIDE _ {short} _ INTO _ {rest}";
 inline constexpr std::string_view COMPUTE_SHAPE = "COMPUTE _ {run} ~ = ~ {rest}";
@@ -34,7 +35,8 @@ inline constexpr std::string_view PERFORM_INLINE_SHAPE = "PERFORM ~ {rest}";
 inline constexpr std::string_view LOOP_WITH_TEST_SHAPE = "WITH _ TEST _ BEFORE|AFTER ~ {rest}";
 inline constexpr std::string_view LOOP_TEST_SHAPE = "TEST _ BEFORE|AFTER ~ {rest}";
 inline constexpr std::string_view LOOP_UNTIL_SHAPE = "UNTIL _ {rest}";
-inline constexpr std::string_view LOOP_VARYING_SHAPE = "VARYING|AFTER _ {run} _ FROM _ {short} _ BY _ {short} _ UNTIL _ {rest}";
+inline constexpr std::string_view LOOP_VARYING_SHAPE =
+    "VARYING|AFTER _ {run} _ FROM _ {short} _ BY _ {short} _ UNTIL _ {rest}";
 inline constexpr std::string_view LOOP_VARYING_BY_ONE_SHAPE = "VARYING|AFTER _ {run} _ FROM _ {short} _ UNTIL _ {rest}";
 inline constexpr std::string_view LOOP_TIMES_SHAPE = "{short} _ TIMES ~ {rest}";
 inline constexpr std::string_view DISPLAY_SHAPE = "DISPLAY _ {rest}";

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "cobol_literals.hpp"
 #include "cobol_parser/naming.hpp"
+#include "converters.hpp"
+#include "java_forms.hpp"
 #include "support/ascii.hpp"
 #include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
-#include "cobol_literals.hpp"
-#include "converters.hpp"
-#include "java_forms.hpp"
 
 namespace cobridge {
 namespace {
@@ -157,8 +157,8 @@ void write_condition_todo(LineSink& out, std::string_view indent, const JavaCond
   out.line({indent, INDENT_UNIT, "// TODO: condition - ", condition.cobol});
 }
 
-void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent,
-                             std::string_view receivers, std::initializer_list<std::string_view> parts) {
+void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent, std::string_view receivers,
+                             std::initializer_list<std::string_view> parts) {
   const auto targets = java_receivers(receivers);
   if (!targets) return keep_as_comment(out, stmt, indent);
   for (const std::string& target : *targets) {

@@ -74,8 +74,8 @@ void write_condition_todo(LineSink& out, std::string_view indent, const JavaCond
 // words included. When there is no item at all (the text ended right after its
 // keyword) or an item has no Java form, the statement is kept as a comment
 // instead, so that it is never dropped without a trace.
-void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent,
-                             std::string_view receivers, std::initializer_list<std::string_view> parts);
+void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent, std::string_view receivers,
+                             std::initializer_list<std::string_view> parts);
 
 // The operands of a statement's text, in order: literals whole (doubled quotes
 // included), a subscript or reference modification with the name before it,

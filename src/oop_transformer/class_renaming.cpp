@@ -8,8 +8,8 @@ namespace {
 template <typename Visit>
 void for_each_top_level_class(JavaProject& project, Visit&& visit) {
   if (project.main_class) visit(*project.main_class);
-  for (auto* classes : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                        &project.service_classes}) {
+  for (auto* classes :
+       {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
     for (JavaClass& cls : *classes) visit(cls);
   }
 }

@@ -14,8 +14,7 @@
 namespace cobridge {
 namespace {
 
-constexpr std::string_view LINKAGE_CLASS_COMMENT =
-    "Linkage section data class (originally from COBOL LINKAGE SECTION)";
+constexpr std::string_view LINKAGE_CLASS_COMMENT = "Linkage section data class (originally from COBOL LINKAGE SECTION)";
 
 // A paragraph family needs this many members before it becomes a service class.
 constexpr std::size_t MIN_SERVICE_GROUP = 3;
@@ -36,9 +35,7 @@ constexpr std::array<HandlerMethod, 5> HANDLER_METHODS = {{
     {"getFileStatus", "String", "", "", "Get the file status code"},
 }};
 
-bool qualifies_as_data_class(const DataItem& item) {
-  return item.level == 1 && item.is_group() && !item.is_filler;
-}
+bool qualifies_as_data_class(const DataItem& item) { return item.level == 1 && item.is_group() && !item.is_filler; }
 
 // An enumeration constant: the condition name upper-cased, "-" turned into "_".
 std::string enum_constant(std::string_view condition_name) {

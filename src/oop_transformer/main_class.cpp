@@ -6,10 +6,10 @@
 #include <set>
 
 #include "cobol_parser/naming.hpp"
-#include "transform_support.hpp"
 #include "support/ascii.hpp"
 #include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
+#include "transform_support.hpp"
 
 namespace cobridge {
 namespace {
@@ -139,17 +139,13 @@ std::string _convert_value(std::string_view value, std::string_view java_type) {
   const bool is_decimal = java_type.find("BigDecimal") != std::string_view::npos;
 
   switch (figurative_value(value)) {
-    case Figurative::SPACES:
-      return std::string(EMPTY_STRING_LITERAL);
+    case Figurative::SPACES: return std::string(EMPTY_STRING_LITERAL);
     case Figurative::ZEROS:
       if (is_decimal) return "BigDecimal.ZERO";
       return is_integer ? "0" : std::string(EMPTY_STRING_LITERAL);
-    case Figurative::HIGH_VALUES:
-      return "0xFF";
-    case Figurative::LOW_VALUES:
-      return "0x00";
-    case Figurative::NONE:
-      break;
+    case Figurative::HIGH_VALUES: return "0xFF";
+    case Figurative::LOW_VALUES: return "0x00";
+    case Figurative::NONE: break;
   }
   if (is_integer) return integer_literal(value);
   if (is_decimal) return concat({"new BigDecimal(", java::string_literal(value), ")"});
@@ -164,8 +160,8 @@ JavaClass _build_main_class(const CobolProgram& program, const JavaProject& proj
 
   // The SQL fields come first; the storage fields and handlers follow, one field
   // per top-level item unless a group is flattened.
-  cls.fields.reserve((program.has_exec_sql ? 2 : 0) + program.working_storage.size() +
-                     program.local_storage.size() + project.file_handler_classes.size());
+  cls.fields.reserve((program.has_exec_sql ? 2 : 0) + program.working_storage.size() + program.local_storage.size() +
+                     project.file_handler_classes.size());
   if (program.has_exec_sql) {
     cls.fields.push_back(JavaField{.name = "connection",
                                    .java_type = "Connection",

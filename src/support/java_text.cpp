@@ -14,13 +14,13 @@ namespace {
 
 // Sorted, for a binary search.
 constexpr std::array<std::string_view, 55> RESERVED_WORDS = {
-    "_",        "abstract",  "assert",     "boolean",   "break",      "byte",      "case",      "catch",
-    "char",     "class",     "const",      "continue",  "default",    "do",        "double",    "else",
-    "enum",     "extends",   "false",      "final",     "finally",    "float",     "for",       "goto",
-    "if",       "implements", "import",    "instanceof", "int",       "interface", "long",      "native",
-    "new",      "null",      "package",    "private",   "protected",  "public",    "return",    "short",
-    "static",   "strictfp",  "super",      "switch",    "synchronized", "this",    "throw",     "throws",
-    "transient", "true",     "try",        "void",      "volatile",   "while",     "yield",
+    "_",         "abstract",   "assert",  "boolean",    "break",        "byte",      "case",   "catch",
+    "char",      "class",      "const",   "continue",   "default",      "do",        "double", "else",
+    "enum",      "extends",    "false",   "final",      "finally",      "float",     "for",    "goto",
+    "if",        "implements", "import",  "instanceof", "int",          "interface", "long",   "native",
+    "new",       "null",       "package", "private",    "protected",    "public",    "return", "short",
+    "static",    "strictfp",   "super",   "switch",     "synchronized", "this",      "throw",  "throws",
+    "transient", "true",       "try",     "void",       "volatile",     "while",     "yield",
 };
 
 constexpr bool sorted_words() {
@@ -125,16 +125,16 @@ namespace {
 enum class Token {
   END,
   INVALID,
-  NAME,     // an identifier (not a reserved word)
-  VALUE,    // a literal: number, string, character, true, false, null, this
-  NEW,      // the keyword new
-  UNARY,    // ! or ~ (only before an operand)
-  SIGN,     // + or -: unary before an operand, binary after one
-  BINARY,   // every other binary operator, assignment included
-  OPEN,     // (
-  CLOSE,    // )
-  COMMA,    // ,
-  DOT,      // .
+  NAME,    // an identifier (not a reserved word)
+  VALUE,   // a literal: number, string, character, true, false, null, this
+  NEW,     // the keyword new
+  UNARY,   // ! or ~ (only before an operand)
+  SIGN,    // + or -: unary before an operand, binary after one
+  BINARY,  // every other binary operator, assignment included
+  OPEN,    // (
+  CLOSE,   // )
+  COMMA,   // ,
+  DOT,     // .
 };
 
 class Lexer {
@@ -310,20 +310,13 @@ class Lexer {
       return t;
     };
     switch (c) {
-      case '(':
-        return take(1, Token::OPEN);
-      case ')':
-        return take(1, Token::CLOSE);
-      case ',':
-        return take(1, Token::COMMA);
-      case '.':
-        return d == '.' ? Token::INVALID : take(1, Token::DOT);
-      case '!':
-        return d == '=' ? take(2, Token::BINARY) : take(1, Token::UNARY);
-      case '~':
-        return take(1, Token::UNARY);
-      case '=':
-        return take(d == '=' ? 2 : 1, Token::BINARY);
+      case '(': return take(1, Token::OPEN);
+      case ')': return take(1, Token::CLOSE);
+      case ',': return take(1, Token::COMMA);
+      case '.': return d == '.' ? Token::INVALID : take(1, Token::DOT);
+      case '!': return d == '=' ? take(2, Token::BINARY) : take(1, Token::UNARY);
+      case '~': return take(1, Token::UNARY);
+      case '=': return take(d == '=' ? 2 : 1, Token::BINARY);
       case '<':
       case '>':
         // Shifts and their assignments are never written.
@@ -345,8 +338,7 @@ class Lexer {
       case '/':
         if (d == '/' || d == '*' || d == '=') return Token::INVALID;
         return take(1, Token::BINARY);
-      default:
-        return Token::INVALID;
+      default: return Token::INVALID;
     }
   }
 
@@ -391,24 +383,15 @@ bool is_expression(std::string_view s) {
       case State::OPERAND:
         switch (t) {
           case Token::UNARY:
-          case Token::SIGN:
-            state = State::OPERAND;
-            break;
-          case Token::NAME:
-            state = State::AFTER_NAME;
-            break;
-          case Token::VALUE:
-            state = State::AFTER_VALUE;
-            break;
+          case Token::SIGN: state = State::OPERAND; break;
+          case Token::NAME: state = State::AFTER_NAME; break;
+          case Token::VALUE: state = State::AFTER_VALUE; break;
           case Token::OPEN:
             open.push_back(false);
             state = State::OPERAND;
             break;
-          case Token::NEW:
-            state = State::NEW_TYPE;
-            break;
-          default:
-            return false;
+          case Token::NEW: state = State::NEW_TYPE; break;
+          default: return false;
         }
         break;
       case State::MEMBER:
@@ -432,20 +415,15 @@ bool is_expression(std::string_view s) {
       case State::AFTER_NAME:
       case State::AFTER_VALUE:
         switch (t) {
-          case Token::END:
-            return open.empty();
+          case Token::END: return open.empty();
           case Token::OPEN:
             if (state != State::AFTER_NAME) return false;
             open.push_back(true);
             state = State::ARGUMENTS_START;
             break;
-          case Token::DOT:
-            state = State::MEMBER;
-            break;
+          case Token::DOT: state = State::MEMBER; break;
           case Token::SIGN:
-          case Token::BINARY:
-            state = State::OPERAND;
-            break;
+          case Token::BINARY: state = State::OPERAND; break;
           case Token::COMMA:
             if (open.empty() || !open.back()) return false;
             state = State::OPERAND;
@@ -455,8 +433,7 @@ bool is_expression(std::string_view s) {
             open.pop_back();
             state = State::AFTER_VALUE;
             break;
-          default:
-            return false;
+          default: return false;
         }
         break;
     }

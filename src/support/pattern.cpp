@@ -45,8 +45,8 @@ MatchResources& resources() {
 // JIT code is entered directly, past the checks that pcre2_match makes first
 // (the subject is valid UTF-8 or matched as such anyway). A pattern without JIT
 // code goes the usual way.
-std::optional<RegexMatch> run(pcre2_code* code, std::size_t offset_count, std::string_view subject,
-                              std::size_t start, uint32_t options) {
+std::optional<RegexMatch> run(pcre2_code* code, std::size_t offset_count, std::string_view subject, std::size_t start,
+                              uint32_t options) {
   MatchResources& r = resources();
   const auto* bytes = reinterpret_cast<PCRE2_SPTR>(subject.data());
   int rc = pcre2_jit_match(code, bytes, subject.size(), start, options, r.data, r.context);
@@ -83,8 +83,8 @@ pcre2_code* compile(std::string_view pattern, unsigned flags, uint32_t extra_opt
   if (flags & Regex::ANCHORED) options |= PCRE2_ANCHORED;
   int error = 0;
   PCRE2_SIZE offset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error,
-                                   &offset, nullptr);
+  pcre2_code* code =
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), options, &error, &offset, nullptr);
   if (code == nullptr) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(error, message, sizeof message);
@@ -105,9 +105,7 @@ RegexMatch::RegexMatch(std::string_view subject, const std::size_t* offsets, std
   }
 }
 
-bool RegexMatch::matched(std::size_t group) const {
-  return group < group_count() && start(group) != PCRE2_UNSET;
-}
+bool RegexMatch::matched(std::size_t group) const { return group < group_count() && start(group) != PCRE2_UNSET; }
 
 std::string_view RegexMatch::group(std::size_t group) const {
   if (!matched(group)) return {};
@@ -115,7 +113,9 @@ std::string_view RegexMatch::group(std::size_t group) const {
 }
 
 Regex::Regex(std::string_view pattern, unsigned flags)
-    : code_(compile(pattern, flags, 0)), flags_(flags), offset_count_(offset_count_of(as_code(code_))),
+    : code_(compile(pattern, flags, 0)),
+      flags_(flags),
+      offset_count_(offset_count_of(as_code(code_))),
       pattern_(pattern) {}
 
 Regex::~Regex() {

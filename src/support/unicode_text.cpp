@@ -1,5 +1,4 @@
 #include "support/unicode_text.hpp"
-#include "support/ascii.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -10,12 +9,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/ascii.hpp"
+
 namespace cobridge::text {
 namespace {
 
 constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101ULL;
 constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
-
 
 // a-z to A-Z in eight ASCII bytes at once. Adding to a byte below 0x80 never
 // carries into the next, so the high bit of each sum tells how the byte compares.

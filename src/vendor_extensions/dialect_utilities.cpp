@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "indented_lines.hpp"
 #include "support/decimal_digits.hpp"
 #include "support/unicode_text.hpp"
-#include "indented_lines.hpp"
 
 namespace cobridge {
 
@@ -162,14 +162,16 @@ std::vector<std::string> generate_fujitsu_format_java(std::string_view text, std
 }
 
 bool is_nec_acos_extension(std::string_view text) {
-  return text::contains_any(text::to_upper(text), {"ACOS", "DISPLAY-ALL", "ACCEPT-ALL", "WRITE-ALL", "READ-ALL", "AIM"});
+  return text::contains_any(text::to_upper(text),
+                            {"ACOS", "DISPLAY-ALL", "ACCEPT-ALL", "WRITE-ALL", "READ-ALL", "AIM"});
 }
 
 std::vector<std::string> generate_nec_acos_java(std::string_view text, std::string_view indent) {
   return extension_comment(
       text, indent, "// NEC ACOS-specific extension",
       {{{"DISPLAY-ALL", "ACCEPT-ALL"}, "// Full-screen terminal I/O", "// TODO: Convert to console/web UI interaction"},
-       {{"AIM"}, "// AIM (Advanced Information Manager) database access",
+       {{"AIM"},
+        "// AIM (Advanced Information Manager) database access",
         "// TODO: Convert to JPA/Hibernate or JDBC call"}},
       "// TODO: Convert NEC-specific extension to Java");
 }

@@ -1,10 +1,10 @@
 #include "vendor_extensions/exec_block.hpp"
-#include "support/ascii.hpp"
 
 #include <span>
 
-#include "support/unicode_text.hpp"
 #include "host_variables.hpp"
+#include "support/ascii.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 
@@ -37,38 +37,72 @@ struct CommandClass {
 };
 
 constexpr CommandClass SQL_STATEMENT_TYPES[] = {
-    {"SELECT", "DML"}, {"INSERT", "DML"}, {"UPDATE", "DML"}, {"DELETE", "DML"}, {"MERGE", "DML"},
-    {"CREATE", "DDL"}, {"ALTER", "DDL"}, {"DROP", "DDL"}, {"TRUNCATE", "DDL"},
-    {"DECLARE", "CURSOR"}, {"OPEN", "CURSOR"}, {"CLOSE", "CURSOR"}, {"FETCH", "CURSOR"},
+    {"SELECT", "DML"},
+    {"INSERT", "DML"},
+    {"UPDATE", "DML"},
+    {"DELETE", "DML"},
+    {"MERGE", "DML"},
+    {"CREATE", "DDL"},
+    {"ALTER", "DDL"},
+    {"DROP", "DDL"},
+    {"TRUNCATE", "DDL"},
+    {"DECLARE", "CURSOR"},
+    {"OPEN", "CURSOR"},
+    {"CLOSE", "CURSOR"},
+    {"FETCH", "CURSOR"},
     {"INCLUDE", "INCLUDE"},
-    {"BEGIN", "TRANSACTION"}, {"COMMIT", "TRANSACTION"}, {"ROLLBACK", "TRANSACTION"},
+    {"BEGIN", "TRANSACTION"},
+    {"COMMIT", "TRANSACTION"},
+    {"ROLLBACK", "TRANSACTION"},
     {"WHENEVER", "ERROR_HANDLING"},
 };
 
 // HANDLE is missing on purpose: its class depends on the second word.
 constexpr CommandClass CICS_COMMAND_TYPES[] = {
-    {"SEND", "TERMINAL_IO"}, {"RECEIVE", "TERMINAL_IO"},
-    {"READ", "FILE_IO"}, {"WRITE", "FILE_IO"}, {"REWRITE", "FILE_IO"}, {"DELETE", "FILE_IO"},
-    {"STARTBR", "FILE_IO"}, {"READNEXT", "FILE_IO"}, {"READPREV", "FILE_IO"}, {"ENDBR", "FILE_IO"},
+    {"SEND", "TERMINAL_IO"},
+    {"RECEIVE", "TERMINAL_IO"},
+    {"READ", "FILE_IO"},
+    {"WRITE", "FILE_IO"},
+    {"REWRITE", "FILE_IO"},
+    {"DELETE", "FILE_IO"},
+    {"STARTBR", "FILE_IO"},
+    {"READNEXT", "FILE_IO"},
+    {"READPREV", "FILE_IO"},
+    {"ENDBR", "FILE_IO"},
     {"UNLOCK", "FILE_IO"},
-    {"LINK", "PROGRAM_CONTROL"}, {"XCTL", "PROGRAM_CONTROL"}, {"RETURN", "PROGRAM_CONTROL"},
-    {"LOAD", "PROGRAM_CONTROL"}, {"RELEASE", "PROGRAM_CONTROL"},
-    {"GETMAIN", "STORAGE"}, {"FREEMAIN", "STORAGE"},
-    {"SYNCPOINT", "TRANSACTION"}, {"ABEND", "TRANSACTION"},
-    {"START", "INTERVAL_CONTROL"}, {"CANCEL", "INTERVAL_CONTROL"}, {"RETRIEVE", "INTERVAL_CONTROL"},
-    {"ASKTIME", "TIME"}, {"FORMATTIME", "TIME"},
-    {"ENQ", "QUEUE"}, {"DEQ", "QUEUE"},
-    {"WRITEQ", "TEMP_STORAGE"}, {"READQ", "TEMP_STORAGE"}, {"DELETEQ", "TEMP_STORAGE"},
+    {"LINK", "PROGRAM_CONTROL"},
+    {"XCTL", "PROGRAM_CONTROL"},
+    {"RETURN", "PROGRAM_CONTROL"},
+    {"LOAD", "PROGRAM_CONTROL"},
+    {"RELEASE", "PROGRAM_CONTROL"},
+    {"GETMAIN", "STORAGE"},
+    {"FREEMAIN", "STORAGE"},
+    {"SYNCPOINT", "TRANSACTION"},
+    {"ABEND", "TRANSACTION"},
+    {"START", "INTERVAL_CONTROL"},
+    {"CANCEL", "INTERVAL_CONTROL"},
+    {"RETRIEVE", "INTERVAL_CONTROL"},
+    {"ASKTIME", "TIME"},
+    {"FORMATTIME", "TIME"},
+    {"ENQ", "QUEUE"},
+    {"DEQ", "QUEUE"},
+    {"WRITEQ", "TEMP_STORAGE"},
+    {"READQ", "TEMP_STORAGE"},
+    {"DELETEQ", "TEMP_STORAGE"},
     {"IGNORE", "ERROR_HANDLING"},
-    {"ASSIGN", "ASSIGN"}, {"INQUIRE", "INQUIRE"}, {"ADDRESS", "ADDRESS"}, {"SET", "CICS_SET"},
+    {"ASSIGN", "ASSIGN"},
+    {"INQUIRE", "INQUIRE"},
+    {"ADDRESS", "ADDRESS"},
+    {"SET", "CICS_SET"},
 };
 
 constexpr CommandClass CICS_HANDLE_TYPES[] = {
-    {"CONDITION", "HANDLE_CONDITION"}, {"AID", "HANDLE_AID"}, {"ABEND", "HANDLE_ABEND"},
+    {"CONDITION", "HANDLE_CONDITION"},
+    {"AID", "HANDLE_AID"},
+    {"ABEND", "HANDLE_ABEND"},
 };
 
-std::string_view class_of(std::span<const CommandClass> table, std::string_view command,
-                          std::string_view fallback) {
+std::string_view class_of(std::span<const CommandClass> table, std::string_view command, std::string_view fallback) {
   for (const CommandClass& row : table) {
     if (row.command == command) return row.type;
   }

@@ -1,15 +1,14 @@
 #include "vendor_extensions/exec_cics.hpp"
 
 #include <initializer_list>
-
 #include <optional>
 
 #include "cobol_parser/naming.hpp"
+#include "exec_names.hpp"
+#include "indented_lines.hpp"
 #include "support/ascii.hpp"
 #include "support/java_text.hpp"
 #include "support/unicode_text.hpp"
-#include "exec_names.hpp"
-#include "indented_lines.hpp"
 
 namespace cobridge {
 
@@ -143,93 +142,115 @@ struct CicsCommand {
 
 // One row per translated command; pairs missing here yield the header alone.
 constexpr CicsCommand CICS_COMMANDS[] = {
-    {"TERMINAL_IO", "SEND", [](const Options& o, IndentedLines& out) {
-       out.line("cicsTerminal.sendMap(" + quoted(o.pick({"MAPSET"}, "mapset")) + ", " +
-                quoted(o.pick({"MAP"}, "map")) + ", " + o.name({"FROM"}, "data") + ");");
+    {"TERMINAL_IO", "SEND",
+     [](const Options& o, IndentedLines& out) {
+       out.line("cicsTerminal.sendMap(" + quoted(o.pick({"MAPSET"}, "mapset")) + ", " + quoted(o.pick({"MAP"}, "map")) +
+                ", " + o.name({"FROM"}, "data") + ");");
      }},
-    {"TERMINAL_IO", "RECEIVE", [](const Options& o, IndentedLines& out) {
+    {"TERMINAL_IO", "RECEIVE",
+     [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + quoted(o.pick({"MAP"}, "map")) + ");");
      }},
-    {"FILE_IO", "READ", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "READ",
+     [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "record") + " = cicsFile.read(" + quoted(file_name(o)) + ", " +
                 o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "WRITE", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "WRITE",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.write(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ", " +
                 o.name({"FROM"}, "record") + ");");
      }},
-    {"FILE_IO", "REWRITE", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "REWRITE",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.rewrite(" + quoted(file_name(o)) + ", " + o.name({"FROM"}, "record") + ");");
      }},
-    {"FILE_IO", "DELETE", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "DELETE",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.delete(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "STARTBR", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "STARTBR",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.startBrowse(" + quoted(file_name(o)) + ", " + o.name({"RIDFLD"}, "key") + ");");
      }},
-    {"FILE_IO", "READNEXT", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "READNEXT",
+     [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "record") + " = cicsFile.readNext(" + quoted(file_name(o)) + ");");
      }},
-    {"FILE_IO", "READPREV", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "READPREV",
+     [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "record") + " = cicsFile.readPrev(" + quoted(file_name(o)) + ");");
      }},
-    {"FILE_IO", "ENDBR", [](const Options& o, IndentedLines& out) {
-       out.line("cicsFile.endBrowse(" + quoted(file_name(o)) + ");");
-     }},
-    {"PROGRAM_CONTROL", "LINK", [](const Options& o, IndentedLines& out) {
+    {"FILE_IO", "ENDBR",
+     [](const Options& o, IndentedLines& out) { out.line("cicsFile.endBrowse(" + quoted(file_name(o)) + ");"); }},
+    {"PROGRAM_CONTROL", "LINK",
+     [](const Options& o, IndentedLines& out) {
        const std::string program = quoted(o.pick({"PROGRAM"}, "subprogram"));
        // The area is what the call passes, so an argument that converts to
        // nothing (COMMAREA('')) must not leave a dangling comma.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.link(" + program + (area.empty() ? "" : ", " + area) + ");");
      }},
-    {"PROGRAM_CONTROL", "XCTL", [](const Options& o, IndentedLines& out) {
+    {"PROGRAM_CONTROL", "XCTL",
+     [](const Options& o, IndentedLines& out) {
        // Like LINK, the area goes with the control it passes.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.transferControl(" + quoted(o.pick({"PROGRAM"}, "nextprogram")) +
                 (area.empty() ? "" : ", " + area) + ");");
        out.line("return;");
      }},
-    {"PROGRAM_CONTROL", "RETURN", [](const Options& o, IndentedLines& out) {
+    {"PROGRAM_CONTROL", "RETURN",
+     [](const Options& o, IndentedLines& out) {
        const std::string transid = o.pick({"TRANSID"}, "");
        if (transid.empty()) return out.line("return;");
        // The area is handed to the next transaction; without one it has nowhere to go.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.returnToTransaction(" + quoted(transid) + (area.empty() ? "" : ", " + area) + ");");
      }},
-    {"TEMP_STORAGE", "WRITEQ", [](const Options& o, IndentedLines& out) {
+    {"TEMP_STORAGE", "WRITEQ",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.writeQueue(" + quoted(queue_name(o)) + ", " + o.name({"FROM"}, "data") + ");");
      }},
-    {"TEMP_STORAGE", "READQ", [](const Options& o, IndentedLines& out) {
+    {"TEMP_STORAGE", "READQ",
+     [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + quoted(queue_name(o)) + ");");
      }},
-    {"TEMP_STORAGE", "DELETEQ", [](const Options& o, IndentedLines& out) {
+    {"TEMP_STORAGE", "DELETEQ",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsTempStorage.deleteQueue(" + quoted(queue_name(o)) + ");");
      }},
     {"TRANSACTION", "SYNCPOINT", [](const Options&, IndentedLines& out) { out.line("cicsTransaction.syncpoint();"); }},
-    {"TRANSACTION", "ABEND", [](const Options& o, IndentedLines& out) {
+    {"TRANSACTION", "ABEND",
+     [](const Options& o, IndentedLines& out) {
        out.line("throw new CicsAbendException(" + quoted(o.pick({"ABCODE"}, "XXXX")) + ");");
      }},
-    {"TIME", "ASKTIME", [](const Options& o, IndentedLines& out) {
+    {"TIME", "ASKTIME",
+     [](const Options& o, IndentedLines& out) {
        out.line("long " + o.declared({"ABSTIME"}, "absTime") + " = System.currentTimeMillis();");
      }},
-    {"TIME", "FORMATTIME", [](const Options& o, IndentedLines& out) {
-       out.line("String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\")"
-                ".format(new java.util.Date(" + o.name({"ABSTIME"}, "absTime") + "));");
+    {"TIME", "FORMATTIME",
+     [](const Options& o, IndentedLines& out) {
+       out.line(
+           "String formattedTime = new java.text.SimpleDateFormat(\"yyyy-MM-dd HH:mm:ss\")"
+           ".format(new java.util.Date(" +
+           o.name({"ABSTIME"}, "absTime") + "));");
      }},
-    {"HANDLE_CONDITION", "HANDLE", [](const Options& o, IndentedLines& out) {
+    {"HANDLE_CONDITION", "HANDLE",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE CONDITION - exception handler registration");
        each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsExceptionHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
-    {"HANDLE_AID", "HANDLE", [](const Options& o, IndentedLines& out) {
+    {"HANDLE_AID", "HANDLE",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS HANDLE AID - attention key handler registration");
        each_option(o, out, {}, Place::NAME, [](const std::string& key, const std::string& handler) {
          return "cicsAidHandler.register(" + quoted(key) + ", () -> " + handler + "());";
        });
      }},
-    {"HANDLE_ABEND", "HANDLE", [](const Options& o, IndentedLines& out) {
+    {"HANDLE_ABEND", "HANDLE",
+     [](const Options& o, IndentedLines& out) {
        const std::string program = o.pick({"PROGRAM"}, "");
        const std::string label = o.pick({"LABEL"}, "").empty() ? std::string() : o.declared({"LABEL"}, "");
        if (!program.empty()) {
@@ -240,36 +261,45 @@ constexpr CicsCommand CICS_COMMANDS[] = {
          out.line("cicsAbendHandler.reset();");
        }
      }},
-    {"STORAGE", "GETMAIN", [](const Options& o, IndentedLines& out) {
+    {"STORAGE", "GETMAIN",
+     [](const Options& o, IndentedLines& out) {
        const std::string length = o.pick({"LENGTH", "FLENGTH"}, "256");
        if (!java::is_expression(length)) o.failed = true;
        out.line("byte[] " + o.declared({"SET"}, "ptr") + " = new byte[" + length + "];");
      }},
-    {"STORAGE", "FREEMAIN", [](const Options& o, IndentedLines& out) {
+    {"STORAGE", "FREEMAIN",
+     [](const Options& o, IndentedLines& out) {
        out.line(o.target({"DATA", "DATAPOINTER"}, "ptr") + " = null; // FREEMAIN");
      }},
-    {"INTERVAL_CONTROL", "START", [](const Options& o, IndentedLines& out) {
+    {"INTERVAL_CONTROL", "START",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsIntervalControl.startTransaction(" + quoted(o.pick({"TRANSID"}, "txn")) + ");");
      }},
-    {"INTERVAL_CONTROL", "CANCEL", [](const Options& o, IndentedLines& out) {
+    {"INTERVAL_CONTROL", "CANCEL",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsIntervalControl.cancel(" + quoted(o.pick({"REQID"}, "req")) + ");");
      }},
-    {"INTERVAL_CONTROL", "RETRIEVE", [](const Options& o, IndentedLines& out) {
+    {"INTERVAL_CONTROL", "RETRIEVE",
+     [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "data") + " = cicsIntervalControl.retrieve();");
      }},
-    {"QUEUE", "ENQ", [](const Options& o, IndentedLines& out) {
+    {"QUEUE", "ENQ",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsQueue.enqueue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
      }},
-    {"QUEUE", "DEQ", [](const Options& o, IndentedLines& out) {
+    {"QUEUE", "DEQ",
+     [](const Options& o, IndentedLines& out) {
        out.line("cicsQueue.dequeue(" + quoted(o.pick({"QUEUE", "RESOURCE"}, "queue")) + ");");
      }},
-    {"ASSIGN", "ASSIGN", [](const Options& o, IndentedLines& out) {
+    {"ASSIGN", "ASSIGN",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS ASSIGN - system value retrieval");
        each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAssignValue(" + quoted(key) + ");";
        });
      }},
-    {"INQUIRE", "INQUIRE", [](const Options& o, IndentedLines& out) {
+    {"INQUIRE", "INQUIRE",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS INQUIRE - resource status inquiry");
        const std::string resource = quoted(resource_name(o));
        each_option(o, out, {"FILE", "PROGRAM", "TRANSACTION"}, Place::TARGET,
@@ -277,21 +307,25 @@ constexpr CicsCommand CICS_COMMANDS[] = {
                      return target + " = cicsSystem.inquire(" + resource + ", " + quoted(key) + ");";
                    });
      }},
-    {"ADDRESS", "ADDRESS", [](const Options& o, IndentedLines& out) {
+    {"ADDRESS", "ADDRESS",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS ADDRESS - address retrieval");
        each_option(o, out, {}, Place::TARGET, [](const std::string& key, const std::string& target) {
          return target + " = cicsSystem.getAddress(" + quoted(key) + ");";
        });
      }},
-    {"CICS_SET", "SET", [](const Options& o, IndentedLines& out) {
+    {"CICS_SET", "SET",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS SET - resource modification");
        out.line("cicsSystem.setResource(" + quoted(resource_name(o)) + ", params);");
      }},
-    {"ERROR_HANDLING", "HANDLE", [](const Options& o, IndentedLines& out) {
+    {"ERROR_HANDLING", "HANDLE",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS error handling - " + o.block.command);
        out.line("// Handled by try/catch in Java");
      }},
-    {"ERROR_HANDLING", "IGNORE", [](const Options& o, IndentedLines& out) {
+    {"ERROR_HANDLING", "IGNORE",
+     [](const Options& o, IndentedLines& out) {
        out.line("// CICS error handling - " + o.block.command);
        out.line("// Handled by try/catch in Java");
      }},

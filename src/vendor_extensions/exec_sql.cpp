@@ -1,15 +1,15 @@
 #include "vendor_extensions/exec_sql.hpp"
-#include "support/ascii.hpp"
 
 #include <optional>
 
 #include "cobol_parser/naming.hpp"
-#include "support/java_text.hpp"
-#include "support/pattern.hpp"
-#include "support/unicode_text.hpp"
 #include "exec_names.hpp"
 #include "host_variables.hpp"
 #include "indented_lines.hpp"
+#include "support/ascii.hpp"
+#include "support/java_text.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
 
 namespace cobridge {
 
@@ -31,8 +31,7 @@ bool space_before(std::string_view s, std::size_t pos) {
 // both sides, or npos.
 std::size_t find_separated(std::string_view s, std::string_view upper_word, std::size_t from) {
   for (std::size_t pos = from; pos < s.size(); ++pos) {
-    if (has_ascii_word_at(s, pos, upper_word) && space_before(s, pos) &&
-        space_at(s, pos + upper_word.size())) {
+    if (has_ascii_word_at(s, pos, upper_word) && space_before(s, pos) && space_at(s, pos + upper_word.size())) {
       return pos;
     }
   }
@@ -47,8 +46,7 @@ std::vector<std::size_t> keyword_candidates(std::string_view s, std::size_t from
   std::vector<std::size_t> out;
   const std::size_t clause = text::skip_space(s, from);
   if (clause == from) return out;
-  if (const std::size_t k = find_separated(s, upper_word, clause + 1); k != std::string_view::npos &&
-                                                                       k >= clause + 2) {
+  if (const std::size_t k = find_separated(s, upper_word, clause + 1); k != std::string_view::npos && k >= clause + 2) {
     out.push_back(k);
   }
   if (text::code_point_count(s.substr(from, clause - from)) >= 3 && has_ascii_word_at(s, clause, upper_word) &&
@@ -81,8 +79,7 @@ std::optional<SelectInto> match_select_into(std::string_view sql) {
     const std::size_t targets_from = into + 4;
     for (const std::size_t from : keyword_candidates(sql, targets_from, "FROM")) {
       return SelectInto{text::trim(sql.substr(columns_from, into - columns_from)),
-                        text::trim(sql.substr(targets_from, from - targets_from)),
-                        text::trim(sql.substr(from + 4))};
+                        text::trim(sql.substr(targets_from, from - targets_from)), text::trim(sql.substr(from + 4))};
     }
   }
   return std::nullopt;

@@ -14,8 +14,7 @@ const GnuCobolRoutine GNUCOBOL_CBL_ROUTINES[22] = {
     {"CBL_DELETE_FILE", "new java.io.File({0}).delete()", "Delete file"},
     {"CBL_RENAME_FILE", "new java.io.File({0}).renameTo(new java.io.File({1}))", "Rename file"},
     {"CBL_CHECK_FILE_EXIST", "new java.io.File({0}).exists()", "Check file exists"},
-    {"CBL_COPY_FILE", "java.nio.file.Files.copy(java.nio.file.Path.of({0}), java.nio.file.Path.of({1}))",
-     "Copy file"},
+    {"CBL_COPY_FILE", "java.nio.file.Files.copy(java.nio.file.Path.of({0}), java.nio.file.Path.of({1}))", "Copy file"},
     {"CBL_TOUPPER", "{0}.toUpperCase()", "Convert to uppercase"},
     {"CBL_TOLOWER", "{0}.toLowerCase()", "Convert to lowercase"},
     {"CBL_GET_CSR_POS", "/* cursor position */ 0", "Get cursor position"},
@@ -59,8 +58,7 @@ std::string fill_template(std::string_view java, const std::vector<std::string>&
   std::string out;
   std::size_t pos = 0;
   while (pos < java.size()) {
-    if (java[pos] == '{' && pos + 2 < java.size() && text::is_ascii_digit(java[pos + 1]) &&
-        java[pos + 2] == '}') {
+    if (java[pos] == '{' && pos + 2 < java.size() && text::is_ascii_digit(java[pos + 1]) && java[pos + 2] == '}') {
       const std::size_t index = static_cast<std::size_t>(java[pos + 1] - '0');
       if (index < args.size()) {
         out += args[index];
@@ -77,8 +75,8 @@ std::string fill_template(std::string_view java, const std::vector<std::string>&
 }  // namespace
 
 std::optional<std::vector<std::string>> generate_gnucobol_call_java(std::string_view program_name,
-                                                                   const std::vector<std::string>& args,
-                                                                   std::string_view indent) {
+                                                                    const std::vector<std::string>& args,
+                                                                    std::string_view indent) {
   const std::string name = text::to_upper(program_name);
   const GnuCobolRoutine* routine = find_gnucobol_routine(name);
   if (!routine) return std::nullopt;

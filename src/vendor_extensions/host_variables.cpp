@@ -29,14 +29,16 @@ void scan(std::string_view sql, Plain on_plain, Variable on_variable) {
 
 std::vector<std::string_view> find_host_variables(std::string_view sql) {
   std::vector<std::string_view> names;
-  scan(sql, [](std::string_view) {}, [&](std::string_view name) { names.push_back(name); });
+  scan(
+      sql, [](std::string_view) {}, [&](std::string_view name) { names.push_back(name); });
   return names;
 }
 
 std::string replace_host_variables(std::string_view sql) {
   std::string out;
   out.reserve(sql.size());
-  scan(sql, [&](std::string_view plain) { out += plain; }, [&](std::string_view) { out += '?'; });
+  scan(
+      sql, [&](std::string_view plain) { out += plain; }, [&](std::string_view) { out += '?'; });
   return out;
 }
 

@@ -1,14 +1,14 @@
 // SCREEN SECTION entries: reading one entry line, and a console class that
 // shows and reads the entries.
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <climits>
 
-#include <unicode/uchar.h>
-
+#include "dialect_utilities.hpp"
 #include "support/decimal_digits.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
-#include "dialect_utilities.hpp"
 #include "vendor_extensions/exec_cics.hpp"
 
 namespace cobridge {
@@ -99,7 +99,9 @@ std::optional<ScreenField> parse_screen_section_item(std::string_view line) {
 std::vector<std::string> generate_screen_section_java(const std::vector<ScreenField>& fields,
                                                       std::string_view class_name, std::string_view indent) {
   std::vector<std::string> out;
-  auto emit = [&](std::string_view line) { out.push_back(line.empty() ? std::string() : std::string(indent).append(line)); };
+  auto emit = [&](std::string_view line) {
+    out.push_back(line.empty() ? std::string() : std::string(indent).append(line));
+  };
   emit("/**");
   emit(" * Screen UI class generated from COBOL SCREEN SECTION");
   emit(" */");
@@ -116,7 +118,8 @@ std::vector<std::string> generate_screen_section_java(const std::vector<ScreenFi
   }
   emit("    }");
   emit("");
-  const bool takes_input = std::any_of(fields.begin(), fields.end(), [](const ScreenField& f) { return !f.to_field.empty(); });
+  const bool takes_input =
+      std::any_of(fields.begin(), fields.end(), [](const ScreenField& f) { return !f.to_field.empty(); });
   if (takes_input) {
     emit("    public void accept() {");
     for (const ScreenField& f : fields) {

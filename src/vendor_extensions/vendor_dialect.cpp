@@ -5,8 +5,8 @@
 #include <map>
 
 #include "support/ascii.hpp"
-#include "support/unicode_text.hpp"
 #include "support/keyword_scanner.hpp"
+#include "support/unicode_text.hpp"
 #include "upper_join.hpp"
 
 namespace cobridge {
@@ -201,19 +201,15 @@ bool routine_call_follows(std::string_view s, std::size_t pos, bool gnucobol_onl
 // Whether the keyword occurrence of `signal` ending at `end` satisfies its check.
 bool confirmed(const Signal& signal, std::string_view s, std::size_t end) {
   switch (signal.check) {
-    case Check::CONTAINS:
-      return true;
+    case Check::CONTAINS: return true;
     case Check::WHOLE_WORD: {
       std::size_t start = end - signal.keyword.size();
       bool open_before = start == 0 || !text::is_word_char(text::previous_code_point(s, start));
       return open_before && !word_char_at(s, end);
     }
-    case Check::NATIONAL_PICTURE:
-      return national_picture_follows(s, end);
-    case Check::RUNTIME_CALL:
-      return routine_call_follows(s, end, false);
-    case Check::GNUCOBOL_CALL:
-      return routine_call_follows(s, end, true);
+    case Check::NATIONAL_PICTURE: return national_picture_follows(s, end);
+    case Check::RUNTIME_CALL: return routine_call_follows(s, end, false);
+    case Check::GNUCOBOL_CALL: return routine_call_follows(s, end, true);
   }
   return false;
 }
@@ -293,6 +289,8 @@ VendorType detect_vendor(const std::vector<std::string>& source_lines) {
   return detect_vendor(std::string_view(text));
 }
 
-VendorType detect_vendor(std::string_view source_text) { return detect_in_joined_upper(joined_upper_source(source_text)); }
+VendorType detect_vendor(std::string_view source_text) {
+  return detect_in_joined_upper(joined_upper_source(source_text));
+}
 
 }  // namespace cobridge

@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 // A small fixed-format program.
 inline std::string cobol_program(const std::string& program_id) {
   return "       IDENTIFICATION DIVISION.\n"
-         "       PROGRAM-ID. " + program_id + ".\n"
+         "       PROGRAM-ID. " +
+         program_id +
+         ".\n"
          "       PROCEDURE DIVISION.\n"
          "           DISPLAY 'HELLO'.\n"
          "           STOP RUN.\n";

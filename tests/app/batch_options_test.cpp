@@ -1,9 +1,9 @@
 // The options beyond the conversion itself: -j/--jobs and --report.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cli_options.hpp"
 
@@ -15,8 +15,9 @@ using Args = std::vector<std::string>;
 // The conversion's own long options. Each of their prefixes must resolve as it
 // would if these were the only options: to the same option, or to the same error.
 constexpr std::string_view CONVERSION_OPTIONS[] = {
-    "help", "input", "output", "package", "encoding", "ext", "vendor", "no-getters", "no-bigdecimal",
-    "no-javadoc", "no-tostring", "no-classes", "no-enums", "no-services", "no-filehandlers",
+    "help",        "input",      "output",     "package",       "encoding",
+    "ext",         "vendor",     "no-getters", "no-bigdecimal", "no-javadoc",
+    "no-tostring", "no-classes", "no-enums",   "no-services",   "no-filehandlers",
 };
 
 TEST(BatchOptions, EveryPrefixOfTheConversionOptionsResolvesAsBefore) {

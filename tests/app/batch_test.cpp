@@ -1,15 +1,16 @@
+#include "batch.hpp"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/app_test_support.hpp"
-#include "batch.hpp"
 #include "cli_options.hpp"
-#include "driver/conversion_pipeline.hpp"
 #include "cobol_parser/source_reader.hpp"
+#include "driver/conversion_pipeline.hpp"
 
 namespace cobridge {
 namespace {
@@ -57,8 +58,12 @@ TEST(Batch, ExactConsoleWhenOneOfTwoFilesCannotBeRead) {
                             "\n--- Processing: A.cbl ---\n"
                             "  Success.\n"
                             "\n--- Processing: B.cbl ---\n"
-                            "  [ERROR] No such file or directory: '" + (in / "sub/B.cbl").string() + "'\n"
-                            "\n" + RULE + "\nMigration Complete\n" + RULE + "\n"
+                            "  [ERROR] No such file or directory: '" +
+                            (in / "sub/B.cbl").string() +
+                            "'\n"
+                            "\n" +
+                            RULE + "\nMigration Complete\n" + RULE +
+                            "\n"
                             "  Success: 1 file(s)\n"
                             "  Errors:  1 file(s)\n");
   EXPECT_EQ(result.status, 1);
@@ -72,8 +77,8 @@ TEST(Batch, OutputFoldersMirrorTheInputTree) {
   TempTree tree;
   tree.write("in/ROOT.cbl", cobol_program("ROOT-PROG"));
   tree.write("in/a/b/DEEP.cob", cobol_program("DEEP-PROG"));
-  ProcessResult result = run_batch({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "--vendor",
-                                    "standard"});
+  ProcessResult result =
+      run_batch({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "--vendor", "standard"});
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_TRUE(result.out.ends_with(RULE + "\n  Success: 2 file(s)\n")) << result.out;
   EXPECT_EQ(result.out.find("Vendor detected"), std::string::npos);
@@ -90,9 +95,9 @@ TEST(Batch, AutoDialectReportsTheDetectedVendor) {
   fs::path file = tree.write("in/SQL.cbl", cobol_program("SQLPROG") + "           EXEC SQL SELECT 1 END-EXEC.\n");
   ProcessResult result = run_batch({"-i", tree.path("in").string(), "-o", tree.path("out").string()});
   VendorType expected = detect_vendor(read_source_lines_with_ends(file.string(), "utf-8"));
-  EXPECT_NE(result.out.find("\n--- Processing: SQL.cbl ---\n  Vendor detected: " + vendor_label(expected) +
-                            "\n  Success.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      result.out.find("\n--- Processing: SQL.cbl ---\n  Vendor detected: " + vendor_label(expected) + "\n  Success.\n"),
+      std::string::npos)
       << result.out;
   EXPECT_EQ(result.status, 0);
 }
@@ -109,11 +114,19 @@ TEST(Batch, FolderAndSelectionOutcomes) {
   const std::string no_files = "[WARNING] No COBOL files found with extensions: ";
   const Case cases[] = {
       {"empty tree", {}, {}, "in", no_files + "['.cbl', '.cob', '.cobol', '.CBL', '.COB']\n", 0},
-      {"mixed-case suffix is not selected", {{"PROG.Cbl", "x"}}, {}, "in",
-       no_files + "['.cbl', '.cob', '.cobol', '.CBL', '.COB']\n", 0},
+      {"mixed-case suffix is not selected",
+       {{"PROG.Cbl", "x"}},
+       {},
+       "in",
+       no_files + "['.cbl', '.cob', '.cobol', '.CBL', '.COB']\n",
+       0},
       {"pieces are trimmed", {{"PROG.Cbl", "x"}}, {"--ext", " .x , .y"}, "in", no_files + "['.x', '.y']\n", 0},
-      {"a trailing comma selects every file", {{"notes.txt", "x"}}, {"--ext", ".cbl,"}, "in",
-       "  Success: 1 file(s)\n", 0},
+      {"a trailing comma selects every file",
+       {{"notes.txt", "x"}},
+       {"--ext", ".cbl,"},
+       "in",
+       "  Success: 1 file(s)\n",
+       0},
   };
   for (const Case& c : cases) {
     TempTree tree;
@@ -196,8 +209,8 @@ TEST(Batch, AProgramWithMoreClassesThanOpenFilesAllowed) {
     source += "       01  GRP-" + std::to_string(i) + ".\n           05 F-" + std::to_string(i) + " PIC X.\n";
   }
   tree.write("in/MANY.cbl", source + "       PROCEDURE DIVISION.\n           STOP RUN.\n");
-  ProcessResult result = run_binary({"-i", tree.path("in").string(), "-o", tree.path("out").string()}, tree,
-                                    "ulimit -n 64; ");
+  ProcessResult result =
+      run_binary({"-i", tree.path("in").string(), "-o", tree.path("out").string()}, tree, "ulimit -n 64; ");
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_EQ(java_files_below(tree.path("out")).size(), 151u);
 }

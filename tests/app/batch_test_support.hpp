@@ -2,12 +2,12 @@
 // that compare runs with each other.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
 #include "batch.hpp"

@@ -1,12 +1,13 @@
+#include "cli_options.hpp"
+
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "cli_options.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {
@@ -22,15 +23,20 @@ struct AcceptedCase {
 
 TEST(CommandLine, AcceptedForms) {
   const AcceptedCase cases[] = {
-      {{}, [](const CliOptions& o) {
+      {{},
+       [](const CliOptions& o) {
          return o.input.empty() && o.output.empty() && o.package == "com.migrated" && o.encoding == "utf-8" &&
                 o.ext == ".cbl,.cob,.cobol,.CBL,.COB" && o.vendor == "auto" && !o.no_getters && !o.no_filehandlers;
-       }, "defaults"},
-      {{"-i", "in", "-o", "out"}, [](const CliOptions& o) { return o.input == "in" && o.output == "out"; },
+       },
+       "defaults"},
+      {{"-i", "in", "-o", "out"},
+       [](const CliOptions& o) { return o.input == "in" && o.output == "out"; },
        "short options"},
-      {{"--input", "in", "--output=out"}, [](const CliOptions& o) { return o.input == "in" && o.output == "out"; },
+      {{"--input", "in", "--output=out"},
+       [](const CliOptions& o) { return o.input == "in" && o.output == "out"; },
        "long option with next word or ="},
-      {{"-iin", "-p", "a.b"}, [](const CliOptions& o) { return o.input == "in" && o.package == "a.b"; },
+      {{"-iin", "-p", "a.b"},
+       [](const CliOptions& o) { return o.input == "in" && o.package == "a.b"; },
        "short option with attached value"},
       {{"--inp", "in", "--out", "out", "--pack=p", "--enc", "cp932", "--ve", "ibm", "--ex", ".x"},
        [](const CliOptions& o) {
@@ -38,10 +44,12 @@ TEST(CommandLine, AcceptedForms) {
                 o.vendor == "ibm" && o.ext == ".x";
        },
        "unique prefixes"},
-      {{"-p", "one", "--package", "two", "-p=three"}, [](const CliOptions& o) { return o.package == "=three"; },
+      {{"-p", "one", "--package", "two", "-p=three"},
+       [](const CliOptions& o) { return o.package == "=three"; },
        "last value wins"},
       {{"--input="}, [](const CliOptions& o) { return o.input.empty(); }, "empty value"},
-      {{"-p", "-", "--ext", " .cbl , "}, [](const CliOptions& o) { return o.package == "-" && o.ext == " .cbl , "; },
+      {{"-p", "-", "--ext", " .cbl , "},
+       [](const CliOptions& o) { return o.package == "-" && o.ext == " .cbl , "; },
        "values kept as written"},
       {{"--no-getters", "--no-bigd", "--no-j", "--no-t", "--no-c", "--no-e", "--no-s", "--no-f"},
        [](const CliOptions& o) {
@@ -49,9 +57,11 @@ TEST(CommandLine, AcceptedForms) {
                 o.no_services && o.no_filehandlers;
        },
        "every switch, by prefix"},
-      {{"--s", "free", "--source-format=fixed"}, [](const CliOptions& o) { return o.source_format == "fixed"; },
+      {{"--s", "free", "--source-format=fixed"},
+       [](const CliOptions& o) { return o.source_format == "fixed"; },
        "source format, by prefix and in full"},
-      {{}, [](const CliOptions& o) { return o.source_format == "auto" && source_format(o) == SourceFormat::AUTO; },
+      {{},
+       [](const CliOptions& o) { return o.source_format == "auto" && source_format(o) == SourceFormat::AUTO; },
        "source format by default"},
   };
   for (const AcceptedCase& c : cases) {
@@ -93,7 +103,8 @@ TEST(CommandLine, UsageErrors) {
       {{"--no-getters=yes"}, "argument --no-getters: ignored explicit argument 'yes'"},
       {{"-hx"}, "unrecognized arguments: -hx"},
       {{"--vendor", "acme"}, "argument --vendor: invalid choice: 'acme' (choose from 'auto', 'standard', 'ibm'"},
-      {{"--source-format", "FREE"}, "argument --source-format: invalid choice: 'FREE' (choose from 'auto', 'fixed', 'free')"},
+      {{"--source-format", "FREE"},
+       "argument --source-format: invalid choice: 'FREE' (choose from 'auto', 'fixed', 'free')"},
   };
   for (const Case& c : cases) {
     std::ostringstream out;
@@ -122,10 +133,10 @@ TEST(CommandLine, HelpListsEveryOptionAndExitsZero) {
       EXPECT_NE(help.find("--" + std::string(spec.long_name)), std::string::npos) << spec.long_name;
       EXPECT_NE(help.find(option_help(spec) + "\n"), std::string::npos) << spec.help;
     }
-    for (const char* line : {"Package name for generated classes (default: com.migrated)\n",
-                             "Source encoding (default: utf-8)\n",
-                             "Comma-separated file extensions to process (default: .cbl,.cob,.cobol,.CBL,.COB)\n",
-                             "Vendor dialect (default: auto)\n"}) {
+    for (const char* line :
+         {"Package name for generated classes (default: com.migrated)\n", "Source encoding (default: utf-8)\n",
+          "Comma-separated file extensions to process (default: .cbl,.cob,.cobol,.CBL,.COB)\n",
+          "Vendor dialect (default: auto)\n"}) {
       EXPECT_NE(help.find(line), std::string::npos) << line;
     }
   }

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/app_test_support.hpp"
 #include "batch.hpp"
@@ -42,7 +42,8 @@ TEST(CopybookOption, RepeatableUnderBothNamesAndPrefixes) {
   EXPECT_EQ(parsed.options.copybook_dirs, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
   EXPECT_EQ(parsed.options.input, "in");
   EXPECT_EQ(copybook_folders(parsed.options), (std::vector<fs::path>{"a", "b", "c", "d", "e"}));
-  EXPECT_EQ(copybook_folders(parse_command_line(Args{"-I", " ", "-I", " lib "}).options), (std::vector<fs::path>{"lib"}));
+  EXPECT_EQ(copybook_folders(parse_command_line(Args{"-I", " ", "-I", " lib "}).options),
+            (std::vector<fs::path>{"lib"}));
   EXPECT_NE(parse_command_line(Args{"-I"}).error, "");
 
   // Every prefix of every other long option resolves as it would without this one.
@@ -137,8 +138,8 @@ TEST(CopybookBatch, MissingMemberWarnsAndTheBatchGoesOn) {
   const std::string lib1 = tree.path("lib1").string();
   const std::string lib2 = tree.path("lib2").string();
 
-  BatchRun run = run_batch({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "--vendor", "ibm",
-                            "-I", lib1, "-I", lib2});
+  BatchRun run = run_batch(
+      {"-i", tree.path("in").string(), "-o", tree.path("out").string(), "--vendor", "ibm", "-I", lib1, "-I", lib2});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\n--- Processing: A.cbl ---\n"
                          "  Warning: Copybook not found: NOPE\n"
@@ -174,8 +175,8 @@ TEST(CopybookBatch, ReportListsMembersPerProgramOnlyWithFolders) {
   const nlohmann::json report = report_of(with_folders);
   EXPECT_EQ(report["options"]["copybook_dirs"], nlohmann::json({lib1, lib2}));
   EXPECT_EQ(report["files"][0]["copybooks"], nlohmann::json({{"expanded", {"CUSTREC", "CUSTSTAT", "COUNTERS"}},
-                                                            {"missing", {"NOPE"}},
-                                                            {"cycles", nlohmann::json::array()}}));
+                                                             {"missing", {"NOPE"}},
+                                                             {"cycles", nlohmann::json::array()}}));
 
   const nlohmann::json without = report_of(batch);
   EXPECT_FALSE(without["options"].contains("copybook_dirs"));

@@ -2,11 +2,10 @@
 // binary blobs with a COBOL suffix, interrupted runs, and folder trees with
 // every kind of name and link. One bad file must never stop or corrupt a batch.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,12 +30,15 @@ using testing::TempTree;
 
 std::string program_with(const std::string& program_id, const std::string& procedure) {
   return "       IDENTIFICATION DIVISION.\n"
-         "       PROGRAM-ID. " + program_id + ".\n"
+         "       PROGRAM-ID. " +
+         program_id +
+         ".\n"
          "       DATA DIVISION.\n"
          "       WORKING-STORAGE SECTION.\n"
          "       01 WS-A PIC 9(5) VALUE 0.\n"
          "       PROCEDURE DIVISION.\n"
-         "       MAIN-PARA.\n" + procedure + "           STOP RUN.\n";
+         "       MAIN-PARA.\n" +
+         procedure + "           STOP RUN.\n";
 }
 
 std::string repeated(std::string_view line, std::size_t times) {
@@ -76,9 +78,9 @@ std::vector<fs::path> stale_temporaries_below(const fs::path& root) {
 TEST(HostileBatch, OneBadFileNeverStopsTheBatch) {
   TempTree tree;
   // 200,000 nested IFs: tens of gigabytes of Java, refused with a clear error.
-  tree.write("in/a/DEEP.cbl", program_with("DEEP", repeated("           IF WS-A > 1\n", 200'000) +
-                                                       "           MOVE 1 TO WS-A\n" +
-                                                       repeated("           END-IF\n", 200'000)));
+  tree.write("in/a/DEEP.cbl",
+             program_with("DEEP", repeated("           IF WS-A > 1\n", 200'000) + "           MOVE 1 TO WS-A\n" +
+                                      repeated("           END-IF\n", 200'000)));
   tree.write("in/b/RANDOM.cbl", random_bytes(1 << 20, 12));
   tree.write("in/b/NULS.cbl", std::string(4096, '\0') + "\n" + program_with("NULS", "           DISPLAY 'X'\n"));
   // One statement of about a megabyte, and one condition of the same size.
@@ -125,8 +127,11 @@ TEST(InterruptedRun, KilledBatchLeavesOnlyCompleteFilesAndTheNextRunClearsItsTem
   // paragraphs, written into shared and separate folders.
   std::string paragraphs;
   for (int p = 0; p < 300; ++p) {
-    paragraphs += "       STEP-" + std::to_string(p) + ".\n"
-                  "           COMPUTE WS-A = WS-A * 2 + " + std::to_string(p) + "\n"
+    paragraphs += "       STEP-" + std::to_string(p) +
+                  ".\n"
+                  "           COMPUTE WS-A = WS-A * 2 + " +
+                  std::to_string(p) +
+                  "\n"
                   "           IF WS-A > 100 DISPLAY 'BIG' WS-A ELSE ADD 1 TO WS-A END-IF.\n";
   }
   constexpr int programs = 400;
@@ -171,10 +176,13 @@ TEST(InterruptedRun, KilledBatchLeavesOnlyCompleteFilesAndTheNextRunClearsItsTem
 
 TEST(Paths, NamesLinksAndDepthOfEveryKind) {
   TempTree tree;
-  const std::vector<std::string> folders = {"with blanks", "gr\xc3\xb6\xc3\x9f" "e/\xe6\x97\xa5\xe6\x9c\xac",
+  const std::vector<std::string> folders = {"with blanks",
+                                            "gr\xc3\xb6\xc3\x9f"
+                                            "e/\xe6\x97\xa5\xe6\x9c\xac",
                                             "bad\xff\xfe\x80name"};
   for (std::size_t i = 0; i < folders.size(); ++i) {
-    tree.write("in/" + folders[i] + "/P " + std::to_string(i) + ".cbl", testing::cobol_program("P" + std::to_string(i)));
+    tree.write("in/" + folders[i] + "/P " + std::to_string(i) + ".cbl",
+               testing::cobol_program("P" + std::to_string(i)));
   }
   std::string deep = "in";
   for (int i = 0; i < 1100; ++i) deep += "/d";
@@ -193,8 +201,7 @@ TEST(Paths, NamesLinksAndDepthOfEveryKind) {
   EXPECT_EQ(run_cli(options, out, err), 0) << out.str() << err.str();
   EXPECT_NE(out.str().find("Found 4 COBOL file(s)."), std::string::npos) << out.str();
 
-  std::vector<std::string> expected = {"with blanks/com/migrated/P0.java",
-                                       folders[1] + "/com/migrated/P1.java",
+  std::vector<std::string> expected = {"with blanks/com/migrated/P0.java", folders[1] + "/com/migrated/P1.java",
                                        folders[2] + "/com/migrated/P2.java",
                                        deep.substr(3) + "/com/migrated/Deeptree.java"};
   std::sort(expected.begin(), expected.end());

@@ -1,17 +1,18 @@
 // The assessment report: what it says about a small tree, and that asking for it
 // changes nothing else.
+#include "migration_report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
-#include "migration_report.hpp"
-#include "driver/program_facts.hpp"
 #include "cobol_parser/source_reader.hpp"
+#include "driver/program_facts.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {
@@ -79,9 +80,7 @@ json statements(std::initializer_list<std::pair<const char*, int>> counted) {
   return all;
 }
 
-json exec_blocks(int sql) {
-  return {{"sql", sql}, {"cics", 0}, {"dli", 0}, {"other", 0}, {"sql_in_data_division", 0}};
-}
+json exec_blocks(int sql) { return {{"sql", sql}, {"cics", 0}, {"dli", 0}, {"other", 0}, {"sql_in_data_division", 0}}; }
 
 json detected(const fs::path& file) {
   const VendorType vendor = detect_vendor(read_source_lines_with_ends(file.string(), "utf-8"));
@@ -108,8 +107,8 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
   ASSERT_EQ(result.status, 1);
   json report = json::parse(read_text(t.report));
 
-  EXPECT_TRUE(std::regex_match(report.at("started_at").get<std::string>(),
-                               std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+  EXPECT_TRUE(
+      std::regex_match(report.at("started_at").get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
   EXPECT_GE(report.at("duration_seconds").get<double>(), 0.0);
   report.erase("started_at");
   report.erase("duration_seconds");
@@ -124,9 +123,17 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
        {{"paragraphs", 3},
         {"sections", 1},
         {"data_items", 6},  // the group, its two fields, two condition names, the level-77 item
-        {"statements", statements({{"IF", 2}, {"MOVE", 2}, {"DISPLAY", 1}, {"ADD", 1}, {"EVALUATE", 1},
-                                   {"CONTINUE", 1}, {"EXEC_SQL", 1}, {"STOP_RUN", 1}, {"COMPUTE", 1},
-                                   {"XML_GENERATE", 1}, {"GOBACK", 1}})},
+        {"statements", statements({{"IF", 2},
+                                   {"MOVE", 2},
+                                   {"DISPLAY", 1},
+                                   {"ADD", 1},
+                                   {"EVALUATE", 1},
+                                   {"CONTINUE", 1},
+                                   {"EXEC_SQL", 1},
+                                   {"STOP_RUN", 1},
+                                   {"COMPUTE", 1},
+                                   {"XML_GENERATE", 1},
+                                   {"GOBACK", 1}})},
         {"statements_total", 13},
         {"exec_blocks", exec_blocks(1)}}},
       // XML GENERATE without its operands is kept only as a comment.
@@ -224,9 +231,17 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
        {{"paragraphs", 4},
         {"sections", 1},
         {"data_items", 6},
-        {"statements", statements({{"IF", 2}, {"MOVE", 2}, {"DISPLAY", 2}, {"ADD", 1}, {"EVALUATE", 1},
-                                   {"CONTINUE", 1}, {"EXEC_SQL", 1}, {"STOP_RUN", 2}, {"COMPUTE", 1},
-                                   {"XML_GENERATE", 1}, {"GOBACK", 1}})},
+        {"statements", statements({{"IF", 2},
+                                   {"MOVE", 2},
+                                   {"DISPLAY", 2},
+                                   {"ADD", 1},
+                                   {"EVALUATE", 1},
+                                   {"CONTINUE", 1},
+                                   {"EXEC_SQL", 1},
+                                   {"STOP_RUN", 2},
+                                   {"COMPUTE", 1},
+                                   {"XML_GENERATE", 1},
+                                   {"GOBACK", 1}})},
         {"statements_total", 15},
         {"exec_blocks", exec_blocks(1)},
         {"files", 3},
@@ -303,7 +318,10 @@ TEST(MigrationReport, WrittenWhateverTheBatchOutcome) {
 
 TEST(MigrationReport, NamesThatAreNotUtf8StillGiveValidJson) {
   TempTree tree;
-  tree.write("in/B\xff\xfe" "D.cbl", cobol_program("B"));
+  tree.write(
+      "in/B\xff\xfe"
+      "D.cbl",
+      cobol_program("B"));
   const fs::path report = tree.path("r.json");
   const ProcessResult result = run_batch_in_process(
       {"-i", tree.path("in").string(), "-o", tree.path("out").string(), "--report", report.string(), "-p", "a\xc3"});

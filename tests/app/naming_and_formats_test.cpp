@@ -2,12 +2,12 @@
 // missing or shared within a folder, free-format and mixed sources, copybooks
 // named in another letter case. No class may be lost, and the result may not
 // depend on the number of workers.
+#include <gtest/gtest.h>
+
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
@@ -31,10 +31,14 @@ std::string fixed_program(const std::string& id_line, const std::string& group_f
          "000300 DATA DIVISION.\n"
          "000400 WORKING-STORAGE SECTION.\n"
          "000500 01  WS-REC.\n"
-         "000600     05  " + group_field + "  PIC X(10).\n"
+         "000600     05  " +
+         group_field +
+         "  PIC X(10).\n"
          "000700 PROCEDURE DIVISION.\n"
          "000800 MAIN-PARA.\n"
-         "000900     DISPLAY '" + mark + "'.\n"
+         "000900     DISPLAY '" +
+         mark +
+         "'.\n"
          "001000     STOP RUN.\n";
 }
 

@@ -1,10 +1,10 @@
 // Workers prepare files in parallel; console lines and files must come out exactly
 // as a single worker writes them.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 std::string program(const std::string& id, const std::string& mark, int paragraphs) {
   std::string text =
       "       IDENTIFICATION DIVISION.\n"
-      "       PROGRAM-ID. " + id + ".\n"
+      "       PROGRAM-ID. " +
+      id +
+      ".\n"
       "       DATA DIVISION.\n"
       "       WORKING-STORAGE SECTION.\n"
       "       01  WS-REC.\n"
@@ -37,12 +39,17 @@ std::string program(const std::string& id, const std::string& mark, int paragrap
       "       PROCEDURE DIVISION.\n";
   for (int p = 0; p < paragraphs; ++p) {
     const std::string n = std::to_string(p);
-    text += "       CALC-STEP-" + n + ".\n"
-            "           MOVE " + n + " TO WS-COUNT.\n"
+    text += "       CALC-STEP-" + n +
+            ".\n"
+            "           MOVE " +
+            n +
+            " TO WS-COUNT.\n"
             "           IF WS-COUNT > 10\n"
             "              ADD 1 TO WS-COUNT\n"
             "           ELSE\n"
-            "              DISPLAY '" + mark + "-" + n + "'\n"
+            "              DISPLAY '" +
+            mark + "-" + n +
+            "'\n"
             "           END-IF.\n"
             "           EXEC SQL SELECT A INTO :WS-COUNT FROM T END-EXEC.\n"
             "           PERFORM CALC-STEP-0.\n";
@@ -142,13 +149,11 @@ TEST(ParallelBatch, WorkerCount) {
     std::size_t workers;
   };
   const Case cases[] = {
-      {4, tree.path("out"), 3},      // never more workers than files
-      {2, tree.path("out"), 2},
-      {1, tree.path("out"), 1},
-      {3, in / "gen", 1},            // a written class could replace a source not yet read
-      {3, in / "gen/../gen/", 1},
-      {3, tree.path(""), 1},         // the output holds the whole input tree
-      {3, in / "generated", 3},      // inside the input tree, but no source below it
+      {4, tree.path("out"), 3},  // never more workers than files
+      {2, tree.path("out"), 2},   {1, tree.path("out"), 1},
+      {3, in / "gen", 1},                                 // a written class could replace a source not yet read
+      {3, in / "gen/../gen/", 1}, {3, tree.path(""), 1},  // the output holds the whole input tree
+      {3, in / "generated", 3},                           // inside the input tree, but no source below it
   };
   for (const Case& c : cases) {
     EXPECT_EQ(batch_workers(c.jobs, files, in, c.output), c.workers) << c.jobs << " " << c.output;

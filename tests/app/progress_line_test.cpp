@@ -1,13 +1,14 @@
+#include "progress_line.hpp"
+
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/app_test_support.hpp"
 #include "app/batch_test_support.hpp"
-#include "progress_line.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -60,7 +61,7 @@ TEST(ProgressLine, TextFitsTheTerminalAndKeepsTheFileName) {
       // A file name cannot move the cursor or colour the terminal.
       {1, 9, 0s, "a\x1b[31m\rb\n.cbl", 80, "Converting 1/9  0:00  a?[31m?b?.cbl", 35},
       {1, 9, 0s, "PAYROLL.cbl", 22, "Converting 1/9  0:00", 20},  // no room for the path
-      {1, 9, 0s, "PAYROLL.cbl", 20, "", 0},  // nor for the count
+      {1, 9, 0s, "PAYROLL.cbl", 20, "", 0},                       // nor for the count
   };
   for (const Case& c : cases) {
     const ProgressText line = progress_text(c.done, c.total, c.elapsed, c.current, c.columns);
@@ -83,7 +84,8 @@ TEST(ProgressLine, ShowsOverTheLastLineAndLeavesItBlank) {
 
 TEST(ProgressLine, BatchConsoleIsTheSameWithItAndWithoutIt) {
   TempTree tree;
-  for (const char* name : {"A", "B", "C", "D", "E"}) tree.write(std::string("in/sub/") + name + ".cbl", cobol_program(name));
+  for (const char* name : {"A", "B", "C", "D", "E"})
+    tree.write(std::string("in/sub/") + name + ".cbl", cobol_program(name));
   const std::vector<std::string> args{"-i", tree.path("in").string(), "-o", tree.path("out").string()};
   const ProcessResult plain = run_batch_in_process(args);
 
@@ -107,7 +109,8 @@ TEST(ProgressLine, BatchConsoleIsTheSameWithItAndWithoutIt) {
 
 TEST(ProgressLine, NothingWhenStandardErrorIsNotATerminal) {
   TempTree tree;
-  for (const char* name : {"A", "B", "C", "D", "E", "F"}) tree.write(std::string("in/") + name + ".cbl", cobol_program(name));
+  for (const char* name : {"A", "B", "C", "D", "E", "F"})
+    tree.write(std::string("in/") + name + ".cbl", cobol_program(name));
   const ProcessResult result =
       testing::run_binary({"-i", tree.path("in").string(), "-o", tree.path("out").string()}, tree);
   EXPECT_EQ(result.status, 0);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cobol_parser/copybook_fixture.hpp"
 
@@ -32,10 +32,9 @@ TEST_F(CopybookTest, FoldersInOrderThenSuffixesInOrder) {
   write("secret", fixed({"OUTSIDE."}));
   dirs_ = {root_ / "first", root_ / "second"};
 
-  EXPECT_EQ(expand({"COPY A.", "COPY B.", "COPY C.", "COPY D.", "COPY E.", "COPY 'F.txt'.", "COPY custrec.",
-                    "COPY G."}),
-            (Lines{"FROM FIRST COB.", "B CPY.", "C UPPER CPY.", "D COB.", "E BARE.", "F TXT.", "LOWER CASE.",
-                   "G CBL."}));
+  EXPECT_EQ(
+      expand({"COPY A.", "COPY B.", "COPY C.", "COPY D.", "COPY E.", "COPY 'F.txt'.", "COPY custrec.", "COPY G."}),
+      (Lines{"FROM FIRST COB.", "B CPY.", "C UPPER CPY.", "D COB.", "E BARE.", "F TXT.", "LOWER CASE.", "G CBL."}));
   // No way out of the folders.
   EXPECT_EQ(expand({"COPY \"../secret\"."}), (Lines{"COPY \"../secret\"."}));
   EXPECT_EQ(report_.missing, (Strings{"../secret"}));
@@ -65,9 +64,8 @@ TEST_F(CopybookTest, TheIncludingSourcesFolderComesFirst) {
   write("lib/NEST.cpy", fixed({"COPY INNER."}));
   write("lib/INNER.cpy", fixed({"INNER BESIDE NEST."}));
   write("src/INNER.cpy", fixed({"INNER BESIDE PROG."}));
-  const CopybookExpansion expansion =
-      expand_copybooks({"COPY REC.", "COPY ONLY-LIB.", "COPY NEST.", "COPY PROG."}, dirs_, "utf-8",
-                       SourceFormat::AUTO, root_ / "src/PROG.cbl");
+  const CopybookExpansion expansion = expand_copybooks({"COPY REC.", "COPY ONLY-LIB.", "COPY NEST.", "COPY PROG."},
+                                                       dirs_, "utf-8", SourceFormat::AUTO, root_ / "src/PROG.cbl");
   EXPECT_EQ(expansion.lines, (Lines{"FROM SRC.", "ONLY LIB.", "INNER BESIDE NEST.", "COPY PROG."}));
   EXPECT_EQ(expansion.report.missing, (Strings{"PROG"}));
   // A program found as a member of its own is a cycle.
@@ -87,7 +85,8 @@ TEST_F(CopybookTest, StatementFormsAndPlacement) {
   write("lib/FREE.cpy", "*> note\nAB\n");
 
   EXPECT_EQ(expand({"01 R.", "COPY REC."}), (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9."}));
-  EXPECT_EQ(expand({"01 R. copy Rec OF LIB.  01 S PIC X."}), (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9.", "01 S PIC X."}))
+  EXPECT_EQ(expand({"01 R. copy Rec OF LIB.  01 S PIC X."}),
+            (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9.", "01 S PIC X."}))
       << "names are found in any letter case";
   EXPECT_EQ(expand({"01 R.   COPY REC IN MYLIB SUPPRESS.  01 S PIC X."}),
             (Lines{"01 R.", "05 A PIC X.", "05 B PIC 9.", "01 S PIC X."}));
@@ -96,7 +95,8 @@ TEST_F(CopybookTest, StatementFormsAndPlacement) {
   const Lines kept = {"DISPLAY 'COPY REC.'.", "MOVE 1 TO COPY-COUNT. *> COPY REC.", "COPY-REC."};
   EXPECT_EQ(expand(kept), kept);
   // Without a closing period the statement is not read and stays.
-  EXPECT_EQ(expand({"COPY REC", "01 X PIC 9.", "COPY REC."}), (Lines{"COPY REC", "01 X PIC 9.", "05 A PIC X.", "05 B PIC 9."}));
+  EXPECT_EQ(expand({"COPY REC", "01 X PIC 9.", "COPY REC."}),
+            (Lines{"COPY REC", "01 X PIC 9.", "05 A PIC X.", "05 B PIC 9."}));
   EXPECT_EQ(report_.expanded, (Strings{"REC"}));
   EXPECT_TRUE(report_.missing.empty());
 }
@@ -111,7 +111,9 @@ TEST_F(CopybookTest, WithoutFoldersNothingIsExpanded) {
 TEST_F(CopybookTest, NestedMembersToAnyDepth) {
   // A chain much deeper than any call stack would survive if it followed the nesting.
   constexpr int kDepth = 3000;
-  for (int i = 0; i < kDepth; ++i) member("M" + std::to_string(i) + ".cpy", {"ITEM-" + std::to_string(i) + ".", "COPY M" + std::to_string(i + 1) + "."});
+  for (int i = 0; i < kDepth; ++i)
+    member("M" + std::to_string(i) + ".cpy",
+           {"ITEM-" + std::to_string(i) + ".", "COPY M" + std::to_string(i + 1) + "."});
   member("M" + std::to_string(kDepth) + ".cpy", {"LAST."});
 
   Lines lines = expand({"COPY M0.", "AFTER."});
@@ -141,7 +143,8 @@ TEST_F(CopybookTest, CyclesAreCutAndReported) {
 TEST_F(CopybookTest, MissingMemberStaysAsWrittenAndIsReportedOnce) {
   member("REC.cpy", {"05 A PIC X."});
   const Lines lines = {"01 R.  COPY NOPE", "   REPLACING ==A== BY ==B==.  01 S.", "COPY REC.", "COPY NOPE."};
-  EXPECT_EQ(expand(lines), (Lines{"01 R.  COPY NOPE", "REPLACING ==A== BY ==B==.  01 S.", "05 A PIC X.", "COPY NOPE."}));
+  EXPECT_EQ(expand(lines),
+            (Lines{"01 R.  COPY NOPE", "REPLACING ==A== BY ==B==.  01 S.", "05 A PIC X.", "COPY NOPE."}));
   EXPECT_EQ(report_.missing, (Strings{"NOPE"}));
   EXPECT_EQ(copybook_warning_lines(report_), "  Warning: Copybook not found: NOPE\n");
 }

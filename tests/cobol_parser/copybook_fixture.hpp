@@ -2,14 +2,13 @@
 // it, for the copybook tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cobol_parser/copybook_expander.hpp"
 #include "normalisation.hpp"

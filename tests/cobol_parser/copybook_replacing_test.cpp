@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "copy_replacing.hpp"
 #include "cobol_parser/copybook_fixture.hpp"
+#include "copy_replacing.hpp"
 
 namespace cobridge {
 namespace {
@@ -75,14 +75,15 @@ TEST_F(CopybookTest, EveryReplacingForm) {
 TEST_F(CopybookTest, MalformedReplacingLeavesTheStatement) {
   member("M.cpy", {"05 A PIC X."});
   const Lines malformed[] = {
-      {"COPY M REPLACING ==A== ==B==."},              // no BY
-      {"COPY M REPLACING ==== BY ==B==."},            // nothing to match
+      {"COPY M REPLACING ==A== ==B==."},               // no BY
+      {"COPY M REPLACING ==== BY ==B==."},             // nothing to match
       {"COPY M REPLACING LEADING ==A B== BY ==C==."},  // a partial word must be one word
-      {"COPY M REPLACING ==A== BY ==B."},             // pseudo-text never closes
+      {"COPY M REPLACING ==A== BY ==B."},              // pseudo-text never closes
   };
   for (const Lines& statement : malformed) EXPECT_EQ(expand(statement), statement) << statement.front();
   // A statement that went wrong does not hide a good one after it.
-  EXPECT_EQ(expand({"COPY M REPLACING ==A== ==B==.", "COPY M."}), (Lines{"COPY M REPLACING ==A== ==B==.", "05 A PIC X."}));
+  EXPECT_EQ(expand({"COPY M REPLACING ==A== ==B==.", "COPY M."}),
+            (Lines{"COPY M REPLACING ==A== ==B==.", "05 A PIC X."}));
 }
 
 TEST_F(CopybookTest, OuterReplacingAppliesToNestedMembers) {

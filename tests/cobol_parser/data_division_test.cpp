@@ -1,3 +1,5 @@
+#include "data_division.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "cobol_parser/cobol_parser.hpp"
-#include "data_division.hpp"
 #include "cobol_parser/model_text.hpp"
 
 namespace cobridge {
@@ -39,12 +40,15 @@ TEST(JoinDataStatements, EntriesBlocksAndStopLines) {
   };
   const Case cases[] = {
       {{"01 A", "PIC X.", "05 B PIC X. 05 C PIC X.", "05 D"},
-       {{"01 A PIC X.", false}, {"05 B PIC X. 05 C PIC X.", false}, {"05 D", false}}, 4},
+       {{"01 A PIC X.", false}, {"05 B PIC X. 05 C PIC X.", false}, {"05 D", false}},
+       4},
       {{"01 A PIC X.", "EXEC SQL", "INCLUDE SQLCA", "END-EXEC.", "01 B PIC X."},
-       {{"01 A PIC X.", false}, {"EXEC SQL INCLUDE SQLCA END-EXEC.", true}, {"01 B PIC X.", false}}, 5},
+       {{"01 A PIC X.", false}, {"EXEC SQL INCLUDE SQLCA END-EXEC.", true}, {"01 B PIC X.", false}},
+       5},
       // A block begun mid-entry emits what came before it first.
       {{"01 A", "EXEC SQL DECLARE C END-EXEC", "PIC X."},
-       {{"01 A", false}, {"EXEC SQL DECLARE C END-EXEC", true}, {"PIC X.", false}}, 3},
+       {{"01 A", false}, {"EXEC SQL DECLARE C END-EXEC", true}, {"PIC X.", false}},
+       3},
       {{"01 A PIC X", "LINKAGE SECTION.", "01 B."}, {{"01 A PIC X", false}}, 1},
       {{"01 A PIC X.", "fd  in-file.", "01 R."}, {{"01 A PIC X.", false}}, 1},
       {{"01 A PIC X.", "FDX."}, {{"01 A PIC X.", false}, {"FDX.", false}}, 2},
@@ -129,8 +133,8 @@ TEST(ParseDataStatement, ClauseExtraction) {
 
 TEST(ParseDataStatement, EntriesWithoutLevelNumberAreIgnored) {
   std::vector<DataItem> items;
-  for (const char* entry : {"COPY CUSTREC.", "BLOCK CONTAINS 0 RECORDS.", "123 X PIC X.", "05", "", "...",
-                            "LABEL RECORDS ARE STANDARD"}) {
+  for (const char* entry :
+       {"COPY CUSTREC.", "BLOCK CONTAINS 0 RECORDS.", "123 X PIC X.", "05", "", "...", "LABEL RECORDS ARE STANDARD"}) {
     _parse_data_statement(entry, items);
   }
   EXPECT_TRUE(items.empty());
@@ -166,11 +170,52 @@ TEST(ParseDataStatement, ConditionValues) {
 TEST(ParseDataStatement, IdeographicSpacesReadLikeBlanks) {
   const char* levels[] = {"01", "5", "05", "88", "77", "123", "7", "x"};
   const char* names[] = {"A", "WS-X", "FILLER", "filler", "PIC", "VALUE.", "IS"};
-  const char* words[] = {"PIC", "PICTURE", "pic", "Picture", "IS", "is", "X(3)", "9(4)V99", "S9.", "VALUE",
-                         "VALUES", "value", "ARE", "'A", "B'", "ZERO", "USAGE", "usage", "COMP", "COMP-3",
-                         "COMP-X", "comp-5", "COMP-33", "BINARY", "BINARY-LONG", "PACKED-DECIMAL", "COMPUTATIONAL",
-                         "OCCURS", "occurs", "3", "10", "REDEFINES", "B", "DEPENDING", "THRU", "PICX", "XCOMP",
-                         "_COMP", "COMP_1", "-COMP", "IS.", ".", "ISLAND", "VALUEIS", "OCCURS3", "PICTURES"};
+  const char* words[] = {"PIC",
+                         "PICTURE",
+                         "pic",
+                         "Picture",
+                         "IS",
+                         "is",
+                         "X(3)",
+                         "9(4)V99",
+                         "S9.",
+                         "VALUE",
+                         "VALUES",
+                         "value",
+                         "ARE",
+                         "'A",
+                         "B'",
+                         "ZERO",
+                         "USAGE",
+                         "usage",
+                         "COMP",
+                         "COMP-3",
+                         "COMP-X",
+                         "comp-5",
+                         "COMP-33",
+                         "BINARY",
+                         "BINARY-LONG",
+                         "PACKED-DECIMAL",
+                         "COMPUTATIONAL",
+                         "OCCURS",
+                         "occurs",
+                         "3",
+                         "10",
+                         "REDEFINES",
+                         "B",
+                         "DEPENDING",
+                         "THRU",
+                         "PICX",
+                         "XCOMP",
+                         "_COMP",
+                         "COMP_1",
+                         "-COMP",
+                         "IS.",
+                         ".",
+                         "ISLAND",
+                         "VALUEIS",
+                         "OCCURS3",
+                         "PICTURES"};
   const char* blanks[] = {" ", "  ", "\t", " \t "};
   std::mt19937 rng(7);
   const auto pick = [&rng](auto& list) {
@@ -338,8 +383,8 @@ TEST(DataSections, FileSectionQuirks) {
   // An SD before every FD is skipped with its records; a SCREEN SECTION after
   // the FILE SECTION is passed over line by line; FD.. keeps no periods.
   const std::vector<std::string> lines = {
-      "SD SORT-FILE.", "01 SORT-REC PIC X.", "fd in-file..", "01 IN-REC PIC X.",
-      "SCREEN SECTION.", "01 SCR.", "FD OTHER", "01 O-REC PIC X.", "LINKAGE SECTION.", "01 L PIC X."};
+      "SD SORT-FILE.", "01 SORT-REC PIC X.", "fd in-file..",    "01 IN-REC PIC X.", "SCREEN SECTION.",
+      "01 SCR.",       "FD OTHER",           "01 O-REC PIC X.", "LINKAGE SECTION.", "01 L PIC X."};
   ParseContext context;
   EXPECT_EQ(_parse_file_section(lines, 0, program, context), 8u);
   ASSERT_EQ(program.files.size(), 2u);
@@ -353,7 +398,7 @@ TEST(DataSections, EachFdCompletesTheFirstFileOfItsNameIgnoringCase) {
   for (int round = 0; round < 2; ++round) {  // each program's parse has a context of its own
     CobolProgram program;
     for (const char* name : {"stra\u00dfe", "a", "A"}) program.files.push_back(FileDefinition{.select_name = name});
-    const std::vector<std::string> lines = {"FD STRASSE.", "01 S PIC X.", "FD A.", "01 R PIC X.",
+    const std::vector<std::string> lines = {"FD STRASSE.", "01 S PIC X.", "FD A.",   "01 R PIC X.",
                                             "FD new.",     "01 N PIC X.", "FD NEW.", "01 M PIC X."};
     ParseContext context;
     _parse_file_section(lines, 0, program, context);

@@ -1,6 +1,7 @@
 // The text helpers' fast paths must give what ICU gives for the whole text:
 // UTF-8 sources skip the converter where they are well-formed, and upper-casing
 // maps ASCII itself.
+#include <gtest/gtest.h>
 #include <unicode/locid.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
@@ -8,8 +9,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cobol_parser/source_reader.hpp"
 #include "support/unicode_text.hpp"
@@ -46,18 +45,22 @@ TEST(Utf8Decode, IllFormedBytesMatchTheConverter) {
   const std::string ascii_run = "01234567890123456789";  // longer than one eight-byte step
   const std::vector<std::string> cases = {
       "",
-      "\xEF\xBB\xBF" "BOM stays",
+      "\xEF\xBB\xBF"
+      "BOM stays",
       "plain " + ascii_run,
       ascii_run + "\xFF" + ascii_run,
-      ascii_run + "\xC3",                         // cut short at the end
+      ascii_run + "\xC3",                                 // cut short at the end
       "\xC0\xAF \xC1\xBF \xE0\x80\x80 \xF0\x80\x80\x80",  // overlong forms
-      "\xED\xA0\x80 \xED\xBF\xBF \xED\x9F\xBF",     // surrogates, and the last code point before them
-      "\xF4\x8F\xBF\xBF \xF4\x90\x80\x80 \xF5\x80",  // U+10FFFF, above it, a lead that never starts
+      "\xED\xA0\x80 \xED\xBF\xBF \xED\x9F\xBF",           // surrogates, and the last code point before them
+      "\xF4\x8F\xBF\xBF \xF4\x90\x80\x80 \xF5\x80",       // U+10FFFF, above it, a lead that never starts
       "\xE2\x82 \xE2\x82\xAC \xF0\x9F\x98 \xF0\x9F\x98\x80",
-      "\x80\x80\xBF" "continuations alone",
+      "\x80\x80\xBF"
+      "continuations alone",
       "\xF8\x88\x80\x80\x80 \xFC\x84\x80\x80\x80\x80 \xFE\xFF",
       std::string("NUL\0inside", 10),
-      "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC " + ascii_run + "\xE2\x82",
+      "Gr\xC3\xBC\xC3\x9F"
+      "e \xE6\x97\xA5\xE6\x9C\xAC " +
+          ascii_run + "\xE2\x82",
   };
   for (const std::string& bytes : cases) {
     EXPECT_EQ(decode_bytes(bytes, "utf-8"), icu_reference(bytes)) << hex(bytes);
@@ -103,10 +106,29 @@ std::string icu_upper(const std::string& s) {
 TEST(UpperCase, MixedTextMatchesUpperCasingTheWholeText) {
   // Full mappings (one character to several), Greek with accents and the final
   // sigma, the dotted capital I, a combining mark after ASCII, ill-formed bytes.
-  const std::string pieces[] = {"a", "z", "Q", "1", " ", "-", "\xC3\x9F", "\xC5\x89", "\xEF\xAC\x81",
-                                "\xCE\x90", "\xCF\x82", "\xCF\x83", "\xC3\xA9", "\xC4\xB0", "\xC4\xB1",
-                                "\xCD\x85", "\xCC\x87", "\xE1\xBE\xB3", "\xE6\x97\xA5", "\xF0\x90\x90\xA8",
-                                "\xFF", "\xC3", "\xE2\x82"};
+  const std::string pieces[] = {"a",
+                                "z",
+                                "Q",
+                                "1",
+                                " ",
+                                "-",
+                                "\xC3\x9F",
+                                "\xC5\x89",
+                                "\xEF\xAC\x81",
+                                "\xCE\x90",
+                                "\xCF\x82",
+                                "\xCF\x83",
+                                "\xC3\xA9",
+                                "\xC4\xB0",
+                                "\xC4\xB1",
+                                "\xCD\x85",
+                                "\xCC\x87",
+                                "\xE1\xBE\xB3",
+                                "\xE6\x97\xA5",
+                                "\xF0\x90\x90\xA8",
+                                "\xFF",
+                                "\xC3",
+                                "\xE2\x82"};
   std::mt19937 rng(7);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   std::uniform_int_distribution<int> length(0, 12);

@@ -1,9 +1,10 @@
-#include <algorithm>
-#include <string>
+#include "cobol_parser/naming.hpp"
 
 #include <gtest/gtest.h>
 
-#include "cobol_parser/naming.hpp"
+#include <algorithm>
+#include <string>
+
 #include "cobol_parser/program_model.hpp"
 
 namespace cobridge {
@@ -35,19 +36,19 @@ TEST(PicToJavaType, PictureAndUsageTable) {
       {"ZZ,ZZ9.99", "", "String"},
       {"9(3)PPP", "", "String"},
       {"$(5)9", "", "String"},
-      {"9 (4)", "", "int"},            // blanks go before counts are read
-      {"9\t(4)", "", "String"},        // other white space stays
+      {"9 (4)", "", "int"},                     // blanks go before counts are read
+      {"9\t(4)", "", "String"},                 // other white space stays
       {"s9(4)v9", "", "java.math.BigDecimal"},  // lower case is upper-cased first
-      {"9(0)", "", "String"},          // expands to nothing
+      {"9(0)", "", "String"},                   // expands to nothing
       {"9(0)9", "", "int"},
       {"S", "", "String"},
       {"V99", "", "java.math.BigDecimal"},
-      {"9(4)(3)", "", "String"},       // the second count follows ")" and stays
+      {"9(4)(3)", "", "String"},  // the second count follows ")" and stays
       {"9(", "", "String"},
-      {"9(9)9(9)", "", "long"},        // counts add up across runs
+      {"9(9)9(9)", "", "long"},         // counts add up across runs
       {"9(\uff11\uff10)", "", "long"},  // counts in digits of any script
       {"S9(\u0664)V9", "", "java.math.BigDecimal"},
-      {"9(1\u00b2)", "", "String"},     // a superscript is no decimal digit
+      {"9(1\u00b2)", "", "String"},  // a superscript is no decimal digit
       {"", "COMP-1", "float"},
       {"", "COMP-2", "double"},
       {"", "COMP-3", "int"},
@@ -60,7 +61,7 @@ TEST(PicToJavaType, PictureAndUsageTable) {
       {"", "OBJECT-REFERENCE", "Object"},
       {"", "NATIONAL", "String"},
       {"", "BINARY-C-LONG", "long"},
-      {"", "comp", "String"},          // case-sensitive substring test
+      {"", "comp", "String"},  // case-sensitive substring test
       {"", "DISPLAY", "String"},
       {"", "", "String"},
       {"", "binary-short", "short"},
@@ -162,10 +163,8 @@ TEST(Naming, WordTablesAndVerbStart) {
     bool verb_start;
   };
   const Case cases[] = {
-      {"move a to b", true},   {"  ELSE", true},       {"when other", true},
-      {"end-if.", false},      {"END-IF", true},       {"END-EXEC", false},
-      {"WS-A", false},         {"", false},            {"MOVE-IT", false},
-      {"\u3000EXEC SQL", true},
+      {"move a to b", true}, {"  ELSE", true}, {"when other", true}, {"end-if.", false}, {"END-IF", true},
+      {"END-EXEC", false},   {"WS-A", false},  {"", false},          {"MOVE-IT", false}, {"\u3000EXEC SQL", true},
   };
   for (const Case& c : cases) EXPECT_EQ(_is_verb_start(c.text), c.verb_start) << c.text;
 }

@@ -1,10 +1,11 @@
+#include "procedure_tokens.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "cobol_parser/naming.hpp"
-#include "procedure_tokens.hpp"
 
 namespace cobridge {
 namespace {
@@ -71,11 +72,9 @@ TEST(ProcedureTokens, WordsLiteralsSeparatorsAndOperators) {
 }
 
 TEST(ProcedureTokens, UnicodeWhiteSpaceAndCase) {
-  EXPECT_EQ(tokens_of({"MOVE\u3000A\u00a0TO B.\u2003P1\u0085."}),
-            "W:MOVE=MOVE | W:A | W:TO | W:B | P:. | W:P1 | P:.");
+  EXPECT_EQ(tokens_of({"MOVE\u3000A\u00a0TO B.\u2003P1\u0085."}), "W:MOVE=MOVE | W:A | W:TO | W:B | P:. | W:P1 | P:.");
   // Keywords are told after Unicode upper-casing: the long s becomes S.
-  EXPECT_EQ(tokens_of({"\u017ftop run end-\u017ftring"}),
-            "W:\u017ftop=STOP | W:run | W:end-\u017ftring=END-STRING");
+  EXPECT_EQ(tokens_of({"\u017ftop run end-\u017ftring"}), "W:\u017ftop=STOP | W:run | W:end-\u017ftring=END-STRING");
   EXPECT_EQ(tokens_of({"MOVE\u200bA \u00c9TAPE"}), "W:MOVE\u200bA | W:\u00c9TAPE");
 }
 

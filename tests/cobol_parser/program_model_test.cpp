@@ -1,9 +1,9 @@
+#include "cobol_parser/program_model.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "cobol_parser/program_model.hpp"
 
 namespace cobridge {
 namespace {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cobol_parser/cobol_parser.hpp"
 #include "division_scanner.hpp"
@@ -38,9 +38,7 @@ TEST(Preprocess, FixedFormatColumnsAndIndicators) {
       {"stray indicator character kept", {"      XMOVE A TO B."}, {"XMOVE A TO B."}},
       {"short lines taken whole", {"  AB  ", "       MOVE A TO B."}, {"AB", "MOVE A TO B."}},
       {"written from column 1 loses six characters", {"IDENTIFICATION DIVISION."}, {"FICATION DIVISION."}},
-      {"indented by six: D in column 7 is debugging",
-       {"      DATA DIVISION.", "      MOVE A TO B."},
-       {"MOVE A TO B."}},
+      {"indented by six: D in column 7 is debugging", {"      DATA DIVISION.", "      MOVE A TO B."}, {"MOVE A TO B."}},
       {"columns count characters, a tab is one",
        {"\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e*COMMENT", "\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e MOVE X.",
         "\t12345*COMMENT"},
@@ -55,9 +53,7 @@ TEST(Preprocess, FixedFormatColumnsAndIndicators) {
 TEST(Preprocess, FallsBackToFreeFormatOnlyWhenFixedGivesNothingUseful) {
   const PreprocessCase cases[] = {
       {"only comment lines are re-read and kept", {"      * ONE", "      * TWO\r"}, {"* ONE", "* TWO"}},
-      {"only short lines: free format drops *> lines",
-       {"*>", "AB", "  X  ", "   ", "*> note"},
-       {"AB", "X"}},
+      {"only short lines: free format drops *> lines", {"*>", "AB", "  X  ", "   ", "*> note"}, {"AB", "X"}},
       {"free format keeps a lone * and *> after code, with no column cut",
        {"      *", "*>", "ID", "AB *> x"},
        {"*", "ID", "AB *> x"}},
@@ -80,23 +76,25 @@ TEST(Preprocess, TextGivesTheLogicalLinesOfItsSplitLines) {
       "      -    LOST\n       DISPLAY 'HELLO   \n      -    'WORLD'.\n      D    DISPLAY 'DBG'.",
       "       MOVE A TO B." + std::string(60, ' ') + "SEQ00010\n\n\n",
       "\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e MOVE X.\r\n000100\u3000MOVE A.\u3000\r",
-      "      * ONE\r\n      * TWO\r",                // free-format fall-back
-      "*>\nAB\n  X  \n   \n*> note",               // only short lines
-      "       MOVE\vA\fTO\x1c" "B.\n       STOP\u0085RUN.\u2028      * X\u2029  END.",
+      "      * ONE\r\n      * TWO\r",  // free-format fall-back
+      "*>\nAB\n  X  \n   \n*> note",   // only short lines
+      "       MOVE\vA\fTO\x1c"
+      "B.\n       STOP\u0085RUN.\u2028      * X\u2029  END.",
   };
   for (const std::string& text : cases) {
     for (SourceFormat format : {SourceFormat::AUTO, SourceFormat::FIXED, SourceFormat::FREE}) {
-      EXPECT_EQ(_preprocess_text(text, LineBreaks::SOURCE_FILE, format),
-                _preprocess(split_source_lines(text), format))
+      EXPECT_EQ(_preprocess_text(text, LineBreaks::SOURCE_FILE, format), _preprocess(split_source_lines(text), format))
           << text;
-      EXPECT_EQ(_preprocess_text(text, LineBreaks::ALL, format), _preprocess(split_lines(text, LineBreaks::ALL), format))
+      EXPECT_EQ(_preprocess_text(text, LineBreaks::ALL, format),
+                _preprocess(split_lines(text, LineBreaks::ALL), format))
           << text;
     }
   }
 }
 
 TEST(Preprocess, AutoReadsEachSourceInTheFormatItsLinesShow) {
-  const std::string long_free_line = "       MOVE WS-FIRST-AMOUNT TO WS-SECOND-AMOUNT WS-THIRD-AMOUNT WS-FOURTH-AMOUNT.";
+  const std::string long_free_line =
+      "       MOVE WS-FIRST-AMOUNT TO WS-SECOND-AMOUNT WS-THIRD-AMOUNT WS-FOURTH-AMOUNT.";
   const std::string change_marker = "       MOVE A TO B." + std::string(54, ' ') + "CHG001";
   const PreprocessCase cases[] = {
       {"sequence numbers and comment lines: fixed",
@@ -141,8 +139,8 @@ TEST(Preprocess, DirectivesSwitchTheFormatWhereTheyStand) {
        {"PROGRAM-ID. A.", "01 X PIC 9."}},
       {"fixed, then free, then fixed again",
        SourceFormat::AUTO,
-       {"000100 PROCEDURE DIVISION.", "000200*COMMENT", "       >>source free", "MOVE 1 TO X. *> one",
-        "*> comment", ">> SOURCE FORMAT FIXED", "000300     MOVE 2 TO X.", "000400"},
+       {"000100 PROCEDURE DIVISION.", "000200*COMMENT", "       >>source free", "MOVE 1 TO X. *> one", "*> comment",
+        ">> SOURCE FORMAT FIXED", "000300     MOVE 2 TO X.", "000400"},
        {"PROCEDURE DIVISION.", "MOVE 1 TO X.", "MOVE 2 TO X."}},
       {"a directive after a sequence number",
        SourceFormat::AUTO,
@@ -406,8 +404,8 @@ TEST(DivisionScanner, HeaderPhrasesSwitchDivisionsAnywhereInALine) {
       {"the name on the line after PROGRAM-ID",
        "       IDENTIFICATION DIVISION.\n       PROGRAM-ID.\n           NEXT-LINE.\n       AUTHOR. ME.\n", "NEXT-LINE"},
       {"written from column 1: read as free format", "IDENTIFICATION DIVISION.\nPROGRAM-ID. FLUSH.\n", "FLUSH"},
-      {"vertical tab separates lines in a string",
-       "       IDENTIFICATION DIVISION.\v       PROGRAM-ID. VT.\u2028", "VT"},
+      {"vertical tab separates lines in a string", "       IDENTIFICATION DIVISION.\v       PROGRAM-ID. VT.\u2028",
+       "VT"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CobolParser().parse_string(c.source).program_id, c.program_id) << c.what;

@@ -1,3 +1,6 @@
+#include "cobol_parser/source_reader.hpp"
+
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "cobol_parser/cobol_parser.hpp"
-#include "cobol_parser/source_reader.hpp"
 
 namespace cobridge {
 namespace {
@@ -48,7 +48,10 @@ struct DecodeCase {
 TEST(SourceReader, DecodesEveryOfferedEncodingAndReplacesBadBytes) {
   const DecodeCase cases[] = {
       {"utf-8", "MOVE \xE6\x97\xA5", "MOVE \u65e5"},
-      {"UTF8", "A\xFF" "B", "A\uFFFDB"},
+      {"UTF8",
+       "A\xFF"
+       "B",
+       "A\uFFFDB"},
       {"utf-8", "A\xE6\x97", "A\uFFFD"},  // cut-off sequence at the end
       {"shift_jis", "\x93\xFA\x96\x7B", "\u65e5\u672c"},
       {"shift_jis", "\x93", "\uFFFD"},
@@ -137,7 +140,15 @@ TEST(SourceReader, SplitsFileLinesAtLfCrLfAndLoneCr) {
       {"A\n\nB\r\n", {"A", "", "B"}, {"A", "", "B"}},
       {"A\r\rB\r\r\nC\n\rD\r", {"A", "", "B", "", "C", "", "D"}, {"A", "", "B", "", "C", "", "D"}},
       {"\r\n\r\n", {"", ""}, {"", ""}},
-      {"A\vB\fC\x1c" "D\x1d" "E\x1e" "F", {"A\vB\fC\x1c" "D\x1d" "E\x1e" "F"}, {"A", "B", "C", "D", "E", "F"}},
+      {"A\vB\fC\x1c"
+       "D\x1d"
+       "E\x1e"
+       "F",
+       {"A\vB\fC\x1c"
+        "D\x1d"
+        "E\x1e"
+        "F"},
+       {"A", "B", "C", "D", "E", "F"}},
       {"A\u0085B\u2028C\u2029D", {"A\u0085B\u2028C\u2029D"}, {"A", "B", "C", "D"}},
   };
   for (const Case& c : cases) {
@@ -148,8 +159,7 @@ TEST(SourceReader, SplitsFileLinesAtLfCrLfAndLoneCr) {
 
 TEST(SourceReader, DetectionLinesKeepOneLineFeedEach) {
   TempDir dir;
-  EXPECT_EQ(read_source_lines_with_ends(dir.write("A.cbl", "A\r\nB\rC").string(), "utf-8"),
-            (Lines{"A\n", "B\n", "C"}));
+  EXPECT_EQ(read_source_lines_with_ends(dir.write("A.cbl", "A\r\nB\rC").string(), "utf-8"), (Lines{"A\n", "B\n", "C"}));
   EXPECT_EQ(read_source_lines_with_ends(dir.write("B.cbl", "A\r\n").string(), "utf-8"), (Lines{"A\n"}));
 }
 

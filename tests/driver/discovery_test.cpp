@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/app_test_support.hpp"
 #include "driver/source_discovery.hpp"
@@ -24,7 +23,8 @@ TEST(Extensions, SplitAndWrittenAsABracketedList) {
     const char* written;
   };
   const Case cases[] = {
-      {".cbl,.cob,.cobol,.CBL,.COB", {".cbl", ".cob", ".cobol", ".CBL", ".COB"},
+      {".cbl,.cob,.cobol,.CBL,.COB",
+       {".cbl", ".cob", ".cobol", ".CBL", ".COB"},
        "['.cbl', '.cob', '.cobol', '.CBL', '.COB']"},
       {" .cbl ,\u3000.cob\t", {".cbl", ".cob"}, "['.cbl', '.cob']"},
       {".cbl,", {".cbl", ""}, "['.cbl', '']"},
@@ -45,7 +45,7 @@ TEST(Extensions, SuffixTestIsPlainAndCaseSensitive) {
     bool selected;
   };
   const Case cases[] = {
-      {"PAY.cbl", defaults, true},     {"PAY.COB", defaults, true},  {"PAY.Cbl", defaults, false},
+      {"PAY.cbl", defaults, true},      {"PAY.COB", defaults, true}, {"PAY.Cbl", defaults, false},
       {"PAY.cbl.bak", defaults, false}, {"PAYcbl", {"cbl"}, true},   {"notes.txt", {".cbl", ""}, true},
       {"notes.txt", {}, false},
   };

@@ -1,14 +1,15 @@
 // The per-file conversion both front ends run: the steps it reports, in order,
 // how the dialect is set, and where a failure ends the file.
+#include "driver/file_conversion.hpp"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/app_test_support.hpp"
 #include "cobol_parser/source_reader.hpp"
-#include "driver/file_conversion.hpp"
 
 namespace cobridge {
 namespace {
@@ -55,7 +56,9 @@ std::string orders_program(const std::string& statement) {
          "          05 WS-ID PIC 9(6).\n"
          "       PROCEDURE DIVISION.\n"
          "       MAIN-PARA.\n"
-         "           " + statement + "\n"
+         "           " +
+         statement +
+         "\n"
          "           STOP RUN.\n";
 }
 
@@ -89,9 +92,9 @@ TEST(FileConversion, ReportsEveryStepInOrderAndWritesTheClasses) {
   TempTree tree;
   const fs::path source = tree.write("in/sub/ORDERS.cbl", SQL_PROGRAM);
   const Conversion detected = convert(tree.path("in"), source, settings_for(tree.path("out")));
-  EXPECT_EQ(detected.events, (Events{"started ORDERS.cbl", "parsed, 0 member(s)", "detected ibm",
-                                     "facts ORDERS ibm sql", "transforming", "transformed Orders", "generating",
-                                     "rendered 2", "succeeded, 2 class(es)"}));
+  EXPECT_EQ(detected.events,
+            (Events{"started ORDERS.cbl", "parsed, 0 member(s)", "detected ibm", "facts ORDERS ibm sql", "transforming",
+                    "transformed Orders", "generating", "rendered 2", "succeeded, 2 class(es)"}));
   ASSERT_TRUE(detected.result.converted());
   EXPECT_EQ(detected.result.written.size(), 2u);
   for (const fs::path& written : detected.result.written) EXPECT_TRUE(fs::is_regular_file(written)) << written;
@@ -136,8 +139,9 @@ TEST(FileConversion, DetectsTheDialectInTheSourceAsReadNotInTheExpandedText) {
 // Undecodable bytes reach the detection as the parser saw them: replaced, once.
 TEST(FileConversion, DetectsOnTheTextAsDecodedForTheParse) {
   TempTree tree;
-  const std::string program = "       IDENTIFICATION DIVISION.\r\n       PROGRAM-ID. BAD\xff\xfe.\r\n"
-                              "       PROCEDURE DIVISION.\r       EXEC CICS RETURN END-EXEC.\n";
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\r\n       PROGRAM-ID. BAD\xff\xfe.\r\n"
+      "       PROCEDURE DIVISION.\r       EXEC CICS RETURN END-EXEC.\n";
   const fs::path source = tree.write("in/BAD.cbl", program);
   for (const char* encoding : {"utf-8", "shift_jis", "ascii"}) {
     PipelineSettings settings = settings_for(tree.path("out"));

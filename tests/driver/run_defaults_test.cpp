@@ -1,8 +1,9 @@
+#include "driver/run_defaults.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "driver/run_defaults.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {

@@ -1,14 +1,15 @@
 // Class files staged by a worker and put in place when the batch settles the
 // program; and the registry that tells a later program which files are taken.
+#include "driver/staged_classes.hpp"
+
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/app_test_support.hpp"
 #include "driver/class_registry.hpp"
-#include "driver/staged_classes.hpp"
 
 namespace cobridge {
 namespace {

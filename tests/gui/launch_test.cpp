@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QProcess>
 
-#include "gui_window.hpp"
 #include "gui_test_support.hpp"
+#include "gui_window.hpp"
 
 namespace cobridge::testing {
 namespace {

@@ -39,24 +39,46 @@ TEST_F(WindowRun, ConvertsTheTreeAndLogsEveryStepWithItsTag) {
 
   const Lines lines = log_lines(*window);
   EXPECT_TRUE(in_order(lines, {
-      {RULE, header}, {"COBOL to Java Migration - Starting", header}, {RULE, header},
-      {"Input:  " + in, info}, {"Output: " + out, info}, {"Found 3 COBOL file(s)", info},
-      {"", header}, {"--- Processing: ALPHA.cbl ---", header},
-      {"  Parsing COBOL source...", info},
-      {"  Vendor detected: IBM Enterprise COBOL (z/OS, AS/400)", info},
-      {"  Program ID: ALPHA", info}, {"  Working Storage items: 2", info}, {"  Paragraphs: 2", info},
-      {"  Sections: 0", info}, {"  Files: 0", info}, {"  EXEC SQL blocks: detected", info},
-      {"  Applying OOP transformations...", info}, {"  Main class: Alpha", info},
-      {"  Data classes: 1", info}, {"  Enum classes: 0", info}, {"  Service classes: 0", info},
-      {"  File handlers: 0", info}, {"  Generating Java source files...", info},
-      {"  Generated 2 Java class(es)", LogTag::SUCCESS},
-      {"", header}, {"--- Processing: sub/BETA.cbl ---", header},
-      {"  Vendor detected: COBOL Standard (COBOL-85/2002/2014)", info}, {"  Program ID: BETA", info},
-      {"  Generated 1 Java class(es)", LogTag::SUCCESS},
-      {"", header}, {"--- Processing: sub/deeper/GAMMA.cbl ---", header}, {"  Parsing COBOL source...", info},
-      {"", header}, {RULE, header}, {"Migration Complete", header}, {RULE, header},
-      {"  Success: 2 file(s)", LogTag::SUCCESS}, {"  Errors:  1 file(s)", LogTag::ERROR}, {"Output: " + out, info},
-  }));
+                                  {RULE, header},
+                                  {"COBOL to Java Migration - Starting", header},
+                                  {RULE, header},
+                                  {"Input:  " + in, info},
+                                  {"Output: " + out, info},
+                                  {"Found 3 COBOL file(s)", info},
+                                  {"", header},
+                                  {"--- Processing: ALPHA.cbl ---", header},
+                                  {"  Parsing COBOL source...", info},
+                                  {"  Vendor detected: IBM Enterprise COBOL (z/OS, AS/400)", info},
+                                  {"  Program ID: ALPHA", info},
+                                  {"  Working Storage items: 2", info},
+                                  {"  Paragraphs: 2", info},
+                                  {"  Sections: 0", info},
+                                  {"  Files: 0", info},
+                                  {"  EXEC SQL blocks: detected", info},
+                                  {"  Applying OOP transformations...", info},
+                                  {"  Main class: Alpha", info},
+                                  {"  Data classes: 1", info},
+                                  {"  Enum classes: 0", info},
+                                  {"  Service classes: 0", info},
+                                  {"  File handlers: 0", info},
+                                  {"  Generating Java source files...", info},
+                                  {"  Generated 2 Java class(es)", LogTag::SUCCESS},
+                                  {"", header},
+                                  {"--- Processing: sub/BETA.cbl ---", header},
+                                  {"  Vendor detected: COBOL Standard (COBOL-85/2002/2014)", info},
+                                  {"  Program ID: BETA", info},
+                                  {"  Generated 1 Java class(es)", LogTag::SUCCESS},
+                                  {"", header},
+                                  {"--- Processing: sub/deeper/GAMMA.cbl ---", header},
+                                  {"  Parsing COBOL source...", info},
+                                  {"", header},
+                                  {RULE, header},
+                                  {"Migration Complete", header},
+                                  {RULE, header},
+                                  {"  Success: 2 file(s)", LogTag::SUCCESS},
+                                  {"  Errors:  1 file(s)", LogTag::ERROR},
+                                  {"Output: " + out, info},
+                              }));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), LogLine{"  EXEC SQL blocks: detected", info}), 1);
 
   // The main class's own counts follow its name.
@@ -87,8 +109,11 @@ TEST_F(WindowRun, NoMatchingFileLogsTheWarningAndFinishes) {
   set_folders(in, tree.path("out").string());
   convert_and_wait();
   const Lines expected = {
-      {RULE, header}, {"COBOL to Java Migration - Starting", header}, {RULE, header},
-      {"Input:  " + in, info}, {"Output: " + tree.path("out").string(), info},
+      {RULE, header},
+      {"COBOL to Java Migration - Starting", header},
+      {RULE, header},
+      {"Input:  " + in, info},
+      {"Output: " + tree.path("out").string(), info},
       {"No COBOL files found with extensions: ['.cbl', '.cob', '.cobol', '.CBL', '.COB']", LogTag::WARNING},
   };
   EXPECT_EQ(log_lines(*window), expected);
@@ -118,13 +143,17 @@ TEST_F(WindowRun, CancelStopsBeforeTheNextFile) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
   const Lines lines = log_lines(*window);
   EXPECT_TRUE(in_order(lines, {
-      {"--- Processing: A.cbl ---", header}, {"Cancellation requested...", LogTag::WARNING},
-      {"  Generated 1 Java class(es)", LogTag::SUCCESS}, {"Conversion cancelled by user.", LogTag::WARNING},
-      {"Migration Complete", header}, {"  Success: 1 file(s)", LogTag::SUCCESS},
-      {"Output: " + tree.path("out").string(), info},
-  }));
+                                  {"--- Processing: A.cbl ---", header},
+                                  {"Cancellation requested...", LogTag::WARNING},
+                                  {"  Generated 1 Java class(es)", LogTag::SUCCESS},
+                                  {"Conversion cancelled by user.", LogTag::WARNING},
+                                  {"Migration Complete", header},
+                                  {"  Success: 1 file(s)", LogTag::SUCCESS},
+                                  {"Output: " + tree.path("out").string(), info},
+                              }));
   EXPECT_FALSE(has_line(lines, {"--- Processing: sub/B.cbl ---", header}));
-  EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.text.starts_with("  Errors:"); }));
+  EXPECT_FALSE(
+      std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.text.starts_with("  Errors:"); }));
   EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/A.java")));
   EXPECT_FALSE(fs::exists(tree.path("out/sub")));
   expect_idle_after_run(*window, "Complete");
@@ -156,10 +185,11 @@ TEST_F(WindowRun, CancelStopsAfterTheFileInHandHoweverFarTheLogLags) {
   auto is_header = [](const LogLine& line) { return line.text.starts_with("--- Processing: "); };
   EXPECT_EQ(static_cast<std::size_t>(std::count_if(lines.begin(), request, is_header)), HELD);
   EXPECT_EQ(std::count_if(request, lines.end(), is_header), 0);
-  EXPECT_TRUE(in_order(std::vector<LogLine>(request, lines.end()),
-                       {{"Cancellation requested...", LogTag::WARNING}, {"  Generated 1 Java class(es)", LogTag::SUCCESS},
-                        {"Conversion cancelled by user.", LogTag::WARNING}, {"Migration Complete", header},
-                        {"  Success: 25 file(s)", LogTag::SUCCESS}}));
+  EXPECT_TRUE(in_order(std::vector<LogLine>(request, lines.end()), {{"Cancellation requested...", LogTag::WARNING},
+                                                                    {"  Generated 1 Java class(es)", LogTag::SUCCESS},
+                                                                    {"Conversion cancelled by user.", LogTag::WARNING},
+                                                                    {"Migration Complete", header},
+                                                                    {"  Success: 25 file(s)", LogTag::SUCCESS}}));
   EXPECT_EQ(std::count_if(request, lines.end(), [](const LogLine& l) { return l.text.starts_with("  Generated"); }), 1);
   EXPECT_EQ(java_files_below(tree.path("out")).size(), HELD);
   expect_idle_after_run(*window, "Complete");
@@ -184,9 +214,12 @@ TEST_F(WindowRun, LanguageSwitchAndClearLogDuringARun) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), (LogLine{"  COBOLソースを解析中...", info}));
   EXPECT_TRUE(in_order(lines, {
-      {"  ベンダー検出: COBOL Standard (COBOL-85/2002/2014)", info}, {"  作業場所項目: 0", info},
-      {"--- 処理中: sub/B.cbl ---", header}, {"マイグレーション完了", header}, {"  成功: 2 ファイル", LogTag::SUCCESS},
-  }));
+                                  {"  ベンダー検出: COBOL Standard (COBOL-85/2002/2014)", info},
+                                  {"  作業場所項目: 0", info},
+                                  {"--- 処理中: sub/B.cbl ---", header},
+                                  {"マイグレーション完了", header},
+                                  {"  成功: 2 ファイル", LogTag::SUCCESS},
+                              }));
   EXPECT_FALSE(has_line(lines, {"  Parsing COBOL source...", info}));
   expect_idle_after_run(*window, "完了");
 }
@@ -201,8 +234,8 @@ TEST_F(WindowRun, SettingsAreTakenAtTheStartEmptyPackageFallsBack) {
   convert_and_wait();
 
   const Lines lines = log_lines(*window);
-  EXPECT_TRUE(in_order(lines, {{"  ベンダー: nec", info}, {"  データクラス: 0", info},
-                               {"  1 個のJavaクラスを生成", LogTag::SUCCESS}}));
+  EXPECT_TRUE(in_order(
+      lines, {{"  ベンダー: nec", info}, {"  データクラス: 0", info}, {"  1 個のJavaクラスを生成", LogTag::SUCCESS}}));
   const std::string java = read_text(tree.path("out/com/migrated/Alpha.java"));
   EXPECT_TRUE(java.starts_with("package com.migrated;")) << java.substr(0, 80);
   EXPECT_FALSE(fs::exists(tree.path("out/com/migrated/model")));

@@ -1,19 +1,19 @@
 // The window without a run: defaults, start checks, folder choosers, language
 // switching and the log's own line format.
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
-#include <QAbstractTextDocumentLayout>
-#include <QGlyphRun>
 #include <QProgressBar>
 #include <QRawFont>
 #include <QTextLayout>
 #include <map>
 #include <optional>
 
-#include "gui_test_support.hpp"
 #include "catalogue.hpp"
+#include "gui_test_support.hpp"
 
 namespace cobridge::testing {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(Window, OpensWithItsDefaults) {
   EXPECT_EQ(w.vendor_box->currentText(), q("Auto Detect"));
   EXPECT_EQ(w.vendor_box->itemText(10), q("GnuCOBOL (OpenCOBOL)"));
 
-  const QCheckBox* boxes[] = {w.cb_getters, w.cb_bigdecimal, w.cb_javadoc, w.cb_classes,
+  const QCheckBox* boxes[] = {w.cb_getters, w.cb_bigdecimal, w.cb_javadoc,  w.cb_classes,
                               w.cb_enums,   w.cb_services,   w.cb_tostring, w.cb_filehandlers};
   for (const QCheckBox* box : boxes) EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
   EXPECT_EQ(w.cb_filehandlers->text(), q("Extract File Handlers"));
@@ -68,7 +68,8 @@ TEST_F(Window, StartChecksShowTheirBoxesAndStartNothing) {
       {"", "out", {"warning", "Warning", "Please select a COBOL input folder."}},
       {" \t ", "out", {"warning", "Warning", "Please select a COBOL input folder."}},
       {existing, "  ", {"warning", "Warning", "Please select a Java output folder."}},
-      {"  " + missing + " ", "out",
+      {"  " + missing + " ",
+       "out",
        {"error", "Error", QString::fromStdString("Input folder does not exist:\n" + missing)}},
   };
   for (const Case& c : cases) {
@@ -159,9 +160,8 @@ TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
   window->_log("\nheading", LogTag::HEADER);
 
   const std::vector<LogLine> expected = {
-      {"tag 0", LogTag::INFO}, {"tag 1", LogTag::SUCCESS}, {"tag 2", LogTag::WARNING},
-      {"tag 3", LogTag::ERROR}, {"tag 4", LogTag::HEADER}, {"untagged", LogTag::INFO},
-      {"", LogTag::HEADER},    {"heading", LogTag::HEADER},
+      {"tag 0", LogTag::INFO},   {"tag 1", LogTag::SUCCESS}, {"tag 2", LogTag::WARNING}, {"tag 3", LogTag::ERROR},
+      {"tag 4", LogTag::HEADER}, {"untagged", LogTag::INFO}, {"", LogTag::HEADER},       {"heading", LogTag::HEADER},
   };
   EXPECT_EQ(log_lines(*window), expected);
   // The stamp stays alone on its line, followed by one blank.
@@ -190,12 +190,36 @@ TEST_F(Window, EveryLanguageFitsTheMinimumSize) {
   CobolToJavaApp& w = *window;
   w.resize(w.minimumSize());
   const std::vector<QWidget*> controls = {
-      w.heading_label,  w.language_label,   w.language_box,    w.input_folder_label, w.input_edit,
-      w.browse_input_button, w.output_folder_label, w.output_edit, w.browse_output_button, w.package_name_label,
-      w.package_edit,   w.encoding_label,   w.encoding_box,    w.extensions_label,   w.extensions_edit,
-      w.vendor_label,   w.vendor_box,       w.cb_getters,      w.cb_bigdecimal,      w.cb_javadoc,
-      w.cb_classes,     w.cb_enums,         w.cb_services,     w.cb_tostring,        w.cb_filehandlers,
-      w.convert_button, w.cancel_button,    w.clear_log_button, w.progress_bar,      w.status_label,
+      w.heading_label,
+      w.language_label,
+      w.language_box,
+      w.input_folder_label,
+      w.input_edit,
+      w.browse_input_button,
+      w.output_folder_label,
+      w.output_edit,
+      w.browse_output_button,
+      w.package_name_label,
+      w.package_edit,
+      w.encoding_label,
+      w.encoding_box,
+      w.extensions_label,
+      w.extensions_edit,
+      w.vendor_label,
+      w.vendor_box,
+      w.cb_getters,
+      w.cb_bigdecimal,
+      w.cb_javadoc,
+      w.cb_classes,
+      w.cb_enums,
+      w.cb_services,
+      w.cb_tostring,
+      w.cb_filehandlers,
+      w.convert_button,
+      w.cancel_button,
+      w.clear_log_button,
+      w.progress_bar,
+      w.status_label,
       w.log_text,
   };
   for (int i = 0; i < w.language_box->count(); ++i) {
@@ -208,8 +232,8 @@ TEST_F(Window, EveryLanguageFitsTheMinimumSize) {
     for (QWidget* control : controls) {
       const QRect place(control->mapTo(&w, QPoint(0, 0)), control->size());
       places.push_back(place);
-      const std::string name = control->metaObject()->className() + std::string(" ") +
-                               control->property("text").toString().toStdString();
+      const std::string name =
+          control->metaObject()->className() + std::string(" ") + control->property("text").toString().toStdString();
       EXPECT_TRUE(w.rect().contains(place)) << language << ": " << name << " lies outside the window";
       // A minimum set on the control wins over the one its contents ask for.
       const QSize hint = control->minimumSizeHint();
@@ -257,7 +281,7 @@ TEST_F(Window, StatusCutsALongFileNameInTheMiddle) {
 // font, so the messages of all lines start in the same column: every log text of
 // every language, and messages that begin in Japanese or Chinese.
 TEST_F(Window, LogTimeStampsLineUpWhateverTheMessageScript) {
-  const NamedArgs args = {{"count", 3}, {"path", "/in"}, {"file", "A.cbl"}, {"vendor", "ibm"},
+  const NamedArgs args = {{"count", 3}, {"path", "/in"}, {"file", "A.cbl"},  {"vendor", "ibm"},
                           {"id", "A"},  {"name", "A"},   {"ext", "['.cbl']"}};
   for (const Language& language : LANGUAGES) {
     const I18n i18n(language.code);

@@ -1,3 +1,5 @@
+#include "catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.hpp"
 #include "i18n/i18n.hpp"
 
 namespace cobridge {
@@ -48,29 +49,89 @@ std::set<std::string> group_languages(char group) {
 
 // Every key in catalogue order with its coverage group.
 const std::vector<std::pair<std::string, char>> KEY_GROUPS = {
-    {"app_title", 'A'}, {"app_heading", 'D'}, {"language_label", 'B'}, {"folders_frame", 'D'},
-    {"input_folder_label", 'D'}, {"output_folder_label", 'D'}, {"browse_button", 'C'},
-    {"browse_input_title", 'G'}, {"browse_output_title", 'G'}, {"options_frame", 'D'},
-    {"package_name_label", 'E'}, {"encoding_label", 'G'}, {"extensions_label", 'G'},
-    {"opt_getters_setters", 'G'}, {"opt_big_decimal", 'G'}, {"opt_javadoc", 'G'},
-    {"opt_extract_classes", 'G'}, {"opt_extract_enums", 'G'}, {"opt_extract_services", 'G'},
-    {"opt_toString", 'G'}, {"opt_file_handlers", 'G'}, {"convert_button", 'D'}, {"cancel_button", 'D'},
-    {"clear_log_button", 'E'}, {"status_ready", 'D'}, {"status_complete", 'D'},
-    {"status_processing", 'G'}, {"log_frame", 'G'}, {"log_starting", 'G'}, {"log_input", 'G'},
-    {"log_output", 'G'}, {"log_found_files", 'G'}, {"log_no_files", 'G'}, {"log_processing", 'G'},
-    {"log_parsing", 'G'}, {"log_transforming", 'G'}, {"log_generating", 'G'}, {"log_generated", 'G'},
-    {"log_migration_complete", 'G'}, {"log_success", 'G'}, {"log_errors", 'G'}, {"log_cancelled", 'G'},
-    {"log_cancel_request", 'G'}, {"log_program_id", 'G'}, {"log_ws_items", 'H'},
-    {"log_paragraphs", 'H'}, {"log_sections", 'H'}, {"log_files", 'H'}, {"log_main_class", 'H'},
-    {"log_fields", 'H'}, {"log_methods", 'H'}, {"log_data_classes", 'H'}, {"log_enum_classes", 'H'},
-    {"log_service_classes", 'H'}, {"log_file_handlers", 'H'}, {"warn_title", 'D'}, {"error_title", 'D'},
-    {"warn_no_input", 'G'}, {"warn_no_output", 'G'}, {"error_no_input_dir", 'H'}, {"vendor_frame", 'E'},
-    {"vendor_label", 'F'}, {"vendor_auto", 'E'}, {"vendor_standard", 'G'}, {"vendor_ibm", 'L'},
-    {"vendor_fujitsu", 'K'}, {"vendor_nec", 'L'}, {"vendor_hitachi", 'K'}, {"vendor_microfocus", 'L'},
-    {"vendor_unisys", 'L'}, {"vendor_bull", 'L'}, {"vendor_hp", 'L'}, {"vendor_gnucobol", 'L'},
-    {"log_vendor_detected", 'G'}, {"log_vendor_set", 'H'}, {"log_exec_sql", 'H'}, {"log_exec_cics", 'H'},
-    {"log_screen_section", 'I'}, {"log_gnucobol_cbl", 'I'}, {"log_exec_dli", 'I'}, {"log_xml_json", 'J'},
-    {"log_oo_cobol", 'J'}, {"log_vendor_extensions", 'I'},
+    {"app_title", 'A'},
+    {"app_heading", 'D'},
+    {"language_label", 'B'},
+    {"folders_frame", 'D'},
+    {"input_folder_label", 'D'},
+    {"output_folder_label", 'D'},
+    {"browse_button", 'C'},
+    {"browse_input_title", 'G'},
+    {"browse_output_title", 'G'},
+    {"options_frame", 'D'},
+    {"package_name_label", 'E'},
+    {"encoding_label", 'G'},
+    {"extensions_label", 'G'},
+    {"opt_getters_setters", 'G'},
+    {"opt_big_decimal", 'G'},
+    {"opt_javadoc", 'G'},
+    {"opt_extract_classes", 'G'},
+    {"opt_extract_enums", 'G'},
+    {"opt_extract_services", 'G'},
+    {"opt_toString", 'G'},
+    {"opt_file_handlers", 'G'},
+    {"convert_button", 'D'},
+    {"cancel_button", 'D'},
+    {"clear_log_button", 'E'},
+    {"status_ready", 'D'},
+    {"status_complete", 'D'},
+    {"status_processing", 'G'},
+    {"log_frame", 'G'},
+    {"log_starting", 'G'},
+    {"log_input", 'G'},
+    {"log_output", 'G'},
+    {"log_found_files", 'G'},
+    {"log_no_files", 'G'},
+    {"log_processing", 'G'},
+    {"log_parsing", 'G'},
+    {"log_transforming", 'G'},
+    {"log_generating", 'G'},
+    {"log_generated", 'G'},
+    {"log_migration_complete", 'G'},
+    {"log_success", 'G'},
+    {"log_errors", 'G'},
+    {"log_cancelled", 'G'},
+    {"log_cancel_request", 'G'},
+    {"log_program_id", 'G'},
+    {"log_ws_items", 'H'},
+    {"log_paragraphs", 'H'},
+    {"log_sections", 'H'},
+    {"log_files", 'H'},
+    {"log_main_class", 'H'},
+    {"log_fields", 'H'},
+    {"log_methods", 'H'},
+    {"log_data_classes", 'H'},
+    {"log_enum_classes", 'H'},
+    {"log_service_classes", 'H'},
+    {"log_file_handlers", 'H'},
+    {"warn_title", 'D'},
+    {"error_title", 'D'},
+    {"warn_no_input", 'G'},
+    {"warn_no_output", 'G'},
+    {"error_no_input_dir", 'H'},
+    {"vendor_frame", 'E'},
+    {"vendor_label", 'F'},
+    {"vendor_auto", 'E'},
+    {"vendor_standard", 'G'},
+    {"vendor_ibm", 'L'},
+    {"vendor_fujitsu", 'K'},
+    {"vendor_nec", 'L'},
+    {"vendor_hitachi", 'K'},
+    {"vendor_microfocus", 'L'},
+    {"vendor_unisys", 'L'},
+    {"vendor_bull", 'L'},
+    {"vendor_hp", 'L'},
+    {"vendor_gnucobol", 'L'},
+    {"log_vendor_detected", 'G'},
+    {"log_vendor_set", 'H'},
+    {"log_exec_sql", 'H'},
+    {"log_exec_cics", 'H'},
+    {"log_screen_section", 'I'},
+    {"log_gnucobol_cbl", 'I'},
+    {"log_exec_dli", 'I'},
+    {"log_xml_json", 'J'},
+    {"log_oo_cobol", 'J'},
+    {"log_vendor_extensions", 'I'},
 };
 
 // Every own text of every language, with its English counterpart.
@@ -83,8 +144,8 @@ std::vector<OwnText> all_own_texts() {
   for (const Language& language : LANGUAGES)
     for (std::string_view key : translation_keys())
       if (auto text = own_text(key, language.code))
-        texts.push_back({std::string(language.code), std::string(key), std::string(*text),
-                         std::string(*own_text(key, "en"))});
+        texts.push_back(
+            {std::string(language.code), std::string(key), std::string(*text), std::string(*own_text(key, "en"))});
   return texts;
 }
 
@@ -117,11 +178,11 @@ TEST(Catalogue, EachKeyHasOwnTextsExactlyForItsGroup) {
 }
 
 TEST(Catalogue, LanguagesHaveTheirCountsOfOwnTexts) {
-  std::map<std::string, int> expected = {{"en", 83}, {"ja", 76}, {"zh", 76}, {"ko", 74}, {"es", 72},
-                                         {"pt", 72}, {"fr", 68}, {"de", 68}, {"it", 53}, {"ru", 53},
-                                         {"tr", 19}, {"pl", 19}, {"ar", 18}, {"hi", 18}, {"th", 14},
-                                         {"vi", 14}, {"id", 14}, {"nl", 14}};
-  for (const char* code : {"sv", "da", "fi", "no", "cs", "hu", "ro", "el", "he", "uk", "bg", "hr", "sk", "ka", "af", "ca"})
+  std::map<std::string, int> expected = {{"en", 83}, {"ja", 76}, {"zh", 76}, {"ko", 74}, {"es", 72}, {"pt", 72},
+                                         {"fr", 68}, {"de", 68}, {"it", 53}, {"ru", 53}, {"tr", 19}, {"pl", 19},
+                                         {"ar", 18}, {"hi", 18}, {"th", 14}, {"vi", 14}, {"id", 14}, {"nl", 14}};
+  for (const char* code :
+       {"sv", "da", "fi", "no", "cs", "hu", "ro", "el", "he", "uk", "bg", "hr", "sk", "ka", "af", "ca"})
     expected[code] = 3;
   for (const char* code : {"bn", "tl", "sw", "sl", "sr", "lt", "lv", "et", "fa", "ur", "ta", "te", "mr", "am"})
     expected[code] = 2;
@@ -186,10 +247,12 @@ TEST(Catalogue, EveryWindowTitleEndsInTheVersion) {
 // Technical names are never translated: whatever the English text names, each own
 // text names too.
 TEST(Catalogue, TechnicalNamesStayAsTheyAre) {
-  const std::vector<std::string> names = {
-      "COBOL", "Java", "BigDecimal", "Javadoc", "toString()", "EXEC SQL", "EXEC CICS", "EXEC DLI",
-      "(IMS)", "CLASS-ID", "SCREEN SECTION", "CBL_*", "GnuCOBOL", "XML/JSON", "NetCOBOL",
-      "PRIMERGY/PRIMEQUEST", "VOS3", "COBOL2002", "COBOL-85/2002/2014", "88", "---", "..."};
+  const std::vector<std::string> names = {"COBOL",      "Java",      "BigDecimal",         "Javadoc",
+                                          "toString()", "EXEC SQL",  "EXEC CICS",          "EXEC DLI",
+                                          "(IMS)",      "CLASS-ID",  "SCREEN SECTION",     "CBL_*",
+                                          "GnuCOBOL",   "XML/JSON",  "NetCOBOL",           "PRIMERGY/PRIMEQUEST",
+                                          "VOS3",       "COBOL2002", "COBOL-85/2002/2014", "88",
+                                          "---",        "..."};
   for (const OwnText& own : all_own_texts()) {
     for (const auto& name : names) {
       if (own.english.find(name) == std::string::npos) continue;

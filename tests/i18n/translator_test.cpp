@@ -82,12 +82,12 @@ TEST(Placeholders, FillingRules) {
   const std::vector<Case> cases = {
       {"{a} and {b}", {{"a", 1}, {"b", "two"}}, "1 and two"},
       {"{n}-{n}", {{"n", 7}}, "7-7"},
-      {"{a} {b}", {{"a", 1}}, "{a} {b}"},                  // one missing: nothing filled
-      {"{a} {}", {{"a", 1}}, "{a} {}"},                    // positional
-      {"{a} {0}", {{"a", 1}, {"0", 5}}, "{a} {0}"},        // numbered counts as positional
-      {"{a}{b}", {{"a", "{b}"}, {"b", "x"}}, "{b}x"},      // values are not filled again
-      {"{a}", {{"a", 1}, {"a", 2}}, "2"},                  // the last of a repeated name
-      {"a { b {n}", {{"n", 1}}, "a { b 1"},                // an unclosed brace is text
+      {"{a} {b}", {{"a", 1}}, "{a} {b}"},              // one missing: nothing filled
+      {"{a} {}", {{"a", 1}}, "{a} {}"},                // positional
+      {"{a} {0}", {{"a", 1}, {"0", 5}}, "{a} {0}"},    // numbered counts as positional
+      {"{a}{b}", {{"a", "{b}"}, {"b", "x"}}, "{b}x"},  // values are not filled again
+      {"{a}", {{"a", 1}, {"a", 2}}, "2"},              // the last of a repeated name
+      {"a { b {n}", {{"n", 1}}, "a { b 1"},            // an unclosed brace is text
       {"x } {n} {", {{"n", 1}}, "x } 1 {"},
       {"{n", {{"n", 1}}, "{n"},
       {"処理中: {file} ✓", {{"file", "ü.cbl"}}, "処理中: ü.cbl ✓"},

@@ -1,3 +1,5 @@
+#include "java_generator/class_file_output.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "java_generator/class_file_output.hpp"
 #include "class_rendering.hpp"
 #include "java_generator/golden_program.hpp"
 #include "java_generator/java_code_generator.hpp"
@@ -25,9 +26,7 @@ std::string read_file(const fs::path& path) {
   return text.str();
 }
 
-void write_raw(const fs::path& path, std::string_view text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void write_raw(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 
 // Every entry below `root` (links not followed), as sorted relative paths.
 Strings tree(const fs::path& root) {
@@ -83,7 +82,8 @@ TEST_F(ClassFileOutput, ProjectLaysClassesOutByPackage) {
                               "com/migrated/service/CustService.java",
                           }));
   const fs::path golden = fs::path(COBRIDGE_SOURCE_DIR) / "tests/java_generator/golden";
-  EXPECT_EQ(read_file(folder / "com/migrated/PayrollCalc.java"), to_native_line_ends(read_file(golden / "PayrollCalc.java")));
+  EXPECT_EQ(read_file(folder / "com/migrated/PayrollCalc.java"),
+            to_native_line_ends(read_file(golden / "PayrollCalc.java")));
   EXPECT_EQ(read_file(folder / "com/migrated/model/WsRec.java"), to_native_line_ends(read_file(golden / "WsRec.java")));
 }
 

@@ -35,10 +35,18 @@ TEST(ClassPathResolver, KeepsWhatItResolvedAndNothingItRefused) {
   fs::create_directory_symlink(base / "outside", base / "one/escape");
 
   const std::vector<std::pair<std::string, std::string>> classes = {
-      {"com.migrated", "Main"},  {"com.migrated.model", "Rec"}, {"com.migrated", "Other"},
-      {"escape", "Evil"},        {"escape", "Evil2"},           {"alias.pkg", "A"},
-      {"com..migrated", "Main"}, {"", "Top"},                   {"com.migrated", "../Up"},
-      {"com.migrated", "Main"},  {"..", "Out"},                 {"com.migrated.model", "Rec2"},
+      {"com.migrated", "Main"},
+      {"com.migrated.model", "Rec"},
+      {"com.migrated", "Other"},
+      {"escape", "Evil"},
+      {"escape", "Evil2"},
+      {"alias.pkg", "A"},
+      {"com..migrated", "Main"},
+      {"", "Top"},
+      {"com.migrated", "../Up"},
+      {"com.migrated", "Main"},
+      {"..", "Out"},
+      {"com.migrated.model", "Rec2"},
   };
   // "one" is resolved class by class, "two" (a copy of the same tree) through one resolver.
   fs::copy(base / "one", base / "two", fs::copy_options::recursive | fs::copy_options::copy_symlinks);

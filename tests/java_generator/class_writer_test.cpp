@@ -28,8 +28,8 @@ std::string read_file(const fs::path& path) {
 
 const JavaClass& named(const JavaProject& project, std::string_view name) {
   if (project.main_class && project.main_class->name == name) return *project.main_class;
-  for (const auto* kind : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                           &project.service_classes}) {
+  for (const auto* kind :
+       {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
     for (const JavaClass& cls : *kind) {
       if (cls.name == name) return cls;
     }
@@ -154,7 +154,8 @@ TEST(ClassWriter, FieldDeclarations) {
       {shorts, true, {"    private List<short> codes = new ArrayList<>();"}},
       {valued_list,
        true,
-       {"    /** From group: R */", "    // COBOL: RATES PIC 9V9", "    private List<BigDecimal> rates = new ArrayList<>();"}},
+       {"    /** From group: R */", "    // COBOL: RATES PIC 9V9",
+        "    private List<BigDecimal> rates = new ArrayList<>();"}},
       {valued_list, false, {"    // COBOL: RATES PIC 9V9", "    private List<BigDecimal> rates = new ArrayList<>();"}},
   };
   for (const auto& c : cases) {
@@ -178,16 +179,25 @@ TEST(ClassWriter, AccessorsUpperCaseTheFirstCharacter) {
 
 TEST(ClassWriter, BoxingAndInitializerTables) {
   const std::pair<std::string, std::string> boxes[] = {
-      {"int", "Integer"}, {"long", "Long"},   {"double", "Double"},         {"float", "Float"},
-      {"boolean", "Boolean"}, {"char", "Character"}, {"short", "short"}, {"byte", "byte"},
-      {"String", "String"}, {"BigDecimal", "BigDecimal"}, {"Integer", "Integer"},
+      {"int", "Integer"},           {"long", "Long"},       {"double", "Double"},
+      {"float", "Float"},           {"boolean", "Boolean"}, {"char", "Character"},
+      {"short", "short"},           {"byte", "byte"},       {"String", "String"},
+      {"BigDecimal", "BigDecimal"}, {"Integer", "Integer"},
   };
   for (const auto& [type, boxed] : boxes) EXPECT_EQ(_box_type(type), boxed);
 
   const std::pair<std::string, std::optional<std::string>> defaults[] = {
-      {"int", "0"},        {"long", "0L"},         {"double", "0.0"},  {"float", "0.0f"},
-      {"boolean", "false"}, {"String", "\"\""},     {"BigDecimal", "BigDecimal.ZERO"},
-      {"short", std::nullopt}, {"byte", std::nullopt}, {"Object", std::nullopt}, {"Connection", std::nullopt},
+      {"int", "0"},
+      {"long", "0L"},
+      {"double", "0.0"},
+      {"float", "0.0f"},
+      {"boolean", "false"},
+      {"String", "\"\""},
+      {"BigDecimal", "BigDecimal.ZERO"},
+      {"short", std::nullopt},
+      {"byte", std::nullopt},
+      {"Object", std::nullopt},
+      {"Connection", std::nullopt},
       {"java.math.BigDecimal", std::nullopt},
   };
   for (const auto& [type, expected] : defaults) {
@@ -250,8 +260,8 @@ TEST(ClassWriter, ScannerFieldOnlyWhenSomeMethodAccepts) {
 
   cls.methods.pop_back();
   EXPECT_EQ(regular_class(),
-            (Strings{"public class Svc {", "", "", "    public Svc() {", "    }", "",
-                     "    public void first() {", "        // TODO: Implement method body", "    }", "", "}"}));
+            (Strings{"public class Svc {", "", "", "    public Svc() {", "    }", "", "    public void first() {",
+                     "        // TODO: Implement method body", "    }", "", "}"}));
 }
 
 }  // namespace

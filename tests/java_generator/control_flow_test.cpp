@@ -46,8 +46,8 @@ TEST(IfTranslation, BranchesNestOneLevelDeeper) {
             (Lines{"        if (wsA > 5) {", "            wsB = 1;", "        }"}));
   EXPECT_EQ(generate(if_stmt("IF WS-A > 1 THEN", list(stmt(T::CONTINUE, "CONTINUE")),
                              list(if_stmt("IF B = 2", list(stmt(T::STOP_RUN, "STOP RUN")))))),
-            (Lines{"        if (wsA > 1) {", "            // CONTINUE", "        } else {",
-                   "            if (B = 2) {", "                System.exit(0);", "            }", "        }"}));
+            (Lines{"        if (wsA > 1) {", "            // CONTINUE", "        } else {", "            if (B = 2) {",
+                   "                System.exit(0);", "            }", "        }"}));
   // An IF with an empty ELSE has no else branch; the bare word IF tests true.
   EXPECT_EQ(generate(if_stmt("IF", {}), 0), (Lines{"if (true) {", "}"}));
   // A condition without a Java form tests true and says so first in its block.
@@ -56,42 +56,34 @@ TEST(IfTranslation, BranchesNestOneLevelDeeper) {
 }
 
 TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
-  const Statement chain = evaluate("EVALUATE TRUE", list(when("WS-A > 5", list(stmt(T::MOVE, "MOVE 1 TO X"))),
-                                                         when("WS-A = 1"),
-                                                         when("NOT EOF", list(stmt(T::GOBACK, "GOBACK"))),
-                                                         when("OTHER", list(stmt(T::MOVE, "MOVE 0 TO X")))));
+  const Statement chain =
+      evaluate("EVALUATE TRUE", list(when("WS-A > 5", list(stmt(T::MOVE, "MOVE 1 TO X"))), when("WS-A = 1"),
+                                     when("NOT EOF", list(stmt(T::GOBACK, "GOBACK"))),
+                                     when("OTHER", list(stmt(T::MOVE, "MOVE 0 TO X")))));
   EXPECT_EQ(generate(chain), (Lines{"        if (wsA > 5) {", "            x = 1;", "        } else if (wsA = 1) {",
                                     "        } else if (!(eof)) {", "            return;", "        } else {",
                                     "            x = 0;", "        }"}));
-  const Statement sw = evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))),
-                                                         when("'B'"), when("SPACES"), when("ZERO"),
-                                                         when("other", list(stmt(T::DISPLAY, "DISPLAY 'NO'")))));
-  EXPECT_EQ(generate(sw), (Lines{"        switch (wsCode) {",
-                                 "            case \"A\":",
-                                 "                x = 1;",
-                                 "                break;",
-                                 "            case \"B\":",
-                                 "                break;",
-                                 "            case \"\":",
-                                 "                break;",
-                                 "            case 0:",
-                                 "                break;",
-                                 "            default:",
-                                 "                System.out.println(\"NO\");",
-                                 "                break;",
-                                 "        }"}));
+  const Statement sw =
+      evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))), when("'B'"), when("SPACES"),
+                                        when("ZERO"), when("other", list(stmt(T::DISPLAY, "DISPLAY 'NO'")))));
+  EXPECT_EQ(generate(sw),
+            (Lines{"        switch (wsCode) {", "            case \"A\":", "                x = 1;",
+                   "                break;", "            case \"B\":", "                break;",
+                   "            case \"\":", "                break;", "            case 0:", "                break;",
+                   "            default:", "                System.out.println(\"NO\");", "                break;",
+                   "        }"}));
 }
 
 // An EVALUATE that a switch cannot state (ranges, several subjects, NOT, a
 // subject that is no name) is an if-chain of comparisons; a chain always opens
 // with if and closes once, whatever the order of its WHENs.
 TEST(EvaluateTranslation, IfChainWhereNoSwitchFits) {
-  const Statement range = evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))),
-                                                            when("1 THRU 5"), when("NOT 9"),
-                                                            when("OTHER", list(stmt(T::GOBACK, "GOBACK")))));
-  EXPECT_EQ(generate(range, 0), (Lines{"if (wsCode == \"A\") {", "    x = 1;",
-                                       "} else if (wsCode >= 1 && wsCode <= 5) {", "} else if (!(wsCode == 9)) {",
-                                       "} else {", "    return;", "}"}));
+  const Statement range =
+      evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))), when("1 THRU 5"),
+                                        when("NOT 9"), when("OTHER", list(stmt(T::GOBACK, "GOBACK")))));
+  EXPECT_EQ(generate(range, 0),
+            (Lines{"if (wsCode == \"A\") {", "    x = 1;", "} else if (wsCode >= 1 && wsCode <= 5) {",
+                   "} else if (!(wsCode == 9)) {", "} else {", "    return;", "}"}));
   const Statement also = evaluate("EVALUATE TRUE ALSO WS-X", list(when("A > 1 ALSO 'Y'"), when("ANY ALSO 'N'")));
   EXPECT_EQ(generate(also, 0), (Lines{"if ((A > 1) && (wsX == \"Y\")) {", "} else if ((wsX == \"N\")) {", "}"}));
   EXPECT_EQ(generate(evaluate("EVALUATE WS-X(1:2)", list(when("'AB'"))), 0),
@@ -99,10 +91,9 @@ TEST(EvaluateTranslation, IfChainWhereNoSwitchFits) {
   EXPECT_EQ(generate(evaluate("EVALUATE A ALSO B", {}), 0), (Lines{"// TODO: EVALUATE A ALSO B"}));
   EXPECT_EQ(generate(evaluate("EVALUATE", list(when("OTHER"))), 0), (Lines{"if (true) {", "}"}));
   EXPECT_EQ(generate(evaluate("EVALUATE TRUE", {}), 0), (Lines{"// TODO: EVALUATE TRUE"}));
-  const Statement other_first = evaluate("EVALUATE TRUE", list(when("OTHER", list(stmt(T::GOBACK, "GOBACK"))),
-                                                               when("A = 1"), when("OTHER")));
-  EXPECT_EQ(generate(other_first, 0),
-            (Lines{"if (true) {", "    return;", "} else if (A = 1) {", "} else {", "}"}));
+  const Statement other_first =
+      evaluate("EVALUATE TRUE", list(when("OTHER", list(stmt(T::GOBACK, "GOBACK"))), when("A = 1"), when("OTHER")));
+  EXPECT_EQ(generate(other_first, 0), (Lines{"if (true) {", "    return;", "} else if (A = 1) {", "} else {", "}"}));
 }
 
 TEST(PerformTranslation, ShapesInOrder) {
@@ -136,7 +127,8 @@ TEST(PerformTranslation, ShapesInOrder) {
       {T::PERFORM, "PERFORM", {"// TODO: PERFORM"}},
   };
   for (const auto& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
-  EXPECT_EQ(translate(T::PERFORM, "PERFORM A UNTIL B", 2), (Lines{"        while (!(B)) {", "            a();", "        }"}));
+  EXPECT_EQ(translate(T::PERFORM, "PERFORM A UNTIL B", 2),
+            (Lines{"        while (!(B)) {", "            a();", "        }"}));
 }
 
 // A fixed-format paragraph through the parser and the translators.
@@ -216,7 +208,8 @@ TEST(ControlFlowEndToEnd, InLineLoopsAroundJavaForms) {
         "       PROGRAM-ID. LOOPS.\n"
         "       PROCEDURE DIVISION.\n"
         "       MAIN-PARA.\n"
-        "           " + c.cobol + "\n";
+        "           " +
+        c.cobol + "\n";
     const CobolProgram program = CobolParser().parse_string(source);
     ASSERT_EQ(program.paragraphs.size(), 1u) << c.cobol;
     EXPECT_EQ(testing::translate_all(program.paragraphs[0].statements, 0), c.java) << c.cobol;

@@ -1,10 +1,11 @@
+#include "converters.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "converters.hpp"
 #include "exponentiation.hpp"
 #include "name_passes.hpp"
 
@@ -285,15 +286,9 @@ TEST(MatchSubscript, NameRunIsTheLongestThatFits) {
     std::string index;
   };
   const std::vector<Case> cases = {
-      {"A(B(C))", true, "A(B", "C)"},
-      {"A (B)", true, "A", "B"},
-      {"A( B )", true, "A", "B"},
-      {"A(B) X", true, "A", "B"},
-      {"A(B (C)", true, "A(B", "C"},
-      {"A(B", false, "", ""},
-      {"A()", false, "", ""},
-      {"(B)", false, "", ""},
-      {"A((((", false, "", ""},
+      {"A(B(C))", true, "A(B", "C)"}, {"A (B)", true, "A", "B"},     {"A( B )", true, "A", "B"},
+      {"A(B) X", true, "A", "B"},     {"A(B (C)", true, "A(B", "C"}, {"A(B", false, "", ""},
+      {"A()", false, "", ""},         {"(B)", false, "", ""},        {"A((((", false, "", ""},
   };
   for (const Case& c : cases) {
     const auto m = match_subscript(c.text);

@@ -67,8 +67,7 @@ TEST(DataStatements, PiecesInJavaForm) {
       {T::MOVE, "MOVE 'IT''S' TO X", {"x = \"IT'S\";"}},
       {T::MOVE, "MOVE X TO WS-TAB (WS-I + 1)", {"wsTab (wsI + 1) = x;"}},
       {T::MOVE, "MOVE X TO ITEM (IDX)", {"item (idx) = x;"}},
-      {T::MOVE, "MOVE WS-YEAR(3:2) TO WS-YY(1:)",
-       {"wsYy.substring(1 - 1) = wsYear.substring(3 - 1).substring(0, 2);"}},
+      {T::MOVE, "MOVE WS-YEAR(3:2) TO WS-YY(1:)", {"wsYy.substring(1 - 1) = wsYear.substring(3 - 1).substring(0, 2);"}},
       {T::MOVE, "MOVE FUNCTION CURRENT-DATE TO WS-NOW", {"wsNow = CobolFunctions.currentDate();"}},
       {T::MOVE, "MOVE ALL '-' TO LINE-OUT", {"lineOut = CobolFunctions.all(\"-\");"}},
       {T::MOVE, "MOVE 0100 TO 2ND-COUNT CLASS", {"_2ndCount = 100;", "class_ = 100;"}},
@@ -81,7 +80,9 @@ TEST(DataStatements, PiecesInJavaForm) {
       {T::COMPUTE, "COMPUTE X = A +", {"// TODO: COMPUTE X = A +"}},
       {T::SET, "SET 9-FLAG TO TRUE", {"_9Flag = true;"}},
       {T::SET, "SET P TO NULL", {"p = null;"}},
-      {T::INITIALIZE, "INITIALIZE WS-TAB(1) NEW", {"wsTab(1) = new WsTab(); // INITIALIZE", "new_ = new New(); // INITIALIZE"}},
+      {T::INITIALIZE,
+       "INITIALIZE WS-TAB(1) NEW",
+       {"wsTab(1) = new WsTab(); // INITIALIZE", "new_ = new New(); // INITIALIZE"}},
   });
 }
 
@@ -143,11 +144,12 @@ TEST(Dispatch, OneLineKindsAndTodoFallback) {
       {T::GO_TO, "GO TO P1 P2", {"// TODO: GO TO P1 P2"}},
       {T::GO_TO, "GO TO", {"// TODO: GO TO"}},
       {T::UNKNOWN, "SEARCH WS-TAB", {"// TODO: SEARCH WS-TAB"}},
-      {T::UNSTRING, "UNSTRING WS-IN DELIMITED BY ',' INTO WS-A WS-B", {"// TODO: UNSTRING WS-IN DELIMITED BY ',' INTO WS-A WS-B"}},
+      {T::UNSTRING,
+       "UNSTRING WS-IN DELIMITED BY ',' INTO WS-A WS-B",
+       {"// TODO: UNSTRING WS-IN DELIMITED BY ',' INTO WS-A WS-B"}},
       {T::INSPECT, "INSPECT X TALLYING N FOR ALL 'A'", {"// TODO: INSPECT X TALLYING N FOR ALL 'A'"}},
   });
-  EXPECT_EQ(translate(T::MOVE, "MOVE 1 TO A B", 2),
-            (Lines{"        a = 1;", "        b = 1;"}));
+  EXPECT_EQ(translate(T::MOVE, "MOVE 1 TO A B", 2), (Lines{"        a = 1;", "        b = 1;"}));
   EXPECT_EQ(translate(T::UNKNOWN, "REWRITE REC", 3), (Lines{"            // TODO: REWRITE REC"}));
 }
 

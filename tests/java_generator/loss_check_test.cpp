@@ -32,11 +32,10 @@ namespace fs = std::filesystem;
 
 const std::set<std::string, std::less<>>& verbs() {
   static const std::set<std::string, std::less<>> words = {
-      "ACCEPT", "ADD",     "ALTER",    "CALL",     "CANCEL",    "CLOSE",     "COMPUTE", "CONTINUE", "DELETE",
-      "DISPLAY", "DIVIDE", "EVALUATE", "EXIT",     "GENERATE",  "GO",        "GOBACK",  "IF",       "INITIALIZE",
-      "INITIATE", "INSPECT", "INVOKE", "MERGE",    "MOVE",      "MULTIPLY",  "OPEN",    "PERFORM",  "READ",
-      "RELEASE", "RETURN", "REWRITE",  "SEARCH",   "SET",       "SORT",      "START",   "STOP",     "STRING",
-      "SUBTRACT", "TERMINATE", "UNSTRING", "WRITE",
+      "ACCEPT", "ADD",      "ALTER", "CALL",     "CANCEL", "CLOSE",   "COMPUTE",  "CONTINUE",   "DELETE",   "DISPLAY",
+      "DIVIDE", "EVALUATE", "EXIT",  "GENERATE", "GO",     "GOBACK",  "IF",       "INITIALIZE", "INITIATE", "INSPECT",
+      "INVOKE", "MERGE",    "MOVE",  "MULTIPLY", "OPEN",   "PERFORM", "READ",     "RELEASE",    "RETURN",   "REWRITE",
+      "SEARCH", "SET",      "SORT",  "START",    "STOP",   "STRING",  "SUBTRACT", "TERMINATE",  "UNSTRING", "WRITE",
   };
   return words;
 }
@@ -144,8 +143,8 @@ std::vector<ScannedStatement> scan_statements(const std::vector<std::string>& li
 // A name of the same length that differs from `name` in any letter case.
 std::string renamed(const std::string& name) {
   for (std::string_view tail : {"QZ", "ZQ"}) {
-    std::string candidate = name.size() >= 3 ? name.substr(0, name.size() - 2) + std::string(tail)
-                                             : std::string(name.size(), tail[0]);
+    std::string candidate =
+        name.size() >= 3 ? name.substr(0, name.size() - 2) + std::string(tail) : std::string(name.size(), tail[0]);
     if (!text::iequals(candidate, name)) return candidate;
   }
   return std::string(name.size(), 'Z');
@@ -176,8 +175,8 @@ std::string join_lines(const std::vector<std::string>& lines) {
 
 std::vector<fs::path> sources() {
   std::vector<fs::path> found;
-  for (const fs::path& root : {fs::path(COBRIDGE_SOURCE_DIR) / "examples",
-                              fs::path(COBRIDGE_SOURCE_DIR) / "tests/java_generator/scopes"}) {
+  for (const fs::path& root :
+       {fs::path(COBRIDGE_SOURCE_DIR) / "examples", fs::path(COBRIDGE_SOURCE_DIR) / "tests/java_generator/scopes"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       const std::string ext = entry.path().extension().string();
       if (entry.is_regular_file() && (ext == ".cbl" || ext == ".cob")) found.push_back(entry.path());

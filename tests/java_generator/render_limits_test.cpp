@@ -86,8 +86,7 @@ TEST(RenderLimits, ManyWhenBranches) {
   source += "           EVALUATE WS-CODE\n";
   constexpr int branches = 100'000;
   for (int i = 0; i < branches; ++i) {
-    source += "               WHEN " + std::to_string(i) + "\n                   MOVE " + std::to_string(i) +
-              " TO B\n";
+    source += "               WHEN " + std::to_string(i) + "\n                   MOVE " + std::to_string(i) + " TO B\n";
   }
   source += "           END-EVALUATE.\n";
   const std::string text = main_class_text(source);
@@ -107,8 +106,8 @@ TEST(RenderLimits, EstimateIsALowerBoundOfTheRenderedSize) {
       options.generate_javadoc = javadoc;
       const JavaProject project = OopTransformer(options).transform(program);
       const JavaCodeGenerator generator(options);
-      for (const auto* kind : {&project.data_classes, &project.enum_classes, &project.file_handler_classes,
-                               &project.service_classes}) {
+      for (const auto* kind :
+           {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
         for (const JavaClass& cls : *kind) {
           EXPECT_LE(estimate_rendering(cls).minimum_bytes, generator.generate_class(cls).size()) << cls.name;
         }
@@ -138,9 +137,12 @@ TEST(StaleTemporaries, OnlyTheWritersTemporariesAreRemoved) {
   fs::create_directories(outside);
   const auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
   const fs::path stale[] = {output / ".Prog.java.tmp-a1b2c3", output / "a" / "com" / "migrated" / ".X.java.tmp-zzzzzz"};
-  const fs::path kept[] = {output / "Prog.java",           output / ".Prog.java.tmp-ABCDEF",
-                           output / ".Prog.java.tmp-abc",   output / "Prog.java.tmp-abcdef",
-                           output / ".notes.txt.tmp-abcdef", outside / ".Y.java.tmp-abcdef"};
+  const fs::path kept[] = {output / "Prog.java",
+                           output / ".Prog.java.tmp-ABCDEF",
+                           output / ".Prog.java.tmp-abc",
+                           output / "Prog.java.tmp-abcdef",
+                           output / ".notes.txt.tmp-abcdef",
+                           outside / ".Y.java.tmp-abcdef"};
   for (const fs::path& p : stale) touch(p);
   for (const fs::path& p : kept) touch(p);
   // Links are not followed: neither to a folder outside nor in a loop.

@@ -1,9 +1,9 @@
 // Statement shapes: what the pattern vocabulary matches.
+#include "statement_patterns.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "statement_patterns.hpp"
 
 namespace cobridge {
 namespace {

@@ -44,12 +44,12 @@ TEST(DataClasses, WhichGroupsQualifyAndInWhatOrder) {
 }
 
 TEST(DataClasses, InnerClassesCarryTheirImportsOutward) {
-  const DataItem rec = group(
-      1, "ORDER-REC",
-      {item(5, "ORDER-ID", "9(6)"),
-       group(5, "ORDER-LINE", {item(10, "LINE-QTY", "9(3)"), group(10, "LINE-PRICE", {item(15, "NET", "9(5)V99")})},
-             10),
-       group(5, "ORDER-PAD", {item(10, "FILLER", "X(4)")})});
+  const DataItem rec =
+      group(1, "ORDER-REC",
+            {item(5, "ORDER-ID", "9(6)"),
+             group(5, "ORDER-LINE",
+                   {item(10, "LINE-QTY", "9(3)"), group(10, "LINE-PRICE", {item(15, "NET", "9(5)V99")})}, 10),
+             group(5, "ORDER-PAD", {item(10, "FILLER", "X(4)")})});
   const JavaClass cls = _data_item_to_class(rec, TransformOptions());
   EXPECT_EQ(field_summaries(cls), (Strings{"orderId int", "orderLine OrderLine [list 10]", "orderPad OrderPad"}));
   EXPECT_EQ(cls.fields[1].original_cobol_name, "ORDER-LINE");
@@ -63,8 +63,9 @@ TEST(DataClasses, InnerClassesCarryTheirImportsOutward) {
 TEST(Enums, PreOrderWithUpperCasedConstants) {
   CobolProgram program;
   program.working_storage = {
-      group(1, "WS-STATE",
-            {with_children(item(5, "WS-CODE", "X"), {condition("code-a"), condition("CODE-B")}), item(5, "WS-ONE", "X")}),
+      group(
+          1, "WS-STATE",
+          {with_children(item(5, "WS-CODE", "X"), {condition("code-a"), condition("CODE-B")}), item(5, "WS-ONE", "X")}),
       with_children(item(1, "FILLER", "X"), {condition("F-1"), condition("F-2")}),
       with_children(item(77, "WS-SINGLE", "X"), {condition("ONLY")}),
   };
@@ -93,7 +94,8 @@ TEST(FileHandlers, NamesFieldsByOrganisationAndMethods) {
                    fixtures::file("", "RELATIVE")};
 
   const std::vector<JavaClass> handlers = OopTransformer().transform(program).file_handler_classes;
-  ASSERT_EQ(names_of(handlers), (Strings{"CustomerFileHandler", "MasterFileHandler", "PrintOutHandler", "FileHandler"}));
+  ASSERT_EQ(names_of(handlers),
+            (Strings{"CustomerFileHandler", "MasterFileHandler", "PrintOutHandler", "FileHandler"}));
   const Strings line_fields{"filePath String", "fileStatus String = \"00\"", "reader BufferedReader",
                             "writer BufferedWriter"};
   const Strings record_fields{"filePath String", "fileStatus String = \"00\""};
@@ -104,7 +106,8 @@ TEST(FileHandlers, NamesFieldsByOrganisationAndMethods) {
   EXPECT_EQ(handlers[2].comment, "File handler for COBOL file: ");
   EXPECT_EQ(handlers[1].package_name, "com.migrated.io");
   EXPECT_EQ(method_names(handlers[0]), (Strings{"open", "close", "readRecord", "writeRecord", "getFileStatus"}));
-  EXPECT_EQ(handlers[0].methods[3].parameters, (std::vector<std::pair<std::string, std::string>>{{"String", "record"}}));
+  EXPECT_EQ(handlers[0].methods[3].parameters,
+            (std::vector<std::pair<std::string, std::string>>{{"String", "record"}}));
   EXPECT_EQ(handlers[0].methods[2].return_type, "String");
 }
 
@@ -144,8 +147,7 @@ TEST(ServiceClasses, PrefixesCompareUpperCasedBeyondAscii) {
 
 TEST(Transform, EachExtractionIsSwitchedOffByItsOption) {
   CobolProgram program;
-  program.working_storage = {
-      group(1, "WS-REC", {item(5, "A", "X"), condition("P"), condition("Q")})};
+  program.working_storage = {group(1, "WS-REC", {item(5, "A", "X"), condition("P"), condition("Q")})};
   program.files = {fixtures::file("F")};
   for (const char* name : {"X-A", "X-B", "X-C"}) program.paragraphs.push_back(paragraph(name));
 

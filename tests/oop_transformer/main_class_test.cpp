@@ -115,10 +115,9 @@ TEST(MainClass, SqlFieldsComeFirstWithTheirImports) {
                                   }));
   EXPECT_EQ(cls.fields[0].original_cobol_name, "EXEC-SQL-CONNECTION");
   EXPECT_EQ(cls.fields[1].original_cobol_name, "SQLCODE");
-  EXPECT_EQ(cls.imports, (std::set<std::string>{
-                             "// TODO: Add CICS service interface imports", "java.sql.Connection",
-                             "java.sql.DriverManager", "java.sql.PreparedStatement", "java.sql.ResultSet",
-                             "java.sql.SQLException", "java.util.Scanner"}));
+  EXPECT_EQ(cls.imports, (std::set<std::string>{"// TODO: Add CICS service interface imports", "java.sql.Connection",
+                                                "java.sql.DriverManager", "java.sql.PreparedStatement",
+                                                "java.sql.ResultSet", "java.sql.SQLException", "java.util.Scanner"}));
 }
 
 TEST(MainClass, OneMethodPerParagraphFirstIsEntry) {

@@ -27,7 +27,10 @@ TEST(KeywordScannerTest, ReportsEveryOccurrenceIncludingOverlaps) {
   EXPECT_EQ(scan({"B"}, "BBBBBBB"), (Hits{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}}));
   EXPECT_EQ(scan({"ABC"}, ""), Hits{});
   // Bytes outside every keyword, multi-byte UTF-8 included, reset the match.
-  EXPECT_EQ(scan({"AB"}, "A\xC3\xA9" "BAB"), (Hits{{0, 6}}));
+  EXPECT_EQ(scan({"AB"},
+                 "A\xC3\xA9"
+                 "BAB"),
+            (Hits{{0, 6}}));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
+#include "support/ordered_pool.hpp"
+
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "support/ordered_pool.hpp"
 
 namespace cobridge {
 namespace {

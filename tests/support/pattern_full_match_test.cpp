@@ -1,10 +1,10 @@
 // A full match covers the whole subject, backtracking into the pattern where the
 // first way to match stops short; it is made on first use, from any thread.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/pattern.hpp"
 
@@ -19,12 +19,12 @@ TEST(PatternFullMatch, CoversTheWholeSubject) {
     bool matches;
     const char* group1;
   } cases[] = {
-      {"(A|AB)", Regex::NONE, "AB", true, "AB"},          // the first alternative stops short
-      {"(.*?)X", Regex::NONE, "AXBX", true, "AXB"},        // a lazy repeat stretched to the end
+      {"(A|AB)", Regex::NONE, "AB", true, "AB"},     // the first alternative stops short
+      {"(.*?)X", Regex::NONE, "AXBX", true, "AXB"},  // a lazy repeat stretched to the end
       {"(\\w+)-SECTION", Regex::IGNORE_CASE, "main-section", true, "main"},
       {"(\\w+)", Regex::ANCHORED, "WORD TAIL", false, ""},  // a prefix is not enough
       {"(\\w*)", Regex::NONE, "", true, ""},
-      {"(B)", Regex::NONE, "AB", false, ""},                // nor a suffix
+      {"(B)", Regex::NONE, "AB", false, ""},  // nor a suffix
       {"(\\S+)\\.", Regex::NONE, "P\u00c4R\u00c4.", true, "P\u00c4R\u00c4"},
   };
   for (const auto& c : cases) {

@@ -221,9 +221,10 @@ TEST(FujitsuFormatTest, RecognisesAndComments) {
       {"FORMAT PRINTING  MODE", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_fujitsu_format_clause(c.text), c.expected) << c.text;
-  EXPECT_EQ(generate_fujitsu_format_java("FORMAT FREE", "  "),
-            (Lines{"  // Fujitsu NetCOBOL FORMAT clause",
-                   "  // TODO: Convert to Java print formatting (PrintWriter/PrintStream)", "  // Original: FORMAT FREE"}));
+  EXPECT_EQ(
+      generate_fujitsu_format_java("FORMAT FREE", "  "),
+      (Lines{"  // Fujitsu NetCOBOL FORMAT clause",
+             "  // TODO: Convert to Java print formatting (PrintWriter/PrintStream)", "  // Original: FORMAT FREE"}));
 }
 
 TEST(NecAcosTest, RecognisesAndComments) {
@@ -238,7 +239,8 @@ TEST(NecAcosTest, RecognisesAndComments) {
   } cases[] = {
       {"DISPLAY-ALL SCR", {"// Full-screen terminal I/O", "// TODO: Convert to console/web UI interaction"}},
       {"accept-all x via aim", {"// Full-screen terminal I/O", "// TODO: Convert to console/web UI interaction"}},
-      {"AIM FIND", {"// AIM (Advanced Information Manager) database access", "// TODO: Convert to JPA/Hibernate or JDBC call"}},
+      {"AIM FIND",
+       {"// AIM (Advanced Information Manager) database access", "// TODO: Convert to JPA/Hibernate or JDBC call"}},
       {"ACOS-2", {"// TODO: Convert NEC-specific extension to Java"}},
       {"WRITE-ALL F", {"// TODO: Convert NEC-specific extension to Java"}},
   };

@@ -13,8 +13,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(ExecDli, MarksTheCallForManualWork) {
-  const std::string text = "EXEC DLI GU USING PCB(1) SEGMENT(ROOT) INTO(ROOT-SEG) WHERE(ROOTKEY = WS-KEY) "
-                           "FIELDLENGTH(8) END-EXEC";
+  const std::string text =
+      "EXEC DLI GU USING PCB(1) SEGMENT(ROOT) INTO(ROOT-SEG) WHERE(ROOTKEY = WS-KEY) "
+      "FIELDLENGTH(8) END-EXEC";
   const std::optional<ExecBlock> block = parse_exec_block(text);
   ASSERT_TRUE(block.has_value());
   EXPECT_EQ(generate_exec_dli_java(*block, "    "),
@@ -48,23 +49,59 @@ const std::vector<std::string> kXyz{"x", "y", "z"};
 INSTANTIATE_TEST_SUITE_P(
     EveryRoutine, GnuCobolCall,
     ::testing::Values(
-        RoutineCase{"CBL_OPEN_FILE", kXyz, {"// GnuCOBOL system routine: CBL_OPEN_FILE (Open file)", "new java.io.FileInputStream(x);"}},
-        RoutineCase{"CBL_CREATE_FILE", kXyz, {"// GnuCOBOL system routine: CBL_CREATE_FILE (Create file)", "new java.io.FileOutputStream(x);"}},
-        RoutineCase{"CBL_READ_FILE", kXyz, {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "x.read(y, 0, z);"}},
-        RoutineCase{"CBL_WRITE_FILE", kXyz, {"// GnuCOBOL system routine: CBL_WRITE_FILE (Write to file)", "x.write(y, 0, z);"}},
+        RoutineCase{"CBL_OPEN_FILE",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_OPEN_FILE (Open file)", "new java.io.FileInputStream(x);"}},
+        RoutineCase{"CBL_CREATE_FILE",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_CREATE_FILE (Create file)", "new java.io.FileOutputStream(x);"}},
+        RoutineCase{
+            "CBL_READ_FILE", kXyz, {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "x.read(y, 0, z);"}},
+        RoutineCase{"CBL_WRITE_FILE",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_WRITE_FILE (Write to file)", "x.write(y, 0, z);"}},
         RoutineCase{"CBL_CLOSE_FILE", kXyz, {"// GnuCOBOL system routine: CBL_CLOSE_FILE (Close file)", "x.close();"}},
-        RoutineCase{"CBL_DELETE_FILE", kXyz, {"// GnuCOBOL system routine: CBL_DELETE_FILE (Delete file)", "new java.io.File(x).delete();"}},
-        RoutineCase{"CBL_RENAME_FILE", kXyz, {"// GnuCOBOL system routine: CBL_RENAME_FILE (Rename file)", "new java.io.File(x).renameTo(new java.io.File(y));"}},
-        RoutineCase{"CBL_CHECK_FILE_EXIST", kXyz, {"// GnuCOBOL system routine: CBL_CHECK_FILE_EXIST (Check file exists)", "new java.io.File(x).exists();"}},
-        RoutineCase{"CBL_COPY_FILE", kXyz, {"// GnuCOBOL system routine: CBL_COPY_FILE (Copy file)", "java.nio.file.Files.copy(java.nio.file.Path.of(x), java.nio.file.Path.of(y));"}},
-        RoutineCase{"CBL_TOUPPER", kXyz, {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "x.toUpperCase();"}},
-        RoutineCase{"CBL_TOLOWER", kXyz, {"// GnuCOBOL system routine: CBL_TOLOWER (Convert to lowercase)", "x.toLowerCase();"}},
-        RoutineCase{"CBL_GET_CSR_POS", kXyz, {"// GnuCOBOL system routine: CBL_GET_CSR_POS (Get cursor position)", "x = /* cursor position */ 0;"}},
-        RoutineCase{"CBL_SET_CSR_POS", kXyz, {"// GnuCOBOL system routine: CBL_SET_CSR_POS (Set cursor position)", "/* set cursor position */;"}},
-        RoutineCase{"CBL_READ_KBD_CHAR", kXyz, {"// GnuCOBOL system routine: CBL_READ_KBD_CHAR (Read keyboard char)", "System.in.read();"}},
-        RoutineCase{"CBL_OC_NANOSLEEP", kXyz, {"// GnuCOBOL system routine: CBL_OC_NANOSLEEP (Sleep nanoseconds)", "Thread.sleep(x);"}},
-        RoutineCase{"CBL_GC_NANOSLEEP", kXyz, {"// GnuCOBOL system routine: CBL_GC_NANOSLEEP (Sleep nanoseconds)", "Thread.sleep(x);"}},
-        RoutineCase{"SYSTEM", kXyz, {"// GnuCOBOL system routine: SYSTEM (Execute system command)", "Runtime.getRuntime().exec(x);"}},
+        RoutineCase{"CBL_DELETE_FILE",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_DELETE_FILE (Delete file)", "new java.io.File(x).delete();"}},
+        RoutineCase{"CBL_RENAME_FILE",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_RENAME_FILE (Rename file)",
+                     "new java.io.File(x).renameTo(new java.io.File(y));"}},
+        RoutineCase{
+            "CBL_CHECK_FILE_EXIST",
+            kXyz,
+            {"// GnuCOBOL system routine: CBL_CHECK_FILE_EXIST (Check file exists)", "new java.io.File(x).exists();"}},
+        RoutineCase{"CBL_COPY_FILE",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_COPY_FILE (Copy file)",
+                     "java.nio.file.Files.copy(java.nio.file.Path.of(x), java.nio.file.Path.of(y));"}},
+        RoutineCase{"CBL_TOUPPER",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "x.toUpperCase();"}},
+        RoutineCase{"CBL_TOLOWER",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_TOLOWER (Convert to lowercase)", "x.toLowerCase();"}},
+        RoutineCase{
+            "CBL_GET_CSR_POS",
+            kXyz,
+            {"// GnuCOBOL system routine: CBL_GET_CSR_POS (Get cursor position)", "x = /* cursor position */ 0;"}},
+        RoutineCase{
+            "CBL_SET_CSR_POS",
+            kXyz,
+            {"// GnuCOBOL system routine: CBL_SET_CSR_POS (Set cursor position)", "/* set cursor position */;"}},
+        RoutineCase{"CBL_READ_KBD_CHAR",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_READ_KBD_CHAR (Read keyboard char)", "System.in.read();"}},
+        RoutineCase{"CBL_OC_NANOSLEEP",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_OC_NANOSLEEP (Sleep nanoseconds)", "Thread.sleep(x);"}},
+        RoutineCase{"CBL_GC_NANOSLEEP",
+                    kXyz,
+                    {"// GnuCOBOL system routine: CBL_GC_NANOSLEEP (Sleep nanoseconds)", "Thread.sleep(x);"}},
+        RoutineCase{"SYSTEM",
+                    kXyz,
+                    {"// GnuCOBOL system routine: SYSTEM (Execute system command)", "Runtime.getRuntime().exec(x);"}},
         RoutineCase{"CBL_AND", kXyz, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "y = (x & y);"}},
         RoutineCase{"CBL_OR", kXyz, {"// GnuCOBOL system routine: CBL_OR (Bitwise OR)", "y = (x | y);"}},
         RoutineCase{"CBL_XOR", kXyz, {"// GnuCOBOL system routine: CBL_XOR (Bitwise XOR)", "y = (x ^ y);"}},
@@ -74,9 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     MissingArgumentsAndCase, GnuCobolCall,
     ::testing::Values(
-        RoutineCase{"CBL_READ_FILE", {"fh", "buf"}, {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}},
-        RoutineCase{"CBL_COPY_FILE", {}, {"// GnuCOBOL system routine: CBL_COPY_FILE (Copy file)", "// TODO: java.nio.file.Files.copy(java.nio.file.Path.of({0}), java.nio.file.Path.of({1}));"}},
-        RoutineCase{"cbl_toupper", {"wsName"}, {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName.toUpperCase();"}},
+        RoutineCase{"CBL_READ_FILE",
+                    {"fh", "buf"},
+                    {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}},
+        RoutineCase{"CBL_COPY_FILE",
+                    {},
+                    {"// GnuCOBOL system routine: CBL_COPY_FILE (Copy file)",
+                     "// TODO: java.nio.file.Files.copy(java.nio.file.Path.of({0}), java.nio.file.Path.of({1}));"}},
+        RoutineCase{"cbl_toupper",
+                    {"wsName"},
+                    {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName.toUpperCase();"}},
         RoutineCase{"Cbl_And", {"a", "b"}, {"// GnuCOBOL system routine: CBL_AND (Bitwise AND)", "b = (a & b);"}},
         RoutineCase{"CBL_NOT", {}, {"// GnuCOBOL system routine: CBL_NOT (Bitwise NOT)", "// TODO: (~{0});"}},
         // An argument that looks like a placeholder is not filled again.

@@ -62,12 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An area that converts to nothing leaves no dangling comma.
         CicsCase{"LINK PROGRAM('P') COMMAREA('')", {"cicsProgram.link(\"'P'\");"}},
         CicsCase{"XCTL PROGRAM('NEXT')", {"cicsProgram.transferControl(\"'NEXT'\");", "return;"}},
-        CicsCase{"XCTL", {"cicsProgram.transferControl(\"nextprogram\");", "return;"}},
-        CicsCase{"RETURN", {"return;"}},
-        CicsCase{"RETURN TRANSID('T001') COMMAREA(WS-COMM)",
-                 {"cicsProgram.returnToTransaction(\"'T001'\", wsComm);"}},
-        CicsCase{"RETURN TRANSID()", {"return;"}},
-        CicsCase{"LOAD PROGRAM('TABLE')", {"// TODO: PROGRAM('TABLE')"}},
+        CicsCase{"XCTL", {"cicsProgram.transferControl(\"nextprogram\");", "return;"}}, CicsCase{"RETURN", {"return;"}},
+        CicsCase{"RETURN TRANSID('T001') COMMAREA(WS-COMM)", {"cicsProgram.returnToTransaction(\"'T001'\", wsComm);"}},
+        CicsCase{"RETURN TRANSID()", {"return;"}}, CicsCase{"LOAD PROGRAM('TABLE')", {"// TODO: PROGRAM('TABLE')"}},
         CicsCase{"RELEASE PROGRAM('TABLE')", {"// TODO: PROGRAM('TABLE')"}},
         CicsCase{"SYNCPOINT", {"cicsTransaction.syncpoint();"}},
         CicsCase{"SYNCPOINT ROLLBACK", {"cicsTransaction.syncpoint();"}},
@@ -137,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"ASSIGN USERID(WS-USER) RESP(WS-RESP)",
                  {"// CICS ASSIGN - system value retrieval", "wsUser = cicsSystem.getAssignValue(\"USERID\");",
                   "wsResp = cicsSystem.getAssignValue(\"RESP\");"}},
-        CicsCase{"INQUIRE FILE('CUSTF') OPENSTATUS(WS-OPEN) PROGRAM(P) RECORDSIZE(WS-SIZE)",
-                 {"// CICS INQUIRE - resource status inquiry",
-                  "wsOpen = cicsSystem.inquire(\"'CUSTF'\", \"OPENSTATUS\");",
-                  "wsSize = cicsSystem.inquire(\"'CUSTF'\", \"RECORDSIZE\");", "// TODO: PROGRAM(P)"}},
-        CicsCase{"INQUIRE ENABLESTATUS(WS-E)",
-                 {"// CICS INQUIRE - resource status inquiry",
-                  "wsE = cicsSystem.inquire(\"resource\", \"ENABLESTATUS\");"}},
+        CicsCase{
+            "INQUIRE FILE('CUSTF') OPENSTATUS(WS-OPEN) PROGRAM(P) RECORDSIZE(WS-SIZE)",
+            {"// CICS INQUIRE - resource status inquiry", "wsOpen = cicsSystem.inquire(\"'CUSTF'\", \"OPENSTATUS\");",
+             "wsSize = cicsSystem.inquire(\"'CUSTF'\", \"RECORDSIZE\");", "// TODO: PROGRAM(P)"}},
+        CicsCase{
+            "INQUIRE ENABLESTATUS(WS-E)",
+            {"// CICS INQUIRE - resource status inquiry", "wsE = cicsSystem.inquire(\"resource\", \"ENABLESTATUS\");"}},
         CicsCase{"ADDRESS COMMAREA(LS-PTR) EIB(EIB-PTR)",
                  {"// CICS ADDRESS - address retrieval", "lsPtr = cicsSystem.getAddress(\"COMMAREA\");",
                   "eibPtr = cicsSystem.getAddress(\"EIB\");"}},
@@ -167,9 +164,17 @@ TEST(ExecCics, OtherCommandQuotesTheFirstHundredCharacters) {
 
 TEST(ExecCics, ToCamel) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"WS-CUST-NAME", "wsCustName"}, {"  'ABC'  ", "abc"},  {"\"'X_Y\"", "xY"},   {"A--B", "aB"},
-      {"100", "100"},                 {"", ""},              {"' '", " "},         {"-A", "-A"},
-      {"Ünïcode-X", "Ünïcode-X"},     {"WS-ÄB-ÇD", "wsÄbÇd"}, {"ADDRESS OF X", "address of x"},
+      {"WS-CUST-NAME", "wsCustName"},
+      {"  'ABC'  ", "abc"},
+      {"\"'X_Y\"", "xY"},
+      {"A--B", "aB"},
+      {"100", "100"},
+      {"", ""},
+      {"' '", " "},
+      {"-A", "-A"},
+      {"Ünïcode-X", "Ünïcode-X"},
+      {"WS-ÄB-ÇD", "wsÄbÇd"},
+      {"ADDRESS OF X", "address of x"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(_to_camel(in), out) << in;
 }

@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The declared query keeps its host variables as written and loses trailing periods.
         SqlCase{"EXEC SQL DECLARE EMP_CURSOR CURSOR FOR SELECT NAME, SAL FROM EMP WHERE DEPT = :WS-DEPT.. END-EXEC",
-                {"// EXEC SQL: DECLARE",
-                 "String empCursorSql = \"SELECT NAME, SAL FROM EMP WHERE DEPT = :WS-DEPT\";"}},
+                {"// EXEC SQL: DECLARE", "String empCursorSql = \"SELECT NAME, SAL FROM EMP WHERE DEPT = :WS-DEPT\";"}},
         // A shape that does not fit its command keeps its text.
         SqlCase{"EXEC SQL DECLARE C1 CURSOR WITH HOLD FOR SELECT A FROM T END-EXEC",
                 {"// EXEC SQL: DECLARE", "// TODO: Translate SQL: DECLARE C1 CURSOR WITH HOLD FOR SELECT A FROM T..."}},
@@ -43,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"EXEC SQL OPEN EMP_CURSOR END-EXEC",
                 {"// EXEC SQL: OPEN", "PreparedStatement empCursorStmt = connection.prepareStatement(empCursorSql);",
                  "ResultSet empCursorRs = empCursorStmt.executeQuery();"}},
-        SqlCase{"EXEC SQL OPEN C1 USING :WS-DEPT, :WS-MIN END-EXEC",
-                {"// EXEC SQL: OPEN", "PreparedStatement c1Stmt = connection.prepareStatement(c1Sql);",
-                 "c1Stmt.setObject(1, wsDept);", "c1Stmt.setObject(2, wsMin);",
-                 "ResultSet c1Rs = c1Stmt.executeQuery();"}},
+        SqlCase{
+            "EXEC SQL OPEN C1 USING :WS-DEPT, :WS-MIN END-EXEC",
+            {"// EXEC SQL: OPEN", "PreparedStatement c1Stmt = connection.prepareStatement(c1Sql);",
+             "c1Stmt.setObject(1, wsDept);", "c1Stmt.setObject(2, wsMin);", "ResultSet c1Rs = c1Stmt.executeQuery();"}},
         SqlCase{"EXEC SQL OPEN END-EXEC", {"// EXEC SQL: OPEN", "// TODO: Translate SQL: OPEN..."}},
         SqlCase{"EXEC SQL FETCH C1 INTO :A, :WS-B-C END-EXEC",
                 {"// EXEC SQL: FETCH", "if (c1Rs.next()) {", "    a = c1Rs.getObject(1);",
@@ -61,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     Statements, ExecSql,
     ::testing::Values(
         SqlCase{"EXEC SQL SELECT NAME INTO :WS-NAME FROM EMP WHERE ID = :WS-ID END-EXEC",
-                {"// EXEC SQL: SELECT", "PreparedStatement pstmt = connection.prepareStatement(\"SELECT NAME FROM EMP WHERE ID = ?\");",
+                {"// EXEC SQL: SELECT",
+                 "PreparedStatement pstmt = connection.prepareStatement(\"SELECT NAME FROM EMP WHERE ID = ?\");",
                  "pstmt.setObject(1, wsId);", "ResultSet rs = pstmt.executeQuery();", "if (rs.next()) {",
                  "    wsName = rs.getObject(1);", "}", "rs.close();", "pstmt.close();"}},
         // Every host variable is an INTO target: nothing to bind.
@@ -72,12 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "    wsMax = rs.getObject(2);", "}", "rs.close();", "pstmt.close();"}},
         // A target that is also a search value, and an indicator variable: the bound
         // values are exactly those behind the markers, in marker order.
-        SqlCase{"EXEC SQL SELECT SAL INTO :WS-SAL:WS-IND FROM EMP WHERE SAL > :WS-SAL AND D = :D END-EXEC",
-                {"// EXEC SQL: SELECT",
-                 "PreparedStatement pstmt = connection.prepareStatement(\"SELECT SAL FROM EMP WHERE SAL > ? AND D = ?\");",
-                 "pstmt.setObject(1, wsSal);", "pstmt.setObject(2, d);", "ResultSet rs = pstmt.executeQuery();",
-                 "if (rs.next()) {", "    wsSal = rs.getObject(1);", "    wsInd = rs.wasNull() ? -1 : 0;", "}",
-                 "rs.close();", "pstmt.close();"}},
+        SqlCase{
+            "EXEC SQL SELECT SAL INTO :WS-SAL:WS-IND FROM EMP WHERE SAL > :WS-SAL AND D = :D END-EXEC",
+            {"// EXEC SQL: SELECT",
+             "PreparedStatement pstmt = connection.prepareStatement(\"SELECT SAL FROM EMP WHERE SAL > ? AND D = ?\");",
+             "pstmt.setObject(1, wsSal);", "pstmt.setObject(2, d);", "ResultSet rs = pstmt.executeQuery();",
+             "if (rs.next()) {", "    wsSal = rs.getObject(1);", "    wsInd = rs.wasNull() ? -1 : 0;", "}",
+             "rs.close();", "pstmt.close();"}},
         SqlCase{"EXEC SQL FETCH C1 INTO :A INDICATOR :A-IND, :B END-EXEC",
                 {"// EXEC SQL: FETCH", "if (c1Rs.next()) {", "    a = c1Rs.getObject(1);",
                  "    aInd = c1Rs.wasNull() ? -1 : 0;", "    b = c1Rs.getObject(2);", "} else {",
@@ -88,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "PreparedStatement pstmt = connection.prepareStatement(\"SELECT INTOX, A FROM T FROM U\");",
                  "ResultSet rs = pstmt.executeQuery();", "if (rs.next()) {", "    a = rs.getObject(1);", "}",
                  "rs.close();", "pstmt.close();"}},
-        SqlCase{"EXEC SQL SELECT A FROM T END-EXEC", {"// EXEC SQL: SELECT", "// TODO: Translate SQL: SELECT A FROM T..."}},
-        SqlCase{"EXEC SQL SELECT A INTO :A END-EXEC", {"// EXEC SQL: SELECT", "// TODO: Translate SQL: SELECT A INTO :A..."}},
+        SqlCase{"EXEC SQL SELECT A FROM T END-EXEC",
+                {"// EXEC SQL: SELECT", "// TODO: Translate SQL: SELECT A FROM T..."}},
+        SqlCase{"EXEC SQL SELECT A INTO :A END-EXEC",
+                {"// EXEC SQL: SELECT", "// TODO: Translate SQL: SELECT A INTO :A..."}},
         SqlCase{"EXEC SQL UPDATE EMP SET SAL = :NEW-SAL WHERE ID = :EMP-ID END-EXEC",
                 {"// EXEC SQL: UPDATE",
                  "PreparedStatement pstmt = connection.prepareStatement(\"UPDATE EMP SET SAL = ? WHERE ID = ?\");",
@@ -99,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"EXEC SQL INSERT INTO \"Emp\" VALUES (:CUSTOMER-NAME, 'x:y') END-EXEC",
                 {"// EXEC SQL: INSERT",
                  "PreparedStatement pstmt = connection.prepareStatement(\"INSERT INTO \\\"Emp\\\" VALUES (?, 'x?')\");",
-                 "pstmt.setObject(1, customerName);", "pstmt.setObject(2, y);", "int affectedRows = pstmt.executeUpdate();",
-                 "pstmt.close();"}},
+                 "pstmt.setObject(1, customerName);", "pstmt.setObject(2, y);",
+                 "int affectedRows = pstmt.executeUpdate();", "pstmt.close();"}},
         SqlCase{"EXEC SQL DELETE FROM EMP WHERE CURRENT OF C1. END-EXEC",
                 {"// EXEC SQL: DELETE",
                  "PreparedStatement pstmt = connection.prepareStatement(\"DELETE FROM EMP WHERE CURRENT OF C1\");",
@@ -118,11 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"EXEC SQL CREATE TABLE T (A INT) END-EXEC",
                 {"// EXEC SQL: CREATE", "// TODO: Translate SQL: CREATE TABLE T (A INT)..."}},
         // Cut after 80 characters, never inside one.
-        SqlCase{"EXEC SQL MERGE INTO ACCOUNTS A USING TXN T ON A.ID = T.ID WHEN MATCHED THEN UPDATE SET "
-                "NÉ = 'Ünïcödé' END-EXEC",
-                {"// EXEC SQL: MERGE",
-                 "// TODO: Translate SQL: MERGE INTO ACCOUNTS A USING TXN T ON A.ID = T.ID WHEN MATCHED THEN UPDATE SET "
-                 "NÉ...",}}));
+        SqlCase{
+            "EXEC SQL MERGE INTO ACCOUNTS A USING TXN T ON A.ID = T.ID WHEN MATCHED THEN UPDATE SET "
+            "NÉ = 'Ünïcödé' END-EXEC",
+            {
+                "// EXEC SQL: MERGE",
+                "// TODO: Translate SQL: MERGE INTO ACCOUNTS A USING TXN T ON A.ID = T.ID WHEN MATCHED THEN UPDATE SET "
+                "NÉ...",
+            }}));
 
 TEST(ExecSql, IndentsEveryLineAndNestsTheIfBody) {
   EXPECT_EQ(translate("EXEC SQL FETCH C1 INTO :A END-EXEC", "        "),

@@ -36,17 +36,27 @@ TEST(UpperJoinTest, MatchesUpperCasingTheJoinedLines) {
       "a\rb\r\rc\r",
       "a\r\rb\r\r\nc\n\rd",
       "\n\nmid\n\n",
-      "form\ffeed\vtab\x1c" "sep",
+      "form\ffeed\vtab\x1c"
+      "sep",
       "       exec cics send end-exec.\r\n\tpic n(5).\n",
       "abc{xyz}`@[az]~ 0129\x7f",
       // sharp s, fi ligature, dotless i, long s
-      "stra\xC3\x9F" "e gro\xC3\x9F\n\xEF\xAC\x81le \xC4\xB1" "d \xC5\xBF" "et",
-      "caf\xC3\xA9 \xCE\xB1\xCE\xB2\xCE\xB3 \xE6\x9C\x88\xE6\xAC\xA1 tail\n\xC3\xBC" "ber\xC3\xA4",
-      "caf\xC3\xA9\r\n\xCE\xB1\xCE\xB2\rstra\xC3\x9F" "e\n\xEF\xAC\x81le",
-      "bad \xC3 byte \xFF\xFE" " end\n\xE2\x82\nx\x80y",
+      "stra\xC3\x9F"
+      "e gro\xC3\x9F\n\xEF\xAC\x81le \xC4\xB1"
+      "d \xC5\xBF"
+      "et",
+      "caf\xC3\xA9 \xCE\xB1\xCE\xB2\xCE\xB3 \xE6\x9C\x88\xE6\xAC\xA1 tail\n\xC3\xBC"
+      "ber\xC3\xA4",
+      "caf\xC3\xA9\r\n\xCE\xB1\xCE\xB2\rstra\xC3\x9F"
+      "e\n\xEF\xAC\x81le",
+      "bad \xC3 byte \xFF\xFE"
+      " end\n\xE2\x82\nx\x80y",
       "bad \xC3\nbyte \xFF\r\n\xE2\x82",
-      "abcdefghijk\xC3\xA9lmnopqrstuvwxyz\xE2\x84\xAA" "abcdefgh\n12345678\xC3\xA9",  // e acute, Kelvin sign
-      "nel\xC2\x85line sep\xE2\x80\xA8" "para sep\xE2\x80\xA9" "end\n",
+      "abcdefghijk\xC3\xA9lmnopqrstuvwxyz\xE2\x84\xAA"
+      "abcdefgh\n12345678\xC3\xA9",  // e acute, Kelvin sign
+      "nel\xC2\x85line sep\xE2\x80\xA8"
+      "para sep\xE2\x80\xA9"
+      "end\n",
       "long ascii line with many words to pass the word-sized loops of the copy and map",
   };
   for (const std::string& source : cases) {

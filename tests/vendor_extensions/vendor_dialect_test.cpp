@@ -178,7 +178,9 @@ TEST(DetectVendorTest, HowSignalsMatch) {
       {"      * originally written for a Tandem machine", V::HP_TANDEM},
       {"TANDEMPROGRAM-ID. X.", V::HP_TANDEM},
       // Unicode upper-casing: the dotless i upper-cases to I.
-      {"exec c\xC4\xB1" "cs return", V::IBM},
+      {"exec c\xC4\xB1"
+       "cs return",
+       V::IBM},
   };
   for (const DetectCase& c : cases) EXPECT_EQ(detect(c.text), c.expected) << c.text;
 }

@@ -38,8 +38,7 @@ class CopybookLibrary {
   // one member. A name that could leave the folders (a path separator, "." or
   // "..") or that names no regular file is not found. `including_file` is the
   // source whose COPY statement names the member (empty: none).
-  std::optional<std::filesystem::path> find(std::string_view name,
-                                            const std::filesystem::path& including_file = {});
+  std::optional<std::filesystem::path> find(std::string_view name, const std::filesystem::path& including_file = {});
   // The member's logical lines. `max_bytes` refuses a file larger than that
   // before reading it (std::runtime_error); reading can fail like a program's.
   MemberLines load(const std::filesystem::path& file, std::size_t max_bytes);

@@ -98,7 +98,7 @@ class ClassRegistry {
   std::unordered_map<std::string, Claim> claims_;  // by native path
   std::vector<std::string> programs_;
   std::unordered_map<std::string, Variants> variants_;  // by the native path of the name wanted
-  std::map<std::size_t, PendingProgram> pending_;        // by discovery index
+  std::map<std::size_t, PendingProgram> pending_;       // by discovery index
 };
 
 // The names one program gives its classes, decided against what the registry

@@ -34,8 +34,7 @@ class TextArg {
   TextArg(const std::string& text) : text_(text) {}
   // bool is left out on purpose: it has no decimal form a message could mean.
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  TextArg(T n) : text_(decimal(n)) {}
+  requires(!std::same_as<T, bool>) TextArg(T n) : text_(decimal(n)) {}
 
   const std::string& text() const { return text_; }
 

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,8 +22,8 @@ namespace cobridge {
 // resolved, so the result is the real location of the file. Throws
 // std::runtime_error, before anything is created outside the output folder,
 // when a name holds a NUL character or the folder or file would resolve outside.
-std::filesystem::path contained_class_path(const std::filesystem::path& output_folder,
-                                           std::string_view package_name, std::string_view class_name);
+std::filesystem::path contained_class_path(const std::filesystem::path& output_folder, std::string_view package_name,
+                                           std::string_view class_name);
 
 // What the entries directly inside folders were when each folder was first asked
 // about: a folder is listed once and the listing kept. A run never creates links
@@ -110,7 +110,6 @@ class StagedFile {
   const std::filesystem::path& target() const { return target_; }
 
  private:
-
   std::filesystem::path target_;
   std::filesystem::path path_;
   int fd_ = -1;

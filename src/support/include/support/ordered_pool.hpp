@@ -25,8 +25,8 @@ namespace cobridge {
 // the calling thread when the consumer reaches that item; one escaping `consume`
 // stops the workers and is raised after they have ended.
 template <typename MakeState, typename Prepare, typename Consume>
-void run_ordered(std::size_t count, std::size_t workers, std::size_t window, MakeState&& make_state,
-                 Prepare&& prepare, Consume&& consume) {
+void run_ordered(std::size_t count, std::size_t workers, std::size_t window, MakeState&& make_state, Prepare&& prepare,
+                 Consume&& consume) {
   auto run_here = [&] {
     auto state = make_state();
     for (std::size_t i = 0; i < count; ++i) consume(i, prepare(state, i));

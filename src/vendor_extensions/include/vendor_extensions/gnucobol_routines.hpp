@@ -27,7 +27,7 @@ const GnuCobolRoutine* find_gnucobol_routine(std::string_view upper_name);
 // the argument the routine stores its result in. When an argument is missing,
 // the placeholder stays as written and the statement is a TODO comment.
 std::optional<std::vector<std::string>> generate_gnucobol_call_java(std::string_view program_name,
-                                                                   const std::vector<std::string>& args,
-                                                                   std::string_view indent);
+                                                                    const std::vector<std::string>& args,
+                                                                    std::string_view indent);
 
 }  // namespace cobridge

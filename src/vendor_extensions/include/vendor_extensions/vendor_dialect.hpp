@@ -12,7 +12,17 @@ namespace cobridge {
 
 // Declaration order is the tie-break order of the detection.
 enum class VendorType {
-  STANDARD, IBM, FUJITSU, NEC, HITACHI, MICRO_FOCUS, UNISYS, BULL_ATOS, HP_TANDEM, GNU_COBOL, AUTO_DETECT,
+  STANDARD,
+  IBM,
+  FUJITSU,
+  NEC,
+  HITACHI,
+  MICRO_FOCUS,
+  UNISYS,
+  BULL_ATOS,
+  HP_TANDEM,
+  GNU_COBOL,
+  AUTO_DETECT,
 };
 
 inline constexpr std::size_t VENDOR_TYPE_COUNT = 11;
