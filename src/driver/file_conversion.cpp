@@ -81,6 +81,30 @@ TextDigest shape_of(const ConversionPipeline& pipeline, const JavaClass& cls) {
   return digest_text(pipeline.render_class(unnamed));
 }
 
+// A rename found while settling, and the package of the class it renamed.
+struct FoundRename {
+  std::string package_name;
+  ClassRename rename;
+};
+
+// Reports the renames in the order of the classes they renamed, the main class
+// last as it is settled last. The round in which a rename is found depends on
+// what the registry held when the program was named, which differs between a
+// program named in its turn and one named ahead of it; the classes' order does
+// not.
+void report_renames(std::vector<FoundRename>& found, const RenderedProject& rendered, ConversionObserver& observer) {
+  auto position = [&rendered](const FoundRename& entry) {
+    const auto& classes = rendered.classes;
+    auto it = std::find_if(classes.begin(), classes.end(), [&entry](const RenderedClass& cls) {
+      return cls.package_name == entry.package_name && cls.name == entry.rename.written_as;
+    });
+    return std::pair(entry.rename.kind == ClassKind::MAIN, it - classes.begin());
+  };
+  std::stable_sort(found.begin(), found.end(),
+                   [&](const FoundRename& a, const FoundRename& b) { return position(a) < position(b); });
+  for (const FoundRename& entry : found) observer.class_renamed(entry.rename);
+}
+
 // Renames each class whose file an earlier program of the run wrote with other
 // text, and renders the project again, until no class is left so. The main class
 // refers to the others, whose texts refer to no other class: they are settled
@@ -88,6 +112,7 @@ TextDigest shape_of(const ConversionPipeline& pipeline, const JavaClass& cls) {
 void settle_names(const ConversionPipeline& pipeline, JavaProject& project, ClassTexts& texts, FolderEntries* entries,
                   ClassNaming& naming, ConversionObserver& observer) {
   ClassPathResolver paths(texts.folder, entries);
+  std::vector<FoundRename> found;
   for (;;) {
     texts.files.clear();
     // Where a program writes one path twice, the later class's file stays.
@@ -102,7 +127,10 @@ void settle_names(const ConversionPipeline& pipeline, JavaProject& project, Clas
       if (last_of_path[texts.files[i].path] != i) continue;
       if (std::optional<std::string> owner = naming.taken_by(texts.files[i])) taken.emplace_back(i, std::move(*owner));
     }
-    if (taken.empty()) return;
+    if (taken.empty()) {
+      report_renames(found, texts.rendered, observer);
+      return;
+    }
     const bool only_main = std::all_of(taken.begin(), taken.end(), [&](const auto& entry) {
       return texts.rendered.classes[entry.first].kind == ClassKind::MAIN;
     });
@@ -114,7 +142,7 @@ void settle_names(const ConversionPipeline& pipeline, JavaProject& project, Clas
       const JavaClass* model = model_of(project, cls);
       const TextDigest shape = model ? shape_of(pipeline, *model) : digest_text(cls.text);
       std::string name = naming.new_name(texts.files[index].path, cls.name, shape);
-      observer.class_renamed({cls.kind, cls.name, name, owner});
+      found.push_back({cls.package_name, {cls.kind, cls.name, name, owner}});
       rename_class(project, cls.package_name, cls.name, name);
     }
     texts.rendered = pipeline.render(project);

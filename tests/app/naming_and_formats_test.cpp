@@ -4,6 +4,7 @@
 // depend on the number of workers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -142,6 +143,62 @@ TEST(ClassNaming, ProgramsWithoutOrSharingANameEachKeepTheirClass) {
   const Outcome parallel = convert_tree(tree, "2");
   EXPECT_EQ(parallel.result.out, single.result.out);
   EXPECT_TRUE(parallel.files == single.files);
+}
+
+// Programs that share their class names but not their classes' texts: each
+// later one renames several classes, one of them an enum that a data class
+// refers to. However far ahead of their turn the
+// workers named them, the warnings come in the order of the classes, the main
+// class last.
+TEST(ClassNaming, RenameWarningsKeepTheirOrderForAnyNumberOfWorkers) {
+  TempTree tree;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string n = std::to_string(i);
+    const std::vector<std::string> lines = {
+        "IDENTIFICATION DIVISION.",
+        "PROGRAM-ID. SHARED.",
+        "DATA DIVISION.",
+        "WORKING-STORAGE SECTION.",
+        "01  WS-ALPHA.",
+        "    05  WS-A" + n + "  PIC X(4).",
+        "01  WS-BETA.",
+        "    05  WS-B" + n + "  PIC 9(4).",
+        "01  WS-GAMMA.",
+        "    05  WS-C" + n + "  PIC X(8).",
+        "    05  WS-STATE  PIC X VALUE SPACE.",
+        "        88  STATE-" + n + " VALUE '" + n + "'.",
+        "        88  STATE-OTHER VALUE 'X'.",
+        "PROCEDURE DIVISION.",
+        "MAIN-PARA.",
+        "    DISPLAY WS-A" + n + " WS-B" + n + " WS-C" + n + ".",
+        "    STOP RUN.",
+    };
+    std::string source;
+    for (const std::string& line : lines) source += "000000 " + line + "\n";
+    tree.write("in/P" + n + ".cbl", source);
+  }
+  const Outcome single = convert_tree(tree, "1");
+  ASSERT_EQ(single.result.status, 0) << single.result.out;
+  int renaming_programs = 0;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string block = block_of(single.result.out, "P" + std::to_string(i) + ".cbl");
+    if (!has(block, "Warning: Class name taken")) continue;
+    ++renaming_programs;
+    std::vector<std::size_t> positions;
+    for (const char* wanted : {"WsAlpha", "WsBeta", "WsGamma", "WsStateType", "Shared"}) {
+      positions.push_back(block.find("Warning: Class name taken: " + std::string(wanted) + " already written for "));
+      EXPECT_NE(positions.back(), std::string::npos) << wanted << "\n" << block;
+    }
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << block;
+  }
+  EXPECT_EQ(renaming_programs, 5);
+
+  for (int run = 0; run < 5; ++run) {
+    fs::remove_all(tree.path("out"));
+    const Outcome parallel = convert_tree(tree, "2");
+    EXPECT_EQ(parallel.result.out, single.result.out) << "run " << run;
+    EXPECT_TRUE(parallel.files == single.files) << "run " << run;
+  }
 }
 
 TEST(SourceFormats, FreeAndMixedSourcesAreReadAsWritten) {
