@@ -1,0 +1,163 @@
+// Cutting a source into its units. A unit begins at an IDENTIFICATION DIVISION
+// header or at a unit paragraph (PROGRAM-ID, CLASS-ID, FUNCTION-ID, METHOD-ID)
+// once the unit before has named itself, and ends at its END marker. Text that
+// belongs to no named unit (the rest of a parent after its nested programs) is
+// dropped: a parent's procedure division ends where its first nested program
+// begins.
+#include "program_units.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "division_scanner.hpp"
+#include "identification.hpp"
+#include "support/pattern.hpp"
+#include "support/unicode_text.hpp"
+
+namespace cobridge {
+namespace {
+
+struct UnitLines {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool named = false;      // a unit paragraph gave the unit its name
+  bool is_method = false;  // the paragraph was METHOD-ID
+};
+
+constexpr std::string_view METHOD_WORD = "METHOD-ID";
+
+constexpr std::string_view IDENTIFICATION_HEADERS[] = {"IDENTIFICATION DIVISION", "ID DIVISION"};
+constexpr std::string_view UNIT_ENDS[] = {"END PROGRAM", "END METHOD", "END FUNCTION", "END CLASS"};
+
+bool begins_with_any_phrase(std::string_view upper, std::span<const std::string_view> phrases) {
+  return std::any_of(phrases.begin(), phrases.end(),
+                     [upper](std::string_view phrase) { return begins_with_phrase(upper, phrase); });
+}
+
+std::vector<UnitLines> cut_units(const std::vector<std::string>& lines) {
+  std::vector<UnitLines> units(1);
+  std::string upper;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    text::to_upper_into(lines[index], upper);
+    const bool header = begins_with_any_phrase(upper, IDENTIFICATION_HEADERS);
+    // A header may carry the unit's paragraph on its own line.
+    const bool method = header ? text::contains(upper, METHOD_WORD) : begins_with_paragraph(upper, METHOD_WORD);
+    const bool names_unit =
+        method || (header ? text::contains_any(upper, {"PROGRAM-ID", "CLASS-ID", "FUNCTION-ID"}) : opens_unit(upper));
+    if ((header || names_unit) && units.back().named) {
+      units.back().end = index;
+      units.push_back({index, index});
+    }
+    if (names_unit) {
+      units.back().named = true;
+      units.back().is_method = method;
+    }
+    if (begins_with_any_phrase(upper, UNIT_ENDS)) {
+      units.back().end = index + 1;
+      units.push_back({index + 1, index + 1});
+    }
+  }
+  units.back().end = lines.size();
+  std::erase_if(units, [](const UnitLines& unit) { return !unit.named; });
+  return units;
+}
+
+// The name a METHOD-ID paragraph gives, or an empty text.
+std::string method_name(const std::vector<std::string>& lines) {
+  static const Regex word(R"((?<![\w-])METHOD-ID(?![\w-]))", Regex::IGNORE_CASE);
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    auto match = word.search(lines[index]);
+    if (!match) continue;
+    bool took_next_line = false;
+    const std::string_view next_line = index + 1 < lines.size() ? std::string_view(lines[index + 1]) : "";
+    return unit_name(match->suffix(), next_line, took_next_line).value_or("");
+  }
+  return {};
+}
+
+template <typename T>
+void append(std::vector<T>& to, std::vector<T>& from) {
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// The paragraph that stands for the method: the statements before the method's
+// first paragraph name, or, when there are none, a PERFORM of its first
+// paragraph, so that the method runs what it holds.
+Paragraph method_entry(CobolProgram& method, std::string name) {
+  Paragraph entry{.name = std::move(name)};
+  std::vector<Paragraph>& paragraphs = method.paragraphs;
+  if (!paragraphs.empty() && paragraphs.front().name == "MAIN") {
+    entry.statements = std::move(paragraphs.front().statements);
+    paragraphs.erase(paragraphs.begin());
+    return entry;
+  }
+  const Paragraph* first = !paragraphs.empty() ? &paragraphs.front()
+                           : !method.sections.empty() && !method.sections.front().paragraphs.empty()
+                               ? &method.sections.front().paragraphs.front()
+                               : nullptr;
+  if (first) {
+    Statement perform(StatementType::PERFORM, "PERFORM " + first->name);
+    perform.tokens = {"PERFORM", first->name};
+    entry.statements.push_back(std::move(perform));
+  }
+  return entry;
+}
+
+// Moves a method's data and procedure into its class: its storage becomes
+// fields of the class, and its procedure one method named by the METHOD-ID.
+void take_in_method(CobolProgram& cls, CobolProgram method, std::string name) {
+  append(cls.working_storage, method.working_storage);
+  append(cls.working_storage, method.local_storage);
+  append(cls.linkage_section, method.linkage_section);
+  append(cls.screen_section, method.screen_section);
+  append(cls.files, method.files);
+  append(cls.copy_members, method.copy_members);
+  append(cls.called_programs, method.called_programs);
+  append(cls.exec_data_blocks, method.exec_data_blocks);
+  cls.has_exec_sql = cls.has_exec_sql || method.has_exec_sql;
+  cls.has_exec_cics = cls.has_exec_cics || method.has_exec_cics;
+  cls.has_exec_dli = cls.has_exec_dli || method.has_exec_dli;
+  cls.has_procedure_text = cls.has_procedure_text || method.has_procedure_text;
+  cls.paragraphs.push_back(method_entry(method, std::move(name)));
+  append(cls.paragraphs, method.paragraphs);
+  append(cls.sections, method.sections);
+}
+
+}  // namespace
+
+std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const std::string& source_file) {
+  std::vector<CobolProgram> programs;
+  const std::vector<UnitLines> units = cut_units(lines);
+  if (units.size() <= 1) {
+    CobolProgram& program = programs.emplace_back();
+    program.source_file = source_file;
+    _parse_program(lines, program);
+    return programs;
+  }
+  for (const UnitLines& unit : units) {
+    std::vector<std::string> unit_lines(std::make_move_iterator(lines.begin() + unit.begin),
+                                        std::make_move_iterator(lines.begin() + unit.end));
+    CobolProgram program;
+    program.source_file = source_file;
+    _parse_program(unit_lines, program);
+    if (!unit.is_method) {
+      programs.push_back(std::move(program));
+      continue;
+    }
+    std::string name = method_name(unit_lines);
+    if (!programs.empty() && programs.back().has_class_id) {
+      take_in_method(programs.back(), std::move(program), std::move(name));
+      continue;
+    }
+    // A method outside a class is a unit of its own.
+    program.program_id = std::move(name);
+    programs.push_back(std::move(program));
+  }
+  return programs;
+}
+
+}  // namespace cobridge

@@ -1,0 +1,187 @@
+// Sources that hold more than one unit: programs one after the other, a program
+// nested in another, and a class with several methods. Every program becomes its
+// own main class and every method a method of its class; nothing is lost.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app_test_support.hpp"
+#include "app/batch_test_support.hpp"
+
+namespace cobridge {
+namespace {
+
+using testing::ProcessResult;
+using testing::run_batch_in_process;
+using testing::snapshot;
+using testing::TempTree;
+using Files = std::map<std::string, std::string>;
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + 1)) ++count;
+  return count;
+}
+
+struct Outcome {
+  ProcessResult result;
+  Files files;
+};
+
+Outcome convert_one(const std::string& name, const std::string& source) {
+  TempTree tree;
+  tree.write("in/" + name, source);
+  Outcome outcome{run_batch_in_process({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "-j", "1"}),
+                  {}};
+  outcome.files = snapshot(tree.path("out"));
+  return outcome;
+}
+
+TEST(SeveralPrograms, ConsecutiveProgramsEachGetTheirOwnMainClass) {
+  const Outcome outcome = convert_one("TWO.cbl",
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       PROGRAM-ID. ALPHA.\n"
+                                      "       DATA DIVISION.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01  WS-A  PIC X(5).\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       A-MAIN.\n"
+                                      "           DISPLAY 'IN ALPHA'.\n"
+                                      "           STOP RUN.\n"
+                                      "       END PROGRAM ALPHA.\n"
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       PROGRAM-ID. BETA.\n"
+                                      "       DATA DIVISION.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01  WS-B  PIC 9(3).\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       B-MAIN.\n"
+                                      "           DISPLAY 'IN BETA'.\n"
+                                      "           GOBACK.\n"
+                                      "       END PROGRAM BETA.\n");
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out << outcome.result.err;
+  EXPECT_EQ(count_of(outcome.result.out, "--- Processing: TWO.cbl ---"), 1u) << outcome.result.out;
+  const std::string& alpha = outcome.files.at("com/migrated/Alpha.java");
+  const std::string& beta = outcome.files.at("com/migrated/Beta.java");
+  EXPECT_TRUE(has(alpha, "\"IN ALPHA\"") && has(alpha, "wsA") && has(alpha, "public void aMain()")) << alpha;
+  EXPECT_FALSE(has(alpha, "IN BETA") || has(alpha, "wsB")) << alpha;
+  EXPECT_TRUE(has(beta, "\"IN BETA\"") && has(beta, "wsB") && has(beta, "public void bMain()")) << beta;
+  EXPECT_FALSE(has(beta, "IN ALPHA") || has(beta, "wsA")) << beta;
+}
+
+TEST(SeveralPrograms, ANestedProgramIsConvertedApartFromItsParent) {
+  const Outcome outcome = convert_one("NEST.cbl",
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       PROGRAM-ID. OUTER.\n"
+                                      "       DATA DIVISION.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01  WS-OUT  PIC X(5).\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       OUT-MAIN.\n"
+                                      "           CALL 'INNER'.\n"
+                                      "           DISPLAY 'IN OUTER'.\n"
+                                      "           STOP RUN.\n"
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       PROGRAM-ID. INNER.\n"
+                                      "       DATA DIVISION.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01  WS-IN  PIC X(5).\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       IN-MAIN.\n"
+                                      "           DISPLAY 'IN INNER'.\n"
+                                      "           GOBACK.\n"
+                                      "       END PROGRAM INNER.\n"
+                                      "       END PROGRAM OUTER.\n");
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out << outcome.result.err;
+  const std::string& outer = outcome.files.at("com/migrated/Outer.java");
+  const std::string& inner = outcome.files.at("com/migrated/Inner.java");
+  EXPECT_TRUE(has(outer, "\"IN OUTER\"") && has(outer, "wsOut")) << outer;
+  EXPECT_FALSE(has(outer, "IN INNER") || has(outer, "wsIn")) << outer;
+  EXPECT_TRUE(has(inner, "\"IN INNER\"") && has(inner, "wsIn") && has(inner, "public void inMain()")) << inner;
+  EXPECT_FALSE(has(inner, "IN OUTER") || has(inner, "wsOut")) << inner;
+}
+
+TEST(SeveralPrograms, EveryMethodOfAClassBecomesAMethodOfItsClass) {
+  // The layout of a class without division headers: its storage, then each method
+  // with its own storage and procedure. A method whose statements stand in
+  // paragraphs runs the first of them.
+  const Outcome outcome = convert_one("ACCOUNT.cbl",
+                                      "       CLASS-ID. ACCOUNT.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01  WS-BALANCE  PIC 9(7) VALUE 0.\n"
+                                      "       METHOD-ID. DEPOSIT.\n"
+                                      "       LOCAL-STORAGE SECTION.\n"
+                                      "       01  LS-AMOUNT  PIC 9(5).\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "           ADD LS-AMOUNT TO WS-BALANCE.\n"
+                                      "           DISPLAY 'DEPOSITED'.\n"
+                                      "       END METHOD DEPOSIT.\n"
+                                      "       METHOD-ID. WITHDRAW.\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       CHECK-FUNDS.\n"
+                                      "           IF WS-BALANCE > 0\n"
+                                      "               PERFORM TAKE-MONEY\n"
+                                      "           END-IF.\n"
+                                      "       TAKE-MONEY.\n"
+                                      "           SUBTRACT 1 FROM WS-BALANCE.\n"
+                                      "       END METHOD WITHDRAW.\n"
+                                      "       METHOD-ID. REPORT-BALANCE.\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "           DISPLAY WS-BALANCE.\n"
+                                      "       END METHOD REPORT-BALANCE.\n"
+                                      "       END CLASS ACCOUNT.\n");
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out << outcome.result.err;
+  const std::string& java = outcome.files.at("com/migrated/Account.java");
+  EXPECT_TRUE(has(java,
+                  "    // COBOL: WS-BALANCE PIC 9(7)\n"
+                  "    private int wsBalance = 0;\n"
+                  "    // COBOL: LS-AMOUNT PIC 9(5)\n"
+                  "    private int lsAmount;\n"))
+      << java;
+  EXPECT_TRUE(has(java,
+                  "    /**\n"
+                  "     * Migrated from COBOL paragraph: DEPOSIT\n"
+                  "     */\n"
+                  "    public void deposit() {\n"
+                  "        wsBalance += lsAmount;\n"
+                  "        System.out.println(\"DEPOSITED\");\n"
+                  "    }\n"
+                  "\n"
+                  "    /**\n"
+                  "     * Migrated from COBOL paragraph: WITHDRAW\n"
+                  "     */\n"
+                  "    public void withdraw() {\n"
+                  "        checkFunds();\n"
+                  "    }\n"
+                  "\n"
+                  "    /**\n"
+                  "     * Migrated from COBOL paragraph: CHECK-FUNDS\n"
+                  "     */\n"
+                  "    public void checkFunds() {\n"
+                  "        if (wsBalance > 0) {\n"
+                  "            takeMoney();\n"
+                  "        }\n"
+                  "    }\n"
+                  "\n"
+                  "    /**\n"
+                  "     * Migrated from COBOL paragraph: TAKE-MONEY\n"
+                  "     */\n"
+                  "    public void takeMoney() {\n"
+                  "        wsBalance -= 1;\n"
+                  "    }\n"
+                  "\n"
+                  "    /**\n"
+                  "     * Migrated from COBOL paragraph: REPORT-BALANCE\n"
+                  "     */\n"
+                  "    public void reportBalance() {\n"
+                  "        System.out.println(wsBalance);\n"
+                  "    }\n"))
+      << java;
+}
+
+}  // namespace
+}  // namespace cobridge
