@@ -1,14 +1,15 @@
 // Cutting a source into its units. A unit begins at an IDENTIFICATION DIVISION
 // header or at a unit paragraph (PROGRAM-ID, CLASS-ID, FUNCTION-ID, METHOD-ID)
-// once the unit before has named itself, and ends at its END marker. Text that
-// belongs to no named unit (the rest of a parent after its nested programs) is
-// dropped: a parent's procedure division ends where its first nested program
-// begins.
+// once the unit before has named itself, and ends at its END marker. A part
+// that names no unit (the OBJECT storage of a class, the rest of a parent after
+// its nested programs) belongs to the class before it, or else to no program: a
+// parent's procedure division ends where its first nested program begins.
 #include "program_units.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -48,7 +49,9 @@ std::vector<UnitLines> cut_units(const std::vector<std::string>& lines) {
     const bool method = header ? text::contains(upper, METHOD_WORD) : begins_with_paragraph(upper, METHOD_WORD);
     const bool names_unit =
         method || (header ? text::contains_any(upper, {"PROGRAM-ID", "CLASS-ID", "FUNCTION-ID"}) : opens_unit(upper));
-    if ((header || names_unit) && units.back().named) {
+    // A header ends whatever came before it; a unit paragraph without one ends
+    // the unit before only when that unit has named itself.
+    if ((header && index > units.back().begin) || (!header && names_unit && units.back().named)) {
       units.back().end = index;
       units.push_back({index, index});
     }
@@ -62,7 +65,9 @@ std::vector<UnitLines> cut_units(const std::vector<std::string>& lines) {
     }
   }
   units.back().end = lines.size();
-  std::erase_if(units, [](const UnitLines& unit) { return !unit.named; });
+  // What comes before the first named unit belongs to no unit.
+  const auto first_named = std::find_if(units.begin(), units.end(), [](const UnitLines& unit) { return unit.named; });
+  units.erase(units.begin(), first_named);
   return units;
 }
 
@@ -107,9 +112,9 @@ Paragraph method_entry(CobolProgram& method, std::string name) {
   return entry;
 }
 
-// Moves a method's data and procedure into its class: its storage becomes
-// fields of the class, and its procedure one method named by the METHOD-ID.
-void take_in_method(CobolProgram& cls, CobolProgram method, std::string name) {
+// Moves a part of a class into the class: its storage becomes fields of the
+// class; a method's procedure becomes one method named by the METHOD-ID.
+void take_in(CobolProgram& cls, CobolProgram method, const std::optional<std::string>& name) {
   append(cls.working_storage, method.working_storage);
   append(cls.working_storage, method.local_storage);
   append(cls.linkage_section, method.linkage_section);
@@ -122,7 +127,7 @@ void take_in_method(CobolProgram& cls, CobolProgram method, std::string name) {
   cls.has_exec_cics = cls.has_exec_cics || method.has_exec_cics;
   cls.has_exec_dli = cls.has_exec_dli || method.has_exec_dli;
   cls.has_procedure_text = cls.has_procedure_text || method.has_procedure_text;
-  cls.paragraphs.push_back(method_entry(method, std::move(name)));
+  if (name) cls.paragraphs.push_back(method_entry(method, *name));
   append(cls.paragraphs, method.paragraphs);
   append(cls.sections, method.sections);
 }
@@ -132,7 +137,7 @@ void take_in_method(CobolProgram& cls, CobolProgram method, std::string name) {
 std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const std::string& source_file) {
   std::vector<CobolProgram> programs;
   const std::vector<UnitLines> units = cut_units(lines);
-  if (units.size() <= 1) {
+  if (std::count_if(units.begin(), units.end(), [](const UnitLines& unit) { return unit.named; }) <= 1) {
     CobolProgram& program = programs.emplace_back();
     program.source_file = source_file;
     _parse_program(lines, program);
@@ -144,13 +149,20 @@ std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const
     CobolProgram program;
     program.source_file = source_file;
     _parse_program(unit_lines, program);
+    const bool in_class = !programs.empty() && programs.back().has_class_id;
+    if (!unit.named) {
+      // The rest of a class (its OBJECT or FACTORY storage) stays with it; the
+      // rest of a parent after its nested programs holds nothing of its own.
+      if (in_class) take_in(programs.back(), std::move(program), std::nullopt);
+      continue;
+    }
     if (!unit.is_method) {
       programs.push_back(std::move(program));
       continue;
     }
     std::string name = method_name(unit_lines);
-    if (!programs.empty() && programs.back().has_class_id) {
-      take_in_method(programs.back(), std::move(program), std::move(name));
+    if (in_class) {
+      take_in(programs.back(), std::move(program), name);
       continue;
     }
     // A method outside a class is a unit of its own.

@@ -183,5 +183,51 @@ TEST(SeveralPrograms, EveryMethodOfAClassBecomesAMethodOfItsClass) {
       << java;
 }
 
+TEST(SeveralPrograms, AClassWithObjectStorageAndHeadedMethodsKeepsEveryPart) {
+  // The layout with division headers: the instance storage under OBJECT, each
+  // method under its own IDENTIFICATION DIVISION header.
+  const Outcome outcome = convert_one("ACCT.cbl",
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       CLASS-ID. ACCOUNT INHERITS BASE.\n"
+                                      "       ENVIRONMENT DIVISION.\n"
+                                      "       CONFIGURATION SECTION.\n"
+                                      "       REPOSITORY.\n"
+                                      "           CLASS BASE IS \"java.lang.Object\".\n"
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       OBJECT.\n"
+                                      "       DATA DIVISION.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01  ACCOUNT-BALANCE  PIC S9(9) VALUE 0.\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       METHOD-ID. \"credit\".\n"
+                                      "       DATA DIVISION.\n"
+                                      "       LINKAGE SECTION.\n"
+                                      "       01  IN-AMOUNT  PIC S9(9).\n"
+                                      "       PROCEDURE DIVISION USING IN-AMOUNT.\n"
+                                      "           ADD IN-AMOUNT TO ACCOUNT-BALANCE.\n"
+                                      "       END METHOD \"credit\".\n"
+                                      "       IDENTIFICATION DIVISION.\n"
+                                      "       METHOD-ID. \"print\".\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "           DISPLAY \"Balance: \" ACCOUNT-BALANCE.\n"
+                                      "       END METHOD \"print\".\n"
+                                      "       END OBJECT.\n"
+                                      "       END CLASS ACCOUNT.\n");
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out << outcome.result.err;
+  const std::string& java = outcome.files.at("com/migrated/Account.java");
+  EXPECT_TRUE(has(java, "    private int accountBalance = 0;\n")) << java;
+  EXPECT_TRUE(has(java,
+                  "    public void credit() {\n"
+                  "        accountBalance += inAmount;\n"
+                  "    }\n"))
+      << java;
+  EXPECT_TRUE(has(java,
+                  "    public void print() {\n"
+                  "        System.out.println(\"Balance: \" + accountBalance);\n"
+                  "    }\n"))
+      << java;
+}
+
 }  // namespace
 }  // namespace cobridge
