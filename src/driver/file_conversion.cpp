@@ -186,9 +186,15 @@ ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, Con
   const Detection detection = detect(pipeline, text);
   std::vector<CobolProgram> programs = pipeline.parse_programs(file, std::move(text));
   observer.parsed(pipeline.copybook_report());
-  ClassTexts texts = render_program(pipeline, programs.front(), file, detection, true, observer, placement, step);
+  // A later program of the source is named against the files of the earlier ones.
+  auto render_and_claim = [&](std::size_t i) {
+    ClassTexts next = render_program(pipeline, programs[i], file, detection, i == 0, observer, placement, step);
+    if (placement.naming) placement.naming->claim_own(next.files, display_name(file));
+    return next;
+  };
+  ClassTexts texts = render_and_claim(0);
   for (std::size_t i = 1; i < programs.size() && !texts.rendered.failure; ++i) {
-    ClassTexts next = render_program(pipeline, programs[i], file, detection, false, observer, placement, step);
+    ClassTexts next = render_and_claim(i);
     std::move(next.rendered.classes.begin(), next.rendered.classes.end(), std::back_inserter(texts.rendered.classes));
     std::move(next.files.begin(), next.files.end(), std::back_inserter(texts.files));
     texts.rendered.failure = next.rendered.failure;

@@ -73,6 +73,41 @@ TEST(SeveralPrograms, ConsecutiveProgramsEachGetTheirOwnMainClass) {
   EXPECT_FALSE(has(beta, "IN ALPHA") || has(beta, "wsA")) << beta;
 }
 
+// Programs of one source often share their record names with other layouts.
+// The later program's class gets its own name, as across sources, and its main
+// class uses it; the same layout shares one file.
+TEST(SeveralPrograms, ProgramsOfOneSourceDoNotOverwriteEachOthersClasses) {
+  std::string source;
+  for (const std::string name : {"ALPHA", "BETA", "GAMMA"}) {
+    const std::string field = name == "BETA" ? "WS-TOTAL  PIC 9(5)" : "WS-NAME  PIC X(8)";
+    const std::vector<std::string> lines = {
+        "IDENTIFICATION DIVISION.",
+        "PROGRAM-ID. " + name + ".",
+        "DATA DIVISION.",
+        "WORKING-STORAGE SECTION.",
+        "01  WS-REC.",
+        "    05  " + field + ".",
+        "PROCEDURE DIVISION.",
+        "MAIN-PARA.",
+        "    DISPLAY WS-REC.",
+        "    GOBACK.",
+        "END PROGRAM " + name + ".",
+    };
+    for (const std::string& line : lines) source += "       " + line + "\n";
+  }
+  const Outcome outcome = convert_one("THREE.cbl", source);
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out << outcome.result.err;
+  EXPECT_TRUE(has(outcome.files.at("com/migrated/model/WsRec.java"), "wsName"));
+  EXPECT_TRUE(has(outcome.files.at("com/migrated/model/WsRec_2.java"), "wsTotal"));
+  EXPECT_FALSE(outcome.files.contains("com/migrated/model/WsRec_3.java"));
+  EXPECT_TRUE(has(outcome.files.at("com/migrated/Beta.java"), "private WsRec_2 wsRec = new WsRec_2();"));
+  EXPECT_TRUE(has(outcome.files.at("com/migrated/Gamma.java"), "private WsRec wsRec = new WsRec();"));
+  EXPECT_TRUE(
+      has(outcome.result.out,
+          "  Warning: Class name taken: WsRec already written for THREE.cbl; this program's class is WsRec_2\n"))
+      << outcome.result.out;
+}
+
 TEST(SeveralPrograms, ANestedProgramIsConvertedApartFromItsParent) {
   const Outcome outcome = convert_one("NEST.cbl",
                                       "       IDENTIFICATION DIVISION.\n"

@@ -13,6 +13,7 @@
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "java_generator/java_code_generator.hpp"
@@ -112,7 +113,11 @@ class ClassNaming {
   explicit ClassNaming(const ClassRegistry& registry, std::size_t before = SETTLED_ONLY)
       : registry_(registry), before_(before) {}
 
-  std::optional<std::string> taken_by(const ClassFile& file) const { return registry_.taken_by(file, before_); }
+  std::optional<std::string> taken_by(const ClassFile& file) const;
+  // Notes the class files of an earlier program of the same source: the registry
+  // learns of them only once the whole source is settled, yet a later program of
+  // the source may not write them again with other text.
+  void claim_own(const std::vector<ClassFile>& files, const std::string& program);
   // A new name for the class `base`, of `shape`, whose file `wanted` is taken:
   // the name a class of the same shape got already (in this program or an
   // earlier one), else the next "{base}_{n}" whose file no program wrote.
@@ -124,6 +129,10 @@ class ClassNaming {
   std::size_t before_;
   std::vector<NamingDecision> decisions_;
   std::map<std::filesystem::path, std::size_t> next_numbers_;
+  // The source's own earlier programs' files, by path; the later text stays.
+  std::map<std::filesystem::path, std::pair<TextDigest, std::string>> own_files_;
+
+  bool is_claimed(const std::filesystem::path& path) const;
 };
 
 // True when naming the classes again now would give `decisions` once more.
