@@ -97,8 +97,11 @@ void ClassRegistry::adopt(const std::vector<NamingDecision>& decisions) {
   }
 }
 
-std::optional<std::string> ClassNaming::taken_by(const ClassFile& file) const {
-  if (std::optional<std::string> owner = registry_.taken_by(file, before_)) return owner;
+std::optional<std::string> ClassNaming::taken_by(const ClassFile& file) {
+  if (std::optional<std::string> owner = registry_.taken_by(file, before_)) {
+    taken_files_.push_back({file, *owner});
+    return owner;
+  }
   const auto own = own_files_.find(file.path);
   if (own == own_files_.end() || own->second.first == file.digest) return std::nullopt;
   return own->second.second;
@@ -136,6 +139,11 @@ bool replays(const ClassRegistry& registry, const std::vector<NamingDecision>& d
   return std::all_of(decisions.begin(), decisions.end(), [&again](const NamingDecision& decision) {
     return again.new_name(decision.wanted, decision.base, decision.shape) == decision.name;
   });
+}
+
+bool owners_hold(const ClassRegistry& registry, const std::vector<TakenFile>& taken) {
+  return std::all_of(taken.begin(), taken.end(),
+                     [&registry](const TakenFile& entry) { return registry.taken_by(entry.file) == entry.owner; });
 }
 
 bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files) {
