@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "class_procedure_names.hpp"
 #include "division_scanner.hpp"
 #include "identification.hpp"
 #include "support/pattern.hpp"
@@ -72,7 +73,7 @@ std::vector<UnitLines> cut_units(const std::vector<std::string>& lines) {
 }
 
 // The name a METHOD-ID paragraph gives, or an empty text.
-std::string method_name(const std::vector<std::string>& lines) {
+std::string method_name(std::span<const std::string> lines) {
   static const Regex word(R"((?<![\w-])METHOD-ID(?![\w-]))", Regex::IGNORE_CASE);
   for (std::size_t index = 0; index < lines.size(); ++index) {
     auto match = word.search(lines[index]);
@@ -113,8 +114,10 @@ Paragraph method_entry(CobolProgram& method, std::string name) {
 }
 
 // Moves a part of a class into the class: its storage becomes fields of the
-// class; a method's procedure becomes one method named by the METHOD-ID.
-void take_in(CobolProgram& cls, CobolProgram method, const std::optional<std::string>& name) {
+// class; a method's procedure becomes one method named by the METHOD-ID, beside
+// its paragraphs and sections under names of their own within the class.
+void take_in(CobolProgram& cls, CobolProgram method, const std::optional<std::string>& name,
+             ClassProcedureNames& names) {
   append(cls.working_storage, method.working_storage);
   append(cls.working_storage, method.local_storage);
   append(cls.linkage_section, method.linkage_section);
@@ -127,9 +130,24 @@ void take_in(CobolProgram& cls, CobolProgram method, const std::optional<std::st
   cls.has_exec_cics = cls.has_exec_cics || method.has_exec_cics;
   cls.has_exec_dli = cls.has_exec_dli || method.has_exec_dli;
   cls.has_procedure_text = cls.has_procedure_text || method.has_procedure_text;
-  if (name) cls.paragraphs.push_back(method_entry(method, *name));
+  std::optional<Paragraph> entry;
+  if (name) entry = method_entry(method, *name);
+  names.claim(method, name.value_or(""), entry ? &*entry : nullptr);
+  if (entry) cls.paragraphs.push_back(std::move(*entry));
   append(cls.paragraphs, method.paragraphs);
   append(cls.sections, method.sections);
+}
+
+// The names of the class that units[class_unit] opens keeps for its methods:
+// those of the methods up to the first unit that names itself and is no method.
+ClassProcedureNames method_names_of_class(const std::vector<UnitLines>& units,
+                                          const std::vector<std::string>& method_names, std::size_t class_unit) {
+  ClassProcedureNames names;
+  for (std::size_t index = class_unit + 1; index < units.size() && (!units[index].named || units[index].is_method);
+       ++index) {
+    if (units[index].is_method) names.reserve(method_names[index]);
+  }
+  return names;
 }
 
 }  // namespace
@@ -143,7 +161,16 @@ std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const
     _parse_program(lines, program);
     return programs;
   }
-  for (const UnitLines& unit : units) {
+  // A class's methods are named before any of its parts is taken in, so that no
+  // paragraph keeps the name of a method that comes later.
+  std::vector<std::string> method_names(units.size());
+  for (std::size_t index = 0; index < units.size(); ++index) {
+    const UnitLines& unit = units[index];
+    if (unit.is_method) method_names[index] = method_name(std::span(lines).subspan(unit.begin, unit.end - unit.begin));
+  }
+  ClassProcedureNames class_names;
+  for (std::size_t index = 0; index < units.size(); ++index) {
+    const UnitLines& unit = units[index];
     std::vector<std::string> unit_lines(std::make_move_iterator(lines.begin() + unit.begin),
                                         std::make_move_iterator(lines.begin() + unit.end));
     CobolProgram program;
@@ -153,16 +180,20 @@ std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const
     if (!unit.named) {
       // The rest of a class (its OBJECT or FACTORY storage) stays with it; the
       // rest of a parent after its nested programs holds nothing of its own.
-      if (in_class) take_in(programs.back(), std::move(program), std::nullopt);
+      if (in_class) take_in(programs.back(), std::move(program), std::nullopt, class_names);
       continue;
     }
     if (!unit.is_method) {
+      if (program.has_class_id) {
+        class_names = method_names_of_class(units, method_names, index);
+        class_names.claim(program, "", nullptr);
+      }
       programs.push_back(std::move(program));
       continue;
     }
-    std::string name = method_name(unit_lines);
+    std::string& name = method_names[index];
     if (in_class) {
-      take_in(programs.back(), std::move(program), name);
+      take_in(programs.back(), std::move(program), name, class_names);
       continue;
     }
     // A method outside a class is a unit of its own.

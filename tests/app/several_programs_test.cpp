@@ -264,5 +264,75 @@ TEST(SeveralPrograms, AClassWithObjectStorageAndHeadedMethodsKeepsEveryPart) {
       << java;
 }
 
+TEST(SeveralPrograms, ParagraphNamesRepeatedAcrossMethodsStayApart) {
+  // Each method has its own MAIN-LOGIC, APPLY-AMOUNT and EXIT-METHOD, and the
+  // second one a paragraph named like the first method: the second method's
+  // paragraphs get names of their own, and its PERFORM and GO TO follow them.
+  const Outcome outcome = convert_one("ACCOUNT.cbl",
+                                      "       CLASS-ID. ACCOUNT.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01  WS-BALANCE  PIC 9(7) VALUE 0.\n"
+                                      "       METHOD-ID. DEPOSIT.\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       MAIN-LOGIC.\n"
+                                      "           PERFORM APPLY-AMOUNT\n"
+                                      "           GO TO EXIT-METHOD.\n"
+                                      "       APPLY-AMOUNT.\n"
+                                      "           ADD 1 TO WS-BALANCE.\n"
+                                      "       EXIT-METHOD.\n"
+                                      "           EXIT METHOD.\n"
+                                      "       END METHOD DEPOSIT.\n"
+                                      "       METHOD-ID. WITHDRAW.\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       MAIN-LOGIC.\n"
+                                      "           IF WS-BALANCE > 0\n"
+                                      "               PERFORM APPLY-AMOUNT THRU DEPOSIT\n"
+                                      "           END-IF\n"
+                                      "           GO TO EXIT-METHOD.\n"
+                                      "       APPLY-AMOUNT.\n"
+                                      "           SUBTRACT 1 FROM WS-BALANCE.\n"
+                                      "       DEPOSIT.\n"
+                                      "           DISPLAY 'NOT A DEPOSIT'.\n"
+                                      "       EXIT-METHOD.\n"
+                                      "           EXIT METHOD.\n"
+                                      "       END METHOD WITHDRAW.\n"
+                                      "       END CLASS ACCOUNT.\n");
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out << outcome.result.err;
+  const std::string& java = outcome.files.at("com/migrated/Account.java");
+  for (const char* method : {"deposit", "mainLogic", "applyAmount", "exitMethod", "withdraw", "withdrawMainLogic",
+                             "withdrawApplyAmount", "withdrawDeposit", "withdrawExitMethod"}) {
+    EXPECT_EQ(count_of(java, std::string("public void ") + method + "()"), 1u) << method << "\n" << java;
+  }
+  EXPECT_TRUE(has(java,
+                  "    public void deposit() {\n"
+                  "        mainLogic();\n"
+                  "    }\n"))
+      << java;
+  EXPECT_TRUE(has(java,
+                  "    public void mainLogic() {\n"
+                  "        applyAmount();\n"
+                  "        // GO TO EXIT-METHOD - requires manual refactoring\n"
+                  "        exitMethod();\n"
+                  "    }\n"))
+      << java;
+  EXPECT_TRUE(has(java,
+                  "    public void withdraw() {\n"
+                  "        withdrawMainLogic();\n"
+                  "    }\n"))
+      << java;
+  EXPECT_TRUE(has(java,
+                  "    public void withdrawMainLogic() {\n"
+                  "        if (wsBalance > 0) {\n"
+                  "            // PERFORM WITHDRAW-APPLY-AMOUNT THRU WITHDRAW-DEPOSIT\n"
+                  "            withdrawApplyAmount();\n"
+                  "            // ... through ...\n"
+                  "            withdrawDeposit();\n"
+                  "        }\n"
+                  "        // GO TO WITHDRAW-EXIT-METHOD - requires manual refactoring\n"
+                  "        withdrawExitMethod();\n"
+                  "    }\n"))
+      << java;
+}
+
 }  // namespace
 }  // namespace cobridge
