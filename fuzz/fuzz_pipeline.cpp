@@ -1,5 +1,5 @@
-// The whole per-file path of one source text, short of writing files: parse,
-// detect the dialect, transform, and render every class to text.
+// The whole per-file path of one source text, short of writing files: parse
+// into its programs, detect the dialect, transform, and render every class to text.
 #include <cstddef>
 #include <cstdint>
 
@@ -24,18 +24,23 @@ std::vector<std::string> lines_with_ends(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace cobridge;
   const std::string source = fuzz::decoded(data, size);
+  const std::string vendor(vendor_code(detect_vendor(lines_with_ends(source))));
   CobolParser parser;
-  CobolProgram program = parser.parse_string(source);
-  program.vendor_type = std::string(vendor_code(detect_vendor(lines_with_ends(source))));
+  // As a file: the source is cut into its programs and methods first. The path
+  // names no real folder, so no copybook is found.
+  std::vector<CobolProgram> programs = parser.parse_file_programs("fuzz-input.cbl", source);
 
   const OopTransformer transformer;
-  const JavaProject project = transformer.transform(program);
   const JavaCodeGenerator generator;
   std::size_t total = 0;
-  if (project.main_class) total += generator.generate_class(*project.main_class).size();
-  for (const auto* kind :
-       {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
-    for (const JavaClass& cls : *kind) total += generator.generate_class(cls).size();
+  for (CobolProgram& program : programs) {
+    program.vendor_type = vendor;
+    const JavaProject project = transformer.transform(program);
+    if (project.main_class) total += generator.generate_class(*project.main_class).size();
+    for (const auto* kind :
+         {&project.data_classes, &project.enum_classes, &project.file_handler_classes, &project.service_classes}) {
+      for (const JavaClass& cls : *kind) total += generator.generate_class(cls).size();
+    }
   }
   return total == static_cast<std::size_t>(-1) ? 1 : 0;
 }

@@ -26,7 +26,8 @@ literals() {
 for f in $(find examples -type f \( -name '*.cbl' -o -name '*.cob' \)); do
   cp "$f" "$out/fuzz_pipeline/example-$(basename "$f")"
 done
-for f in tests/cobol_parser/*.cpp tests/java_generator/*.cpp tests/oop_transformer/*.cpp; do
+for f in tests/cobol_parser/*.cpp tests/java_generator/*.cpp tests/oop_transformer/*.cpp \
+  tests/app/several_programs_test.cpp; do
   grep -ohE '"([^"\\]|\\.)*"' "$f" | sed -e 's/^"//' -e 's/"$//' >"$out/fuzz_pipeline/test-$(basename "$f" .cpp)" || true
 done
 

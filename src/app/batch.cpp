@@ -170,10 +170,11 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       [&](std::size_t i, ConsoleFile&& converted) {
         // Named ahead of its turn against the files settled then (and those the
         // files before it were likely to write): it stands when what is settled
-        // now changes nothing, else it is converted again here.
+        // now changes nothing, not even which program a taken file is told to
+        // belong to, else it is converted again here.
         registry.withdraw(i);
         if (takes_a_claimed_file(registry, converted.staged.files()) ||
-            !replays(registry, converted.naming_decisions)) {
+            !replays(registry, converted.naming_decisions) || !owners_hold(registry, converted.taken_files)) {
           converted.staged.discard();
           if (!settling_pipeline) settling_pipeline.emplace(settings);
           converted = convert_for_console(*settling_pipeline, files[i], i, report.has_value(), &folder_entries,

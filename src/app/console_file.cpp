@@ -67,6 +67,7 @@ ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& 
   converted.result = convert_file(pipeline, file, notes, placement);
   if (turn == Turn::AHEAD) {
     converted.naming_decisions = naming.decisions();
+    converted.taken_files = naming.taken_files();
     registry.publish(index, {converted.staged.files(), converted.naming_decisions, display_name(file)});
   }
   return converted;

@@ -29,9 +29,11 @@ struct ConsoleFile {
   std::string notes;  // console lines between the file's header and its outcome
   FileResult result;
   // The class files, staged for the batch to put in place when the file's turn
-  // comes (empty when they were written at once), and the names given ahead of it.
+  // comes (empty when they were written at once), and the names given ahead of it
+  // with the files found taken then.
   StagedClasses staged;
   std::vector<NamingDecision> naming_decisions;
+  std::vector<TakenFile> taken_files;
 
   // Facts for the assessment report, gathered only when asked for; `parsed` tells
   // whether the program got far enough to have them.

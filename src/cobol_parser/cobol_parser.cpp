@@ -5,6 +5,7 @@
 #include "cobol_parser/source_reader.hpp"
 #include "division_scanner.hpp"
 #include "normalisation.hpp"
+#include "program_units.hpp"
 
 namespace cobridge {
 
@@ -15,13 +16,14 @@ CobolProgram CobolParser::parse_file(const std::string& path) {
 }
 
 CobolProgram CobolParser::parse_file(const std::string& path, std::string decoded_text) {
+  return std::move(parse_file_programs(path, std::move(decoded_text)).front());
+}
+
+std::vector<CobolProgram> CobolParser::parse_file_programs(const std::string& path, std::string decoded_text) {
   std::vector<std::string> logical = _preprocess_text(decoded_text, LineBreaks::SOURCE_FILE, source_format_);
   std::string().swap(decoded_text);  // a program's text runs to megabytes: the lines hold it now
   logical = expand_copy_members(std::move(logical), path);
-  CobolProgram program;
-  program.source_file = path;
-  _parse_program(logical, program);
-  return program;
+  return _parse_programs(logical, path);
 }
 
 CobolProgram CobolParser::parse_string(std::string_view source) {

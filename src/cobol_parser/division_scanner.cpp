@@ -88,6 +88,17 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
     auto continue_at = [&index](std::size_t next) { index = std::max(next, index + 1); };
     // Every division header holds the word; most lines do not.
     const bool names_division = text::contains(upper, "DIVISION");
+    const DataSectionRoute* route = nullptr;
+    if (division != Division::ENVIRONMENT && text::contains(upper, "SECTION")) {
+      const auto found =
+          std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
+                       [&upper](const DataSectionRoute& r) { return text::contains_phrase(upper, r.header); });
+      if (found != std::end(DATA_SECTIONS)) route = found;
+    }
+    if (route && division != Division::DATA && begins_with_phrase(upper, route->header)) {
+      // A class or method may open its storage without the DATA DIVISION header.
+      division = Division::DATA;
+    }
     if (names_division && text::contains_any_phrase(upper, IDENTIFICATION_HEADERS)) {
       division = Division::IDENTIFICATION;
     } else if (names_division && text::contains_phrase(upper, "ENVIRONMENT DIVISION")) {
@@ -107,18 +118,26 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       // The line that ends the environment division is examined again.
       continue_at(_parse_environment(lines, index, program));
       continue;
-    } else if (division == Division::DATA && text::contains(upper, "SECTION")) {
-      const auto route =
-          std::find_if(std::begin(DATA_SECTIONS), std::end(DATA_SECTIONS),
-                       [&upper](const DataSectionRoute& r) { return text::contains_phrase(upper, r.header); });
-      if (route != std::end(DATA_SECTIONS)) {
-        continue_at(route->items ? _parse_data_section(lines, index + 1, program.*(route->items), context)
-                                 : _parse_file_section(lines, index + 1, program, context));
-        continue;
-      }
+    } else if (division == Division::DATA && route) {
+      continue_at(route->items ? _parse_data_section(lines, index + 1, program.*(route->items), context)
+                               : _parse_file_section(lines, index + 1, program, context));
+      continue;
     }
     ++index;
   }
+}
+
+bool begins_with_phrase(std::string_view upper_line, std::string_view phrase) {
+  std::size_t pos = text::skip_space(upper_line, 0);
+  while (!phrase.empty()) {
+    const std::string_view word = phrase.substr(0, phrase.find(' '));
+    phrase.remove_prefix(std::min(phrase.size(), word.size() + 1));
+    if (!upper_line.substr(pos).starts_with(word)) return false;
+    pos += word.size();
+    if (pos < upper_line.size() && upper_line[pos] != '.' && !text::space_at(upper_line, pos)) return false;
+    pos = text::skip_space(upper_line, pos);
+  }
+  return true;
 }
 
 std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program) {

@@ -12,8 +12,11 @@
 
 namespace cobridge {
 
-// Fills `program` from its logical lines; only the first program of a source is read.
+// Fills `program` from its logical lines; only the first program of the lines is read.
 void _parse_program(const std::vector<std::string>& lines, CobolProgram& program);
+// True when the upper-cased line begins with the words of `phrase`, apart by any
+// run of white space, each followed by white space, a period or the line's end.
+bool begins_with_phrase(std::string_view upper_line, std::string_view phrase);
 // Reads SELECT entries and COPY members from `start` on; returns the index of the
 // first line it did not consume (a DATA or PROCEDURE DIVISION header, or the end).
 std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program);

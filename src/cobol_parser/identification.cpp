@@ -113,12 +113,15 @@ std::optional<std::string> unit_name(std::string_view after_word, std::string_vi
   return name;
 }
 
-bool opens_unit(std::string_view upper_line) {
+bool begins_with_paragraph(std::string_view upper_line, std::string_view word) {
   const std::string_view line = text::trim_left(upper_line);
-  return std::any_of(UNIT_WORDS.begin(), UNIT_WORDS.end(), [line](std::string_view word) {
-    return line.starts_with(word) &&
-           (line.size() == word.size() || line[word.size()] == '.' || text::space_at(line, word.size()));
-  });
+  return line.starts_with(word) &&
+         (line.size() == word.size() || line[word.size()] == '.' || text::space_at(line, word.size()));
+}
+
+bool opens_unit(std::string_view upper_line) {
+  return std::any_of(UNIT_WORDS.begin(), UNIT_WORDS.end(),
+                     [upper_line](std::string_view word) { return begins_with_paragraph(upper_line, word); });
 }
 
 std::size_t _parse_identification(const std::vector<std::string>& lines, std::size_t index, CobolProgram& program) {

@@ -19,6 +19,9 @@ std::size_t _parse_identification(const std::vector<std::string>& lines, std::si
 // True when the line begins with a paragraph that opens a unit (PROGRAM-ID,
 // CLASS-ID or FUNCTION-ID), which may stand without a division header before it.
 bool opens_unit(std::string_view upper_line);
+// True when the upper-cased line begins with the paragraph word `word`
+// ("METHOD-ID" and the like), followed by its period, white space or nothing.
+bool begins_with_paragraph(std::string_view upper_line, std::string_view word);
 
 // The name written after a unit paragraph's word ("PROGRAM-ID" and the like), as
 // COBOL allows it: with or without the period after the word, the name as a word

@@ -197,7 +197,7 @@ std::string to_pascal_case(std::string_view cobol_name) { return cased_name(cobo
 
 std::string to_camel_case(std::string_view cobol_name) { return cased_name(cobol_name, true); }
 
-std::string to_pascal_case_words(std::string_view name) {
+std::string name_words(std::string_view name) {
   std::string words;
   words.reserve(name.size());
   std::size_t pos = 0;
@@ -210,8 +210,10 @@ std::string to_pascal_case_words(std::string_view name) {
       words.push_back('-');
     }
   }
-  return to_pascal_case(words);
+  return words;
 }
+
+std::string to_pascal_case_words(std::string_view name) { return to_pascal_case(name_words(name)); }
 
 namespace {
 

@@ -97,6 +97,24 @@ void ClassRegistry::adopt(const std::vector<NamingDecision>& decisions) {
   }
 }
 
+std::optional<std::string> ClassNaming::taken_by(const ClassFile& file) {
+  if (std::optional<std::string> owner = registry_.taken_by(file, before_)) {
+    taken_files_.push_back({file, *owner});
+    return owner;
+  }
+  const auto own = own_files_.find(file.path);
+  if (own == own_files_.end() || own->second.first == file.digest) return std::nullopt;
+  return own->second.second;
+}
+
+void ClassNaming::claim_own(const std::vector<ClassFile>& files, const std::string& program) {
+  for (const ClassFile& file : files) own_files_.insert_or_assign(file.path, std::pair(file.digest, program));
+}
+
+bool ClassNaming::is_claimed(const fs::path& path) const {
+  return own_files_.contains(path) || registry_.is_claimed(path, before_);
+}
+
 std::string ClassNaming::new_name(const fs::path& wanted, const std::string& base, const TextDigest& shape) {
   for (const NamingDecision& decision : decisions_) {
     if (decision.wanted == wanted && decision.shape == shape) return decision.name;
@@ -109,7 +127,7 @@ std::string ClassNaming::new_name(const fs::path& wanted, const std::string& bas
   if (fresh) next->second = registry_.next_variant_number(wanted, before_);
   for (;; ++next->second) {
     std::string candidate = base + "_" + std::to_string(next->second);
-    if (registry_.is_claimed(wanted.parent_path() / (candidate + ".java"), before_)) continue;
+    if (is_claimed(wanted.parent_path() / (candidate + ".java"))) continue;
     decisions_.push_back({wanted, base, shape, candidate, next->second});
     ++next->second;
     return candidate;
@@ -121,6 +139,11 @@ bool replays(const ClassRegistry& registry, const std::vector<NamingDecision>& d
   return std::all_of(decisions.begin(), decisions.end(), [&again](const NamingDecision& decision) {
     return again.new_name(decision.wanted, decision.base, decision.shape) == decision.name;
   });
+}
+
+bool owners_hold(const ClassRegistry& registry, const std::vector<TakenFile>& taken) {
+  return std::all_of(taken.begin(), taken.end(),
+                     [&registry](const TakenFile& entry) { return registry.taken_by(entry.file) == entry.owner; });
 }
 
 bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files) {

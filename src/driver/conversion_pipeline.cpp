@@ -30,6 +30,10 @@ CobolProgram ConversionPipeline::parse(const SourceFile& file, std::string text)
   return parser_.parse_file(file.path.string(), std::move(text));
 }
 
+std::vector<CobolProgram> ConversionPipeline::parse_programs(const SourceFile& file, std::string text) {
+  return parser_.parse_file_programs(file.path.string(), std::move(text));
+}
+
 VendorType ConversionPipeline::detect_dialect(std::string_view text) { return detect_vendor(text); }
 
 JavaProject ConversionPipeline::transform(const CobolProgram& program) const { return transformer_.transform(program); }

@@ -1,6 +1,7 @@
 #include "driver/file_conversion.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -149,18 +150,14 @@ void settle_names(const ConversionPipeline& pipeline, JavaProject& project, Clas
   }
 }
 
-// Every step up to the classes' texts. `step` follows the steps.
-ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, ConversionObserver& observer,
-                       const ClassPlacement& placement, std::string_view& step) {
-  observer.started(file);
-  // One read serves the detection and the parse: the dialect is detected in the
-  // source as read, before copybooks are expanded.
-  std::string text = pipeline.read(file);
-  const Detection detection = detect(pipeline, text);
-  CobolProgram program = pipeline.parse(file, std::move(text));
-  observer.parsed(pipeline.copybook_report());
+// The steps from the dialect to the texts for one program of the file. The
+// file's dialect is told once, with its first program.
+ClassTexts render_program(ConversionPipeline& pipeline, CobolProgram& program, const SourceFile& file,
+                          const Detection& detection, bool first, ConversionObserver& observer,
+                          const ClassPlacement& placement, std::string_view& step) {
   if (pipeline.dialect() == AUTO_DIALECT) step = "dialect detection";
-  set_dialect(pipeline, detection, program, observer);
+  ConversionObserver unheard;
+  set_dialect(pipeline, detection, program, first ? observer : unheard);
   observer.program_facts(program);
 
   step = "transform";
@@ -175,6 +172,33 @@ ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, Con
   observer.generating();
   ClassTexts texts{pipeline.output_folder(file), pipeline.render(project), {}};
   if (placement.naming) settle_names(pipeline, project, texts, placement.entries, *placement.naming, observer);
+  return texts;
+}
+
+// Every step up to the classes' texts, for every program of the file in turn.
+// `step` follows the steps.
+ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, ConversionObserver& observer,
+                       const ClassPlacement& placement, std::string_view& step) {
+  observer.started(file);
+  // One read serves the detection and the parse: the dialect is detected in the
+  // source as read, before copybooks are expanded.
+  std::string text = pipeline.read(file);
+  const Detection detection = detect(pipeline, text);
+  std::vector<CobolProgram> programs = pipeline.parse_programs(file, std::move(text));
+  observer.parsed(pipeline.copybook_report());
+  // A later program of the source is named against the files of the earlier ones.
+  auto render_and_claim = [&](std::size_t i) {
+    ClassTexts next = render_program(pipeline, programs[i], file, detection, i == 0, observer, placement, step);
+    if (placement.naming) placement.naming->claim_own(next.files, display_name(file));
+    return next;
+  };
+  ClassTexts texts = render_and_claim(0);
+  for (std::size_t i = 1; i < programs.size() && !texts.rendered.failure; ++i) {
+    ClassTexts next = render_and_claim(i);
+    std::move(next.rendered.classes.begin(), next.rendered.classes.end(), std::back_inserter(texts.rendered.classes));
+    std::move(next.files.begin(), next.files.end(), std::back_inserter(texts.files));
+    texts.rendered.failure = next.rendered.failure;
+  }
   observer.rendered(texts.rendered);
   return texts;
 }

@@ -2,6 +2,7 @@
 // gated by its option, in the order the main class depends on.
 #include "oop_transformer/oop_transformer.hpp"
 
+#include "oop_transformer/class_renaming.hpp"
 #include "transform_support.hpp"
 
 namespace cobridge {
@@ -17,6 +18,7 @@ JavaProject OopTransformer::transform(const CobolProgram& program) const {
   if (options_.group_related_paragraphs) {
     project.service_classes = _extract_service_classes(program, project, options_);
   }
+  name_classes_apart(project);
   return project;
 }
 

@@ -201,6 +201,54 @@ TEST(ClassNaming, RenameWarningsKeepTheirOrderForAnyNumberOfWorkers) {
   }
 }
 
+// One program with two level-01 groups of one name (in working storage and
+// in linkage, or twice in working storage) and two items of one name with
+// conditions: every class keeps its own file, and each field its own class.
+TEST(ClassNaming, ClassesOfOneProgramWithOneNameAreKeptApart) {
+  TempTree tree;
+  const std::vector<std::string> lines = {
+      "IDENTIFICATION DIVISION.",
+      "PROGRAM-ID. TWINS.",
+      "DATA DIVISION.",
+      "WORKING-STORAGE SECTION.",
+      "01  IN-AREA.",
+      "    05  WS-STATUS  PIC X.",
+      "        88  ST-OK VALUE 'Y'.",
+      "        88  ST-BAD VALUE 'N'.",
+      "01  OUT-AREA.",
+      "    05  WS-STATUS  PIC X.",
+      "        88  ST-OPEN VALUE 'O'.",
+      "        88  ST-SHUT VALUE 'C'.",
+      "01  WS-REC.",
+      "    05  WS-A  PIC X(4).",
+      "01  WS-REC.",
+      "    05  WS-B  PIC 9(4).",
+      "LINKAGE SECTION.",
+      "01  WS-REC.",
+      "    05  WS-C  PIC X(2).",
+      "PROCEDURE DIVISION.",
+      "MAIN-PARA.",
+      "    STOP RUN.",
+  };
+  std::string source;
+  for (const std::string& line : lines) source += "000000 " + line + "\n";
+  tree.write("in/TWINS.cbl", source);
+  const Outcome outcome = convert_tree(tree, "1");
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out;
+  const Files& files = outcome.files;
+  EXPECT_TRUE(has(files.at("com/migrated/model/WsRec.java"), "wsA"));
+  EXPECT_TRUE(has(files.at("com/migrated/model/WsRec_2.java"), "public class WsRec_2 {"));
+  EXPECT_TRUE(has(files.at("com/migrated/model/WsRec_2.java"), "wsB"));
+  EXPECT_TRUE(has(files.at("com/migrated/model/WsRec_3.java"), "wsC"));
+  EXPECT_TRUE(has(files.at("com/migrated/enums/WsStatusType.java"), "ST_OK"));
+  EXPECT_TRUE(has(files.at("com/migrated/enums/WsStatusType_2.java"), "ST_OPEN"));
+  const std::string& main = files.at("com/migrated/Twins.java");
+  EXPECT_TRUE(has(main, "private WsRec wsRec = new WsRec();")) << main;
+  EXPECT_TRUE(has(main, "private WsRec_2 wsRec = new WsRec_2();")) << main;
+  EXPECT_TRUE(has(main, "import com.migrated.model.WsRec_2;")) << main;
+  EXPECT_FALSE(has(main, "WsRec_3")) << main;
+}
+
 TEST(SourceFormats, FreeAndMixedSourcesAreReadAsWritten) {
   TempTree tree;
   tree.write("in/free.cbl",

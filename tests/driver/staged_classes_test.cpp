@@ -123,5 +123,27 @@ TEST(ClassNaming, NamesGivenAheadStandWhenTheirTurnGivesThemAgain) {
   EXPECT_TRUE(takes_a_claimed_file(registry, {{"/out/X_2.java", digest_text("class X_2 { t }")}}));
 }
 
+// Named ahead, a program may find a file taken by a pending program that its
+// turn finds written by an earlier one: the warning would name the wrong owner,
+// so the names do not stand.
+TEST(ClassNaming, NamesGivenAheadStandOnlyWhenTheOwnerIsTheSame) {
+  ClassRegistry registry;
+  const ClassFile pending_text{"/out/Key.java", digest_text("class Key { p }")};
+  const ClassFile mine{"/out/Key.java", digest_text("class Key { m }")};
+  registry.publish(2, {{pending_text}, {}, "C.cbl"});
+
+  ClassNaming ahead(registry, 3);
+  EXPECT_EQ(ahead.taken_by(mine), "C.cbl");
+  ASSERT_EQ(ahead.taken_files().size(), 1u);
+
+  // B, before C, writes the file first; C will be renamed in its turn.
+  registry.claim({{"/out/Key.java", digest_text("class Key { b }")}}, "B.cbl");
+  registry.withdraw(2);
+  EXPECT_FALSE(owners_hold(registry, ahead.taken_files()));
+  ClassNaming in_turn(registry);
+  EXPECT_EQ(in_turn.taken_by(mine), "B.cbl");
+  EXPECT_TRUE(owners_hold(registry, in_turn.taken_files()));
+}
+
 }  // namespace
 }  // namespace cobridge

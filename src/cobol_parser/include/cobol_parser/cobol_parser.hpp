@@ -1,4 +1,4 @@
-// CobolParser turns one COBOL source into a CobolProgram. It is a line-oriented
+// CobolParser turns a COBOL source into its CobolPrograms. It is a line-oriented
 // recogniser, not a grammar: what no test matches is skipped, and malformed COBOL
 // never fails. Only reading and decoding a file can fail (std::runtime_error).
 //
@@ -38,6 +38,10 @@ class CobolParser {
   // this parser's encoding (read_source_text), so that the text can serve the
   // caller too. The text is dropped as soon as it is normalised.
   CobolProgram parse_file(const std::string& path, std::string decoded_text);
+  // Every program of the file in source order: programs one after the other and
+  // nested ones each on their own, a class with its methods as one. parse_file
+  // gives the first of them.
+  std::vector<CobolProgram> parse_file_programs(const std::string& path, std::string decoded_text);
   CobolProgram parse_string(std::string_view source);
 
  private:

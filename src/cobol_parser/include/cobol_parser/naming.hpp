@@ -10,9 +10,11 @@ namespace cobridge {
 
 // WS-CUSTOMER-NAME -> WsCustomerName
 std::string to_pascal_case(std::string_view cobol_name);
-// The PascalCase form of a name that need not be a COBOL word, such as a file
-// name or a quoted PROGRAM-ID: every character other than a letter, a digit, "-"
-// or "_" separates words too. "week-day" -> WeekDay, "pay roll.v2" -> PayRollV2.
+// A name that need not be a COBOL word, such as a file name or a quoted
+// PROGRAM-ID, as hyphenated words: every character other than a letter, a digit,
+// "-" or "_" becomes "-". "pay roll.v2" -> pay-roll-v2.
+std::string name_words(std::string_view name);
+// The PascalCase form of name_words. "week-day" -> WeekDay, "pay roll.v2" -> PayRollV2.
 std::string to_pascal_case_words(std::string_view name);
 // WS-CUSTOMER-NAME -> wsCustomerName
 std::string to_camel_case(std::string_view cobol_name);

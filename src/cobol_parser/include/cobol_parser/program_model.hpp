@@ -161,6 +161,14 @@ void for_each_nested_list(const Statement& stmt, Visit&& visit) {
   for (const ConditionalPhrase& phrase : stmt.phrases) visit(phrase.statements);
 }
 
+template <typename Visit>
+void for_each_nested_list(Statement& stmt, Visit&& visit) {
+  visit(stmt.children);
+  visit(stmt.else_children);
+  for (WhenBlock& when : stmt.when_blocks) visit(when.statements);
+  for (ConditionalPhrase& phrase : stmt.phrases) visit(phrase.statements);
+}
+
 struct Paragraph {
   std::string name;
   std::vector<Statement> statements;

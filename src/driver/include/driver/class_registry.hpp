@@ -13,6 +13,7 @@
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "java_generator/java_code_generator.hpp"
@@ -44,6 +45,14 @@ struct NamingDecision {
   TextDigest shape;
   std::string name;
   std::size_t number = 0;  // the number of "{base}_{number}"; 0 when an earlier one is shared
+};
+
+// A class file that naming found taken, and the program it was taken by: the
+// warning names that program, so a program named ahead of its turn stands only
+// when its turn finds the same owner.
+struct TakenFile {
+  ClassFile file;
+  std::string owner;
 };
 
 // What a program converted ahead of its turn will write, as far as its worker knows.
@@ -112,22 +121,36 @@ class ClassNaming {
   explicit ClassNaming(const ClassRegistry& registry, std::size_t before = SETTLED_ONLY)
       : registry_(registry), before_(before) {}
 
-  std::optional<std::string> taken_by(const ClassFile& file) const { return registry_.taken_by(file, before_); }
+  // Remembers what the registry answered, as taken_files.
+  std::optional<std::string> taken_by(const ClassFile& file);
+  // Notes the class files of an earlier program of the same source: the registry
+  // learns of them only once the whole source is settled, yet a later program of
+  // the source may not write them again with other text.
+  void claim_own(const std::vector<ClassFile>& files, const std::string& program);
   // A new name for the class `base`, of `shape`, whose file `wanted` is taken:
   // the name a class of the same shape got already (in this program or an
   // earlier one), else the next "{base}_{n}" whose file no program wrote.
   std::string new_name(const std::filesystem::path& wanted, const std::string& base, const TextDigest& shape);
   const std::vector<NamingDecision>& decisions() const { return decisions_; }
+  const std::vector<TakenFile>& taken_files() const { return taken_files_; }
 
  private:
   const ClassRegistry& registry_;
   std::size_t before_;
   std::vector<NamingDecision> decisions_;
+  std::vector<TakenFile> taken_files_;
   std::map<std::filesystem::path, std::size_t> next_numbers_;
+  // The source's own earlier programs' files, by path; the later text stays.
+  std::map<std::filesystem::path, std::pair<TextDigest, std::string>> own_files_;
+
+  bool is_claimed(const std::filesystem::path& path) const;
 };
 
 // True when naming the classes again now would give `decisions` once more.
 bool replays(const ClassRegistry& registry, const std::vector<NamingDecision>& decisions);
+
+// True when each file is still taken by the program that took it then.
+bool owners_hold(const ClassRegistry& registry, const std::vector<TakenFile>& taken);
 
 // True when an earlier program of the run wrote one of the files with other text.
 bool takes_a_claimed_file(const ClassRegistry& registry, const std::vector<ClassFile>& files);

@@ -50,6 +50,8 @@ class ConversionPipeline {
   std::string read(const SourceFile& file) const;
   // Takes the text over and drops it once it is normalised.
   CobolProgram parse(const SourceFile& file, std::string text);
+  // The same, for every program of the file (CobolParser::parse_file_programs).
+  std::vector<CobolProgram> parse_programs(const SourceFile& file, std::string text);
   // The members the last parse expanded, missed or cut off as cycles.
   const CopybookReport& copybook_report() const { return parser_.copybook_report(); }
   // Guesses the dialect from the text as read (before any copybook expansion).
