@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Assembles the seed corpus of each fuzz target in DIR/<target>/ (default
-# build-fuzz/seeds): the example programs, the string literals of the tests that
+# build-asan/seeds): the example programs, the string literals of the tests that
 # drive each stage, and a few command lines. Generated, never committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="${1:-build-fuzz/seeds}"
+out="${1:-build-asan/seeds}"
 rm -rf "$out"
 mkdir -p "$out"/{fuzz_pipeline,fuzz_exec,fuzz_converters,fuzz_command_line,fuzz_casing}
 

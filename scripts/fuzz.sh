@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in build-fuzz/ (clang, AddressSanitizer and
+# Builds the libFuzzer targets in build-asan/ (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer), replays the kept regression inputs, and runs each
-# target for SECONDS (default 60) on its corpus in build-fuzz/corpus/<target>,
+# target for SECONDS (default 60) on its corpus in build-asan/corpus/<target>,
 # which is seeded on first use and grows from run to run.
 #
 #   scripts/fuzz.sh [--no-build] [SECONDS] [TARGET...]
 #
 # A crash, leak, sanitizer report or hang (an input running longer than 10 s)
-# ends the script with a failure; the input is left in build-fuzz/artifacts/.
+# ends the script with a failure; the input is left in build-asan/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=true
@@ -23,33 +23,34 @@ targets=("$@")
 if $build; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # The "fuzz" preset: clang with the usual fuzzing flags, -O1 with line tables for the reports.
-  cmake --preset fuzz "${launcher[@]}" >/dev/null
+  # The "asan" preset: clang with the usual fuzzing flags, -O1 with line tables
+  # for the reports; the sanitized tests share its objects.
+  cmake --preset asan "${launcher[@]}" >/dev/null
   # Two compile jobs by default: the machine is shared.
-  cmake --build build-fuzz -j "${FUZZ_JOBS:-2}" --target "${targets[@]}"
+  cmake --build build-asan -j "${FUZZ_JOBS:-2}" --target "${targets[@]}"
   # Inputs that once failed are replayed first; the folders are empty until one is kept.
   if compgen -G 'fuzz/regressions/*/*' >/dev/null; then
-    (cd build-fuzz && ctest --output-on-failure -R '_regressions$')
+    (cd build-asan && ctest --output-on-failure -R '_regressions$')
   fi
 fi
 
 # Seeded again when a target has no seeds yet (one added since the last seeding).
 for target in "${targets[@]}"; do
-  [ -d build-fuzz/seeds/"$target" ] || { bash scripts/fuzz-seeds.sh build-fuzz/seeds >/dev/null; break; }
+  [ -d build-asan/seeds/"$target" ] || { bash scripts/fuzz-seeds.sh build-asan/seeds >/dev/null; break; }
 done
 for target in "${targets[@]}"; do
-  corpus="build-fuzz/corpus/$target"
-  artifacts="build-fuzz/artifacts/$target/"
+  corpus="build-asan/corpus/$target"
+  artifacts="build-asan/artifacts/$target/"
   mkdir -p "$corpus" "$artifacts"
   echo "== $target: ${seconds}s"
   # Leak checks stay on; -rss_limit_mb keeps one input from taking the machine.
   set +e
-  build-fuzz/"$target" "$corpus" build-fuzz/seeds/"$target" -max_total_time="$seconds" -timeout=10 \
+  build-asan/"$target" "$corpus" build-asan/seeds/"$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" \
-    >"build-fuzz/$target.log" 2>&1
+    >"build-asan/$target.log" 2>&1
   status=$?
   set -e
-  grep -E '^(#[0-9]+.*(INITED|DONE)|stat::number_of_executed_units|SUMMARY)' "build-fuzz/$target.log" || true
-  [ "$status" -eq 0 ] || tail -n 60 "build-fuzz/$target.log"
+  grep -E '^(#[0-9]+.*(INITED|DONE)|stat::number_of_executed_units|SUMMARY)' "build-asan/$target.log" || true
+  [ "$status" -eq 0 ] || tail -n 60 "build-asan/$target.log"
   [ "$status" -eq 0 ] || { echo "$target failed (status $status); inputs in $artifacts"; exit 1; }
 done

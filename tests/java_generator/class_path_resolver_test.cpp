@@ -54,9 +54,10 @@ TEST(ClassPathResolver, KeepsWhatItResolvedAndNothingItRefused) {
   fs::create_directory_symlink(base / "two/real", base / "two/alias");
 
   ClassPathResolver resolver(base / "two");
-  for (const auto& [package, name] : classes) {
-    std::string alone = outcome([&] { return contained_class_path(base / "one", package, name); });
-    const std::string shared = outcome([&] { return resolver.class_path(package, name); });
+  for (const auto& entry : classes) {
+    const auto& [package, name] = entry;
+    std::string alone = outcome([&] { return contained_class_path(base / "one", entry.first, entry.second); });
+    const std::string shared = outcome([&] { return resolver.class_path(entry.first, entry.second); });
     // The two trees differ only in their folder name.
     for (std::size_t at; (at = alone.find(base.string() + "/one")) != std::string::npos;) {
       alone.replace(at, base.string().size() + 4, base.string() + "/two");
