@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "app/batch_test_support.hpp"
 #include "cobol_parser/source_reader.hpp"
 #include "driver/program_facts.hpp"
+#include "support/pattern.hpp"
 #include "vendor_extensions/vendor_dialect.hpp"
 
 namespace cobridge {
@@ -107,8 +107,7 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
   ASSERT_EQ(result.status, 1);
   json report = json::parse(read_text(t.report));
 
-  EXPECT_TRUE(
-      std::regex_match(report.at("started_at").get<std::string>(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+  EXPECT_TRUE(Regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)").full_match(report.at("started_at").get<std::string>()));
   EXPECT_GE(report.at("duration_seconds").get<double>(), 0.0);
   report.erase("started_at");
   report.erase("duration_seconds");

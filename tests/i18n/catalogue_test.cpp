@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,11 +148,16 @@ std::vector<OwnText> all_own_texts() {
   return texts;
 }
 
+// Every "{...}" without a brace inside, sorted.
 std::vector<std::string> placeholders(const std::string& text) {
-  static const std::regex placeholder(R"(\{[^{}]*\})");
   std::vector<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-    found.push_back(it->str());
+  std::size_t open = std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{') open = i;
+    if (text[i] != '}' || open == std::string::npos) continue;
+    found.push_back(text.substr(open, i + 1 - open));
+    open = std::string::npos;
+  }
   std::sort(found.begin(), found.end());
   return found;
 }
