@@ -21,11 +21,7 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_pipeline fuzz_exec fuzz_converters fuzz_command_line fuzz_casing)
 
 if $build; then
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # The "asan" preset: clang with the usual fuzzing flags, -O1 with line tables
-  # for the reports; the sanitized tests share its objects.
-  cmake --preset asan "${launcher[@]}" >/dev/null
+  bash scripts/configure-asan.sh
   # Two compile jobs by default: the machine is shared.
   cmake --build build-asan -j "${FUZZ_JOBS:-2}" --target "${targets[@]}"
   # Inputs that once failed are replayed first; the folders are empty until one is kept.
