@@ -23,12 +23,14 @@ class ConsoleNotes final : public ConversionObserver {
     converted_.notes += "  Warning: Vendor detection failed: " + failure_message(failure) + "\n";
     converted_.dialect_source = DialectSource::DETECTION_FAILED;
   }
+  // Called once per program of the source: the first names the file, and the
+  // counts are the source's.
   void program_facts(const CobolProgram& program) override {
     if (!gather_facts_) return;
+    if (!converted_.parsed) converted_.program_id = program.program_id;
     converted_.parsed = true;
-    converted_.program_id = program.program_id;
     converted_.dialect_code = program.vendor_type;
-    converted_.counts = count_program(program);
+    converted_.counts += count_program(program);
   }
   void class_renamed(const ClassRename& rename) override {
     converted_.notes += class_rename_warning(rename);

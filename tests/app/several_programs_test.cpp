@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,19 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 struct Outcome {
   ProcessResult result;
   Files files;
+  nlohmann::json report;
 };
 
 Outcome convert_one(const std::string& name, const std::string& source) {
   TempTree tree;
   tree.write("in/" + name, source);
-  Outcome outcome{run_batch_in_process({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "-j", "1"}),
+  const std::string report = tree.path("report.json").string();
+  Outcome outcome{run_batch_in_process(
+                      {"-i", tree.path("in").string(), "-o", tree.path("out").string(), "-j", "1", "--report", report}),
+                  {},
                   {}};
   outcome.files = snapshot(tree.path("out"));
+  outcome.report = nlohmann::json::parse(testing::read_text(report));
   return outcome;
 }
 
@@ -71,6 +77,12 @@ TEST(SeveralPrograms, ConsecutiveProgramsEachGetTheirOwnMainClass) {
   EXPECT_FALSE(has(alpha, "IN BETA") || has(alpha, "wsB")) << alpha;
   EXPECT_TRUE(has(beta, "\"IN BETA\"") && has(beta, "wsB") && has(beta, "public void bMain()")) << beta;
   EXPECT_FALSE(has(beta, "IN ALPHA") || has(beta, "wsA")) << beta;
+  // The report's entry for the source: named by its first program, counting both.
+  const nlohmann::json& entry = outcome.report.at("files").at(0);
+  EXPECT_EQ(entry.at("program_id"), "ALPHA");
+  EXPECT_EQ(entry.at("counts").at("paragraphs"), 2);
+  EXPECT_EQ(entry.at("counts").at("statements_total"), 4);
+  EXPECT_EQ(entry.at("classes").size(), 2u);
 }
 
 // Programs of one source often share their record names with other layouts.
