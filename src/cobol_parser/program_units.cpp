@@ -1,9 +1,10 @@
 // Cutting a source into its units. A unit begins at an IDENTIFICATION DIVISION
 // header or at a unit paragraph (PROGRAM-ID, CLASS-ID, FUNCTION-ID, METHOD-ID)
-// once the unit before has named itself, and ends at its END marker. A part
-// that names no unit (the OBJECT storage of a class, the rest of a parent after
-// its nested programs) belongs to the class before it, or else to no program: a
-// parent's procedure division ends where its first nested program begins.
+// once the unit before has named itself (or is a rest after an END marker), and
+// ends at its END marker. A part that names no unit (the OBJECT storage of a
+// class, the rest of a parent after its nested programs) belongs to the class
+// before it, or else to no program: a parent's procedure division ends where
+// its first nested program begins.
 #include "program_units.hpp"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct UnitLines {
   std::size_t end = 0;
   bool named = false;      // a unit paragraph gave the unit its name
   bool is_method = false;  // the paragraph was METHOD-ID
+  bool after_end = false;  // the unit began after an END marker
 };
 
 constexpr std::string_view METHOD_WORD = "METHOD-ID";
@@ -51,18 +53,23 @@ std::vector<UnitLines> cut_units(const std::vector<std::string>& lines) {
     const bool names_unit =
         method || (header ? text::contains_any(upper, {"PROGRAM-ID", "CLASS-ID", "FUNCTION-ID"}) : opens_unit(upper));
     // A header ends whatever came before it; a unit paragraph without one ends
-    // the unit before only when that unit has named itself.
-    if ((header && index > units.back().begin) || (!header && names_unit && units.back().named)) {
+    // the unit before when that unit has named itself, or when it is the rest
+    // after an END marker that already holds lines (a class's OBJECT storage
+    // before its first METHOD-ID), which the paragraph's unit must not take.
+    const UnitLines& before = units.back();
+    const bool rest_with_lines = before.after_end && index > before.begin;
+    if ((header && index > before.begin) || (!header && names_unit && (before.named || rest_with_lines))) {
       units.back().end = index;
       units.push_back({index, index});
     }
+    if (header) units.back().after_end = false;  // the header opens the unit the paragraph names
     if (names_unit) {
       units.back().named = true;
       units.back().is_method = method;
     }
     if (begins_with_any_phrase(upper, UNIT_ENDS)) {
       units.back().end = index + 1;
-      units.push_back({index + 1, index + 1});
+      units.push_back({.begin = index + 1, .end = index + 1, .after_end = true});
     }
   }
   units.back().end = lines.size();

@@ -276,6 +276,54 @@ TEST(SeveralPrograms, AClassWithObjectStorageAndHeadedMethodsKeepsEveryPart) {
       << java;
 }
 
+TEST(SeveralPrograms, AMethodAfterFactoryAndObjectWithoutHeadersKeepsItsBody) {
+  // No division headers: the OBJECT storage follows the FACTORY's last END
+  // METHOD, and the first instance method must not be read as part of it.
+  const Outcome outcome = convert_one("STACK.cbl",
+                                      "       CLASS-ID. STACK.\n"
+                                      "       FACTORY.\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       METHOD-ID. \"create\".\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "           MOVE 0 TO STACK-TOP\n"
+                                      "       END METHOD \"create\".\n"
+                                      "       END FACTORY.\n"
+                                      "       OBJECT.\n"
+                                      "       WORKING-STORAGE SECTION.\n"
+                                      "       01 STACK-TOP PIC 9(4) VALUE 0.\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "       METHOD-ID. \"push\".\n"
+                                      "       LINKAGE SECTION.\n"
+                                      "       01 LNK-ITEM PIC X(20).\n"
+                                      "       PROCEDURE DIVISION USING LNK-ITEM.\n"
+                                      "           ADD 1 TO STACK-TOP\n"
+                                      "       END METHOD \"push\".\n"
+                                      "       METHOD-ID. \"pop\".\n"
+                                      "       PROCEDURE DIVISION.\n"
+                                      "           SUBTRACT 1 FROM STACK-TOP\n"
+                                      "       END METHOD \"pop\".\n"
+                                      "       END OBJECT.\n"
+                                      "       END CLASS STACK.\n");
+  ASSERT_EQ(outcome.result.status, 0) << outcome.result.out << outcome.result.err;
+  const std::string& java = outcome.files.at("com/migrated/Stack.java");
+  EXPECT_TRUE(has(java, "    private int stackTop = 0;\n")) << java;
+  EXPECT_TRUE(has(java,
+                  "    public void create() {\n"
+                  "        stackTop = 0;\n"
+                  "    }\n"))
+      << java;
+  EXPECT_TRUE(has(java,
+                  "    public void push() {\n"
+                  "        stackTop += 1;\n"
+                  "    }\n"))
+      << java;
+  EXPECT_TRUE(has(java,
+                  "    public void pop() {\n"
+                  "        stackTop -= 1;\n"
+                  "    }\n"))
+      << java;
+}
+
 TEST(SeveralPrograms, ParagraphNamesRepeatedAcrossMethodsStayApart) {
   // Each method has its own MAIN-LOGIC, APPLY-AMOUNT and EXIT-METHOD, and the
   // second one a paragraph named like the first method: the second method's
