@@ -129,7 +129,7 @@ std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
       content = cut.indicator_to_end;
     }
     content = text::trim(content);
-    if (!content.empty()) logical.emplace_back(content);
+    if (!content.empty() && !is_listing_control(content)) logical.emplace_back(content);
   });
   return logical;
 }
@@ -139,7 +139,7 @@ std::vector<std::string> preprocess_free(const RawLines& raw_lines) {
   std::vector<std::string> logical;
   for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
     std::string_view content = text::trim(without_line_ends(raw));
-    if (content.empty() || content.starts_with("*>")) return;
+    if (content.empty() || content.starts_with("*>") || is_listing_control(content)) return;
     logical.emplace_back(content);
   });
   return logical;
@@ -173,7 +173,7 @@ SourceFormat detect_format(const RawLines& raw_lines) {
 
 void append_content(std::string_view content, std::vector<std::string>& logical) {
   content = text::trim(without_floating_comment(content));
-  if (!content.empty()) logical.emplace_back(content);
+  if (!content.empty() && !is_listing_control(content)) logical.emplace_back(content);
 }
 
 // A fixed-format line: what lies in the sequence area alone is no code, and a

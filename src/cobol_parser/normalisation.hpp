@@ -11,8 +11,9 @@
 
 namespace cobridge {
 
-// Logical lines: each non-empty and trimmed, comment, debugging and directive
-// lines gone, continuation lines merged, sequence and identification areas cut off.
+// Logical lines: each non-empty and trimmed, comment, debugging, directive and
+// listing-control (EJECT, SKIP1) lines gone, continuation lines merged, sequence
+// and identification areas cut off.
 std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines,
                                      SourceFormat format = SourceFormat::AUTO);
 // The same logical lines straight from the text, split at `breaks` as

@@ -86,6 +86,13 @@ std::optional<DirectiveLine> directive_line(std::string_view line) {
   return directive;
 }
 
+bool is_listing_control(std::string_view code) {
+  const char first = code.empty() ? ' ' : text::ascii_upper(code.front());
+  if (first != 'E' && first != 'S' && first != 'T') return false;  // most lines end here
+  static const Regex control(R"(^(?:(?:EJECT|SKIP[123])\s*\.?|TITLE\s+['"].*)$)", Regex::IGNORE_CASE);
+  return control.contains(code);
+}
+
 void LayoutEvidence::add(std::string_view raw) {
   const std::string_view line = text::trim_right(raw);
   if (line.empty()) return;

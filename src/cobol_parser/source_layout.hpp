@@ -41,6 +41,11 @@ class LayoutEvidence {
   std::size_t free_ = 0;
 };
 
+// A line that only shapes the compiler's listing: EJECT, SKIP1, SKIP2, SKIP3
+// or TITLE with a literal, alone on its line (a period may follow). It is no
+// statement: read as code, it would join the statement before it.
+bool is_listing_control(std::string_view code);
+
 // The text before a "*>" comment that stands outside literals.
 std::string_view without_floating_comment(std::string_view code);
 

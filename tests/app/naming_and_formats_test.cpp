@@ -319,6 +319,60 @@ TEST(SourceFormats, FreeAndMixedSourcesAreReadAsWritten) {
   EXPECT_TRUE(fixed.files.contains("com/migrated/Free.java"));
 }
 
+TEST(SourceFormats, ListingControlLinesAreNoPartOfAStatement) {
+  // EJECT, SKIPn and TITLE only shape the compiler's listing; read as code they
+  // would become operands of the statement before them.
+  TempTree tree;
+  tree.write("in/LISTING.cbl",
+             "000100 IDENTIFICATION DIVISION.\n"
+             "000200 PROGRAM-ID. LISTING.\n"
+             "000300 DATA DIVISION.\n"
+             "000400 WORKING-STORAGE SECTION.\n"
+             "000500 01  WS-A   PIC 9 VALUE 0.\n"
+             "000600 01  WS-B   PIC 9 VALUE 0.\n"
+             "000700     EJECT\n"
+             "000800 PROCEDURE DIVISION.\n"
+             "000900 MAIN-PARA.\n"
+             "001000     MOVE 1 TO WS-A\n"
+             "001100     SKIP1\n"
+             "001200     ADD WS-A TO WS-B\n"
+             "001300     SKIP2.\n"
+             "001400     TITLE 'TOTALS'.\n"
+             "001500     DISPLAY WS-B\n"
+             "001600     eject\n"
+             "001700     STOP RUN.\n");
+  tree.write("in/free.cbl",
+             ">>SOURCE FORMAT FREE\n"
+             "PROGRAM-ID. FREE-LISTING.\n"
+             "PROCEDURE DIVISION.\n"
+             "MAIN-PARA.\n"
+             "    DISPLAY 'A'\n"
+             "SKIP3\n"
+             "    STOP RUN.\n");
+  for (const char* format : {"auto", "fixed"}) {
+    fs::remove_all(tree.path("out"));
+    const Outcome outcome = convert_tree(tree, "1", {"--source-format", format});
+    ASSERT_EQ(outcome.result.status, 0) << outcome.result.out;
+    const std::string& java = outcome.files.at("com/migrated/Listing.java");
+    EXPECT_TRUE(has(java,
+                    "    public void mainPara() {\n"
+                    "        wsA = 1;\n"
+                    "        wsB += wsA;\n"
+                    "        System.out.println(wsB);\n"
+                    "        System.exit(0);\n"
+                    "    }\n"))
+        << format << "\n"
+        << java;
+  }
+  fs::remove_all(tree.path("out"));
+  const Outcome outcome = convert_tree(tree, "1");
+  const std::string& free = outcome.files.at("com/migrated/FreeListing.java");
+  EXPECT_TRUE(has(free,
+                  "        System.out.println(\"A\");\n"
+                  "        System.exit(0);\n"))
+      << free;
+}
+
 TEST(SourceFormats, CopybooksInAnyLetterCaseAndBesideTheProgram) {
   TempTree tree;
   tree.write("in/CUSTRPT.cbl",
