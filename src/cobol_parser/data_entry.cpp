@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "cobol_parser/literal_value.hpp"
 #include "support/decimal_digits.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
@@ -70,6 +72,9 @@ std::optional<std::string> value(std::string_view clauses) {
   }
   const std::string_view text = no_trailing_periods(text::trim(clauses.substr(start, end - start)));
   if (text.empty()) return std::nullopt;
+  // One literal gives its value (N"..." its text, X"00" the character); other
+  // values (numbers, figurative constants, lists) keep their words.
+  if (std::optional<LiteralValue> literal = literal_value(text)) return std::move(literal->value);
   return std::string(text::strip_quotes(text));
 }
 

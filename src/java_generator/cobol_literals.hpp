@@ -1,6 +1,7 @@
 // COBOL literals in statement text: where one ends, and the one Java literal
-// that states its value. Every translator writes literals through these, so a
-// value is always written the same way. Internal to the Java generator.
+// that states its value (literal_prefix_length and literal_value come with it).
+// Every translator writes literals through these, so a value is always written
+// the same way. Internal to the Java generator.
 #pragma once
 
 #include <cstddef>
@@ -8,18 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "cobol_parser/literal_value.hpp"
+
 namespace cobridge {
 
 // The end of the literal whose opening quotation mark or apostrophe stands at
 // `pos`: after its closing quote, a doubled quote character counting as one
 // character of the value ('IT''S'); the end of the text when it is not closed.
 std::size_t literal_end(std::string_view text, std::size_t pos);
-
-// The length of the literal prefix (X, N, NX, G, Z, U, B: hexadecimal, national,
-// national hexadecimal, DBCS, null-terminated, UTF-8, boolean) that ends right
-// before the quote at `quote_pos`, or 0. A prefix is a whole word: it does not
-// continue a longer name (MAX'...' has none).
-std::size_t literal_prefix_length(std::string_view text, std::size_t quote_pos);
 
 // A copy of the text in which every byte inside a literal (between its quotes)
 // is replaced by "x", so that offsets stay valid and no pattern can find a
