@@ -494,8 +494,27 @@ void _gen_goback(LineSink& out, const Statement& stmt, const Indent& indent) {
   out.line({indent, "return;"});
 }
 
+// The words that may follow EXIT: each form leaves the method (or, for PERFORM,
+// the in-line loop around it).
+constexpr std::string_view EXIT_FORMS[] = {"", "PROGRAM", "PARAGRAPH", "SECTION", "METHOD", "FUNCTION", "PERFORM"};
+
+// Words after EXIT that name none of its forms, or nothing.
+std::string_view unknown_exit_words(std::string_view raw) {
+  static const StatementPattern exit_words("EXIT ~ {rest}");
+  const auto m = exit_words.match(raw);
+  if (!m) return {};
+  const std::string_view words = (*m)[0];
+  static const Regex perform_cycle(R"(PERFORM\s+CYCLE)", Regex::IGNORE_CASE);
+  if (perform_cycle.full_match(words)) return {};
+  for (std::string_view form : EXIT_FORMS) {
+    if (text::to_upper(words) == form) return {};
+  }
+  return words;
+}
+
 // EXIT PERFORM [CYCLE] inside an in-line PERFORM leaves or continues its loop;
-// every other EXIT, whatever words follow it, leaves the paragraph's method.
+// every other EXIT leaves the paragraph's method, and words after it that name
+// no form of EXIT are kept on a TODO line.
 void _gen_exit(LineSink& out, const Statement& stmt, const Indent& indent) {
   const BlockContext& context = indent.context();
   const ExitKind kind = context.in_loop ? exit_kind(stmt.raw_text) : ExitKind::OTHER;
@@ -505,6 +524,9 @@ void _gen_exit(LineSink& out, const Statement& stmt, const Indent& indent) {
     return out.line({indent, "break ", loop_label(context.loop_depth), ";"});
   }
   if (kind == ExitKind::PERFORM_CYCLE) return out.line({indent, "continue;"});
+  if (const std::string_view words = unknown_exit_words(stmt.raw_text); !words.empty()) {
+    write_todo_line(out, indent, words);
+  }
   out.line({indent, "return;"});
 }
 

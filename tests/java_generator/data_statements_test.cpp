@@ -135,6 +135,10 @@ TEST(Dispatch, OneLineKindsAndTodoFallback) {
       {T::GOBACK, "GOBACK", {"return;"}},
       {T::EXIT, "EXIT PROGRAM", {"return;"}},
       {T::EXIT, "EXIT PARAGRAPH", {"return;"}},
+      {T::EXIT, "exit method", {"return;"}},
+      {T::EXIT, "EXIT", {"return;"}},
+      // Words that name no form of EXIT are not dropped.
+      {T::EXIT, "EXIT WS-FLAG", {"// TODO: WS-FLAG", "return;"}},
       {T::CONTINUE, "CONTINUE", {"// CONTINUE"}},
       {T::GO_TO, "GO TO 900-ERROR", {"// GO TO 900-ERROR - requires manual refactoring", "_900Error();"}},
       {T::GO_TO,
