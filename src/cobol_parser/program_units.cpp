@@ -18,6 +18,7 @@
 #include "class_procedure_names.hpp"
 #include "division_scanner.hpp"
 #include "identification.hpp"
+#include "statement_classifier.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 
@@ -113,9 +114,8 @@ Paragraph method_entry(CobolProgram& method, std::string name) {
                                ? &method.sections.front().paragraphs.front()
                                : nullptr;
   if (first) {
-    Statement perform(StatementType::PERFORM, "PERFORM " + first->name);
-    perform.tokens = {"PERFORM", first->name};
-    entry.statements.push_back(std::move(perform));
+    Statement& perform = entry.statements.emplace_back(StatementType::PERFORM, std::string());
+    set_statement_text(perform, "PERFORM " + first->name);
   }
   return entry;
 }

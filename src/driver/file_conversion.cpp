@@ -1,6 +1,7 @@
 #include "driver/file_conversion.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <set>
@@ -93,17 +94,18 @@ struct FoundRename {
 // what the registry held when the program was named, which differs between a
 // program named in its turn and one named ahead of it; the classes' order does
 // not.
-void report_renames(std::vector<FoundRename>& found, const RenderedProject& rendered, ConversionObserver& observer) {
-  auto position = [&rendered](const FoundRename& entry) {
-    const auto& classes = rendered.classes;
-    auto it = std::find_if(classes.begin(), classes.end(), [&entry](const RenderedClass& cls) {
+void report_renames(const std::vector<FoundRename>& found, const RenderedProject& rendered,
+                    ConversionObserver& observer) {
+  const auto& classes = rendered.classes;
+  std::vector<std::pair<std::pair<bool, std::ptrdiff_t>, const ClassRename*>> ordered;
+  for (const FoundRename& entry : found) {
+    const auto it = std::find_if(classes.begin(), classes.end(), [&entry](const RenderedClass& cls) {
       return cls.package_name == entry.package_name && cls.name == entry.rename.written_as;
     });
-    return std::pair(entry.rename.kind == ClassKind::MAIN, it - classes.begin());
-  };
-  std::stable_sort(found.begin(), found.end(),
-                   [&](const FoundRename& a, const FoundRename& b) { return position(a) < position(b); });
-  for (const FoundRename& entry : found) observer.class_renamed(entry.rename);
+    ordered.push_back({{entry.rename.kind == ClassKind::MAIN, it - classes.begin()}, &entry.rename});
+  }
+  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [position, rename] : ordered) observer.class_renamed(*rename);
 }
 
 // Renames each class whose file an earlier program of the run wrote with other

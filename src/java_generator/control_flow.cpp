@@ -2,6 +2,8 @@
 // paragraphs and in-line PERFORM as Java loops, and the one-line kinds.
 #include "control_flow.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -506,10 +508,10 @@ std::string_view unknown_exit_words(std::string_view raw) {
   const std::string_view words = (*m)[0];
   static const Regex perform_cycle(R"(PERFORM\s+CYCLE)", Regex::IGNORE_CASE);
   if (perform_cycle.full_match(words)) return {};
-  for (std::string_view form : EXIT_FORMS) {
-    if (text::to_upper(words) == form) return {};
-  }
-  return words;
+  const std::string upper = text::to_upper(words);
+  const bool known = std::any_of(std::begin(EXIT_FORMS), std::end(EXIT_FORMS),
+                                 [&upper](std::string_view form) { return upper == form; });
+  return known ? std::string_view() : words;
 }
 
 // EXIT PERFORM [CYCLE] inside an in-line PERFORM leaves or continues its loop;

@@ -23,16 +23,21 @@ std::string qualified(std::string_view package_name, std::string_view name) {
   return package_name.empty() ? std::string(name) : concat({package_name, ".", name});
 }
 
+// A field of the class's type gets the new type, and "new {name}()" as its
+// initial value when it had the old one.
+void retype(JavaField& field, std::string_view old_name, const std::string& new_name) {
+  field.java_type = new_name;
+  if (field.initial_value == concat({"new ", old_name, "()"})) field.initial_value = concat({"new ", new_name, "()"});
+}
+
 // The `occurrence`-th field (from 0) of the class whose type is `old_name` takes
 // `new_name`, with the import that goes with it.
 void retype_field(JavaClass& cls, std::string_view package_name, std::string_view old_name, std::size_t occurrence,
                   const std::string& new_name) {
   if (!cls.imports.contains(qualified(package_name, old_name))) return;
-  const std::string old_creation = concat({"new ", old_name, "()"});
   for (JavaField& field : cls.fields) {
     if (field.java_type != old_name || occurrence-- != 0) continue;
-    field.java_type = new_name;
-    if (field.initial_value == old_creation) field.initial_value = concat({"new ", new_name, "()"});
+    retype(field, old_name, new_name);
     cls.imports.insert(qualified(package_name, new_name));
     return;
   }
@@ -64,16 +69,13 @@ void name_classes_apart(JavaProject& project) {
 void rename_class(JavaProject& project, std::string_view package_name, std::string_view old_name,
                   const std::string& new_name) {
   const std::string old_import = qualified(package_name, old_name);
-  const std::string old_creation = concat({"new ", old_name, "()"});
   for_each_top_level_class(project, [&](JavaClass& cls) {
     if (cls.package_name == package_name && cls.name == old_name) cls.name = new_name;
     // Generated classes refer to classes of other packages only through imports.
     if (cls.imports.erase(old_import) == 0) return;
     cls.imports.insert(qualified(package_name, new_name));
     for (JavaField& field : cls.fields) {
-      if (field.java_type != old_name) continue;
-      field.java_type = new_name;
-      if (field.initial_value == old_creation) field.initial_value = concat({"new ", new_name, "()"});
+      if (field.java_type == old_name) retype(field, old_name, new_name);
     }
   });
 }
