@@ -1,11 +1,46 @@
 package cobridge.runtime;
 
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.UncheckedIOException;
+import java.time.LocalDateTime;
+
 /** ACCEPT from standard input, the date and time registers, the environment and the command line. */
 public final class Accept {
     private Accept() {}
 
+    private static final InputStream IN = System.in;
+
+    /** One line of standard input, moved as an alphanumeric sender; at end of input the item is unchanged. */
     public static void fromInput(Field f) {
-        throw new UnsupportedOperationException("ACCEPT");
+        Display.flush();
+        byte[] line = readLine();
+        if (line != null) {
+            Move.bytes(line, 0, line.length, f, f.category() != Category.GROUP);
+        }
+    }
+
+    private static byte[] readLine() {
+        try {
+            ByteArrayOutputStream b = new ByteArrayOutputStream();
+            int c = IN.read();
+            if (c < 0) {
+                return null;
+            }
+            while (c >= 0 && c != '\n') {
+                b.write(c);
+                c = IN.read();
+            }
+            byte[] line = b.toByteArray();
+            int n = line.length;
+            if (n > 0 && line[n - 1] == '\r') {
+                return java.util.Arrays.copyOf(line, n - 1);
+            }
+            return line;
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
     }
 
     /** FROM DATE: YYMMDD. */
@@ -15,29 +50,41 @@ public final class Accept {
 
     /** FROM DATE [YYYYMMDD]. */
     public static void date(Field f, boolean yyyymmdd) {
-        throw new UnsupportedOperationException("ACCEPT");
+        LocalDateTime now = LocalDateTime.now();
+        String y = String.format("%04d", now.getYear());
+        f.move((yyyymmdd ? y : y.substring(2)) + String.format("%02d%02d", now.getMonthValue(), now.getDayOfMonth()));
     }
 
     /** FROM DAY [YYYYDDD]. */
     public static void day(Field f, boolean yyyyddd) {
-        throw new UnsupportedOperationException("ACCEPT");
+        LocalDateTime now = LocalDateTime.now();
+        String y = String.format("%04d", now.getYear());
+        f.move((yyyyddd ? y : y.substring(2)) + String.format("%03d", now.getDayOfYear()));
+    }
+
+    public static void day(Field f) {
+        day(f, false);
     }
 
     /** FROM DAY-OF-WEEK: 1 (Monday) to 7. */
     public static void dayOfWeek(Field f) {
-        throw new UnsupportedOperationException("ACCEPT");
+        f.move(Integer.toString(LocalDateTime.now().getDayOfWeek().getValue()));
     }
 
     /** FROM TIME: HHMMSSss. */
     public static void time(Field f) {
-        throw new UnsupportedOperationException("ACCEPT");
+        LocalDateTime now = LocalDateTime.now();
+        f.move(String.format("%02d%02d%02d%02d", now.getHour(), now.getMinute(), now.getSecond(),
+                now.getNano() / 10_000_000));
     }
 
+    /** FROM ENVIRONMENT name: the variable's value, or spaces when it is not set. */
     public static void fromEnvironment(Field f, String name) {
-        throw new UnsupportedOperationException("ACCEPT");
+        String v = System.getenv(name.trim());
+        f.move(v == null ? "" : v);
     }
 
     public static void commandLine(Field f) {
-        throw new UnsupportedOperationException("ACCEPT");
+        f.move(String.join(" ", CommandLine.get()));
     }
 }

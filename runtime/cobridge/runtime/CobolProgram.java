@@ -58,6 +58,12 @@ public abstract class CobolProgram {
     }
 
     public static void runMain(CobolProgram p, String[] args, ProgramRegistry registry) {
+        int status = run(p, args, registry);
+        System.exit(status);
+    }
+
+    /** Runs {@code p} as the main program of a run unit and gives the exit status, without exiting. */
+    public static int run(CobolProgram p, String[] args, ProgramRegistry registry) {
         CommandLine.set(args);
         int status;
         try {
@@ -66,7 +72,7 @@ public abstract class CobolProgram {
             p.start(new CallArg[0]);
             status = p.returnCode.intValue();
         } catch (ControlSignal s) {
-            status = p.returnCode.intValue();
+            status = s.status;
         } catch (CobolRuntimeException e) {
             Display.flush();
             System.err.println("libcob: error: " + e.getMessage());
@@ -74,7 +80,7 @@ public abstract class CobolProgram {
             status = 1;
         }
         Display.flush();
-        System.exit(status);
+        return status;
     }
 
     private void start(CallArg[] args) {
@@ -135,18 +141,18 @@ public abstract class CobolProgram {
     }
 
     public final void stopRun() {
-        throw new ControlSignal(true);
+        throw new ControlSignal(true, returnCode.intValue());
     }
 
     /** GOBACK: ends a called program, or the run in the main program. */
     public final void goback() {
-        throw new ControlSignal(main);
+        throw new ControlSignal(main, returnCode.intValue());
     }
 
     /** EXIT PROGRAM: ends a called program; has no effect in the main program. */
     public final void exitProgram() {
         if (!main) {
-            throw new ControlSignal(false);
+            throw new ControlSignal(false, 0);
         }
     }
 

@@ -5,9 +5,12 @@ final class ControlSignal extends RuntimeException {
     private static final long serialVersionUID = 1L;
 
     final boolean stopRun;
+    /** The exit status of the run when this ends it (RETURN-CODE of the program that stopped it). */
+    final int status;
 
-    ControlSignal(boolean stopRun) {
+    ControlSignal(boolean stopRun, int status) {
         super(null, null, false, false);
         this.stopRun = stopRun;
+        this.status = status;
     }
 }

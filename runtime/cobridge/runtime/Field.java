@@ -56,6 +56,18 @@ public abstract class Field {
         return this;
     }
 
+    int dimensions() {
+        return strides.length;
+    }
+
+    int stride(int dimension) {
+        return strides[dimension];
+    }
+
+    int maximum(int dimension) {
+        return maxima[dimension];
+    }
+
     public Field at(int subscript) {
         return viewAt(storage, offset + displacement(0, subscript));
     }

@@ -3,6 +3,8 @@ package cobridge.runtime;
 /** A group item: its bytes, moved and compared as alphanumeric without conversion. */
 public class GroupField extends Field {
     private Field[] children = new Field[0];
+    /** The declared group this view was subscripted from (itself when declared). */
+    private GroupField origin = this;
 
     public GroupField(Storage s, int off, int len) {
         super(s, off, len);
@@ -18,6 +20,10 @@ public class GroupField extends Field {
         return children;
     }
 
+    GroupField origin() {
+        return origin;
+    }
+
     @Override
     public Category category() {
         return Category.GROUP;
@@ -27,6 +33,7 @@ public class GroupField extends Field {
     protected Field viewAt(Storage s, int newOffset) {
         GroupField g = new GroupField(s, newOffset, length);
         g.children = children;
+        g.origin = origin;
         return g;
     }
 

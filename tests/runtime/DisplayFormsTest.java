@@ -1,0 +1,51 @@
+import cobridge.runtime.DisplayText;
+import cobridge.runtime.Figurative;
+import cobridge.runtime.IndexField;
+import cobridge.runtime.NumericField;
+import cobridge.runtime.SignMode;
+import java.math.BigDecimal;
+
+/** What DISPLAY prints for each kind of item; expected texts are what cobc 3.1.2 printed for them. */
+final class DisplayFormsTest {
+    private DisplayFormsTest() {}
+
+    private record Case(String name, NumericField item, String value, String shown) {}
+
+    static void run(Check check) {
+        check.suite("display forms");
+        Case[] cases = {
+            new Case("signed display with point", Items.display(6, 2, true), "-12.5", "-0012.50"),
+            new Case("unsigned display with point", Items.display(6, 2, false), "12.5", "0012.50"),
+            new Case("signed positive shows +", Items.display(3, 0, true), "5", "+005"),
+            new Case("leading separate", Items.display(3, 0, SignMode.LEADING_SEPARATE), "-5", "-005"),
+            new Case("trailing separate", Items.display(3, 0, SignMode.TRAILING_SEPARATE), "5", "+005"),
+            new Case("S9(4) COMP", Items.comp(4, 0, true), "-5", "-0005"),
+            new Case("9(4) COMP", Items.comp(4, 0, false), "5", "0005"),
+            new Case("S9(9) COMP", Items.comp(9, 0, true), "123", "+000000123"),
+            new Case("S9(18) COMP", Items.comp(18, 0, true), "-1", "-000000000000000001"),
+            new Case("9(2) COMP", Items.comp(2, 0, false), "7", "07"),
+            new Case("S9(4) COMP-5 shows the bytes' digits", Items.comp5(4, 0, true), "-5", "-00005"),
+            new Case("S9(9) COMP-5", Items.comp5(9, 0, true), "123", "+0000000123"),
+            new Case("S9(4)V99 COMP", Items.comp(6, 2, true), "-1.5", "-0001.50"),
+            new Case("9(5) BINARY", Items.comp(5, 0, false), "12", "00012"),
+            new Case("S9(5)V99 COMP-3", Items.packed(7, 2, true), "-123.45", "-00123.45"),
+            new Case("9(3) COMP-3", Items.packed(3, 0, false), "7", "007"),
+        };
+        for (Case c : cases) {
+            c.item.store(new BigDecimal(c.value), false, false);
+            check.equal(c.name, c.shown, Items.text(DisplayText.of(c.item)));
+        }
+        IndexField index = new IndexField();
+        index.set(3);
+        check.equal("index", "+000000003", Items.text(DisplayText.of(index)));
+        check.equal("figuratives", "0 \"", Items.text(DisplayText.of(Figurative.ZEROS, Figurative.SPACES, Figurative.QUOTES)));
+        check.equal("parts run together", "[AB   ]", Items.text(DisplayText.of("[", alnum("AB", 5), "]")));
+        check.equal("computed number", "0.5", Items.text(DisplayText.of(new BigDecimal("0.500"))));
+    }
+
+    private static cobridge.runtime.AlphanumericField alnum(String v, int len) {
+        cobridge.runtime.AlphanumericField f = Items.alnum(len);
+        f.move(v);
+        return f;
+    }
+}

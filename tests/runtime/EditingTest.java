@@ -1,0 +1,45 @@
+import cobridge.runtime.NumericEditedField;
+import java.math.BigDecimal;
+
+/** Numeric editing; expected texts are what cobc 3.1.2 printed after MOVE of the same values. */
+final class EditingTest {
+    private EditingTest() {}
+
+    private record Case(String picture, String value, String shown) {}
+
+    static void run(Check check) {
+        check.suite("numeric editing");
+        Case[] cases = {
+            new Case("ZZ,ZZ9.99CR", "-1234.5", " 1,234.50CR"),
+            new Case("ZZ,ZZ9.99CR", "1234.5", " 1,234.50  "),
+            new Case("-(5)9", "-42", "   -42"),
+            new Case("-(5)9", "0", "     0"),
+            new Case("$$$,$$9.99", "1234.5", " $1,234.50"),
+            new Case("$$$,$$9.99", "0", "     $0.00"),
+            new Case("***,**9.99", "12.5", "*****12.50"),
+            new Case("***,**9.99", "0", "******0.00"),
+            new Case("+ZZ9", "7", "+  7"),
+            new Case("+ZZ9", "-7", "-  7"),
+            new Case("99/99/99", "123199", "12/31/99"),
+            new Case("9(3)B9(2)0", "12345", "123 450"),
+            new Case("Z(4)", "0", "    "),
+            new Case("ZZ9.99DB", "-5.5", "  5.50DB"),
+            new Case("ZZ9.99DB", "5.5", "  5.50  "),
+            new Case("----9.99", "-0.5", "   -0.50"),
+            new Case("++++9", "12", "  +12"),
+            new Case("++++9", "-12", "  -12"),
+            new Case("ZZ,ZZ9.99-", "-1234.5", " 1,234.50-"),
+        };
+        for (Case c : cases) {
+            NumericEditedField f = Items.edited(c.picture);
+            f.move(new BigDecimal(c.value));
+            check.equal(c.picture + " <- " + c.value, c.shown, f.displayText());
+        }
+        NumericEditedField blank = Items.edited("ZZZ9").blankWhenZero();
+        blank.move(0);
+        check.equal("BLANK WHEN ZERO", "    ", blank.displayText());
+        NumericEditedField deEdit = Items.edited("ZZ,ZZ9.99CR");
+        deEdit.move(new BigDecimal("-1234.5"));
+        check.equal("de-edited value", new BigDecimal("-1234.50"), deEdit.value());
+    }
+}

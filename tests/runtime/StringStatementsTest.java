@@ -1,0 +1,7 @@
+final class StringStatementsTest {
+    private StringStatementsTest() {}
+
+    static void run(Check check) {
+        check.suite("string statements");
+    }
+}
