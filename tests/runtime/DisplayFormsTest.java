@@ -40,7 +40,12 @@ final class DisplayFormsTest {
         check.equal("index", "+000000003", Items.text(DisplayText.of(index)));
         check.equal("figuratives", "0 \"", Items.text(DisplayText.of(Figurative.ZEROS, Figurative.SPACES, Figurative.QUOTES)));
         check.equal("parts run together", "[AB   ]", Items.text(DisplayText.of("[", alnum("AB", 5), "]")));
-        check.equal("computed number", "0.5", Items.text(DisplayText.of(new BigDecimal("0.500"))));
+        // Function results: DISPLAY FUNCTION NUMVAL('0.5'), ('-0.25'), ('1234567890.5'), ('12.00').
+        check.equal("computed fraction", "00000000.5", Items.text(DisplayText.of(new BigDecimal("0.500"))));
+        check.equal("computed negative", "-0000000.25", Items.text(DisplayText.of(new BigDecimal("-0.25"))));
+        check.equal("computed over nine digits", "0000000001234567890.5",
+                Items.text(DisplayText.of(new BigDecimal("1234567890.5"))));
+        check.equal("computed whole", "000000012", Items.text(DisplayText.of(new BigDecimal("12.00"))));
     }
 
     private static cobridge.runtime.AlphanumericField alnum(String v, int len) {

@@ -42,12 +42,24 @@ public final class DisplayText {
         return Text.bytes(String.valueOf(p));
     }
 
-    /** A computed number: plain digits, a minus when negative, no trailing zeros after the point. */
+    /**
+     * A computed number (a numeric function's result): without trailing zeros after the point, padded
+     * with leading zeros to nine digits, or twenty when nine are too few; a minus when negative, no plus.
+     */
     static String number(BigDecimal v) {
         BigDecimal s = v.signum() == 0 ? BigDecimal.ZERO : v.stripTrailingZeros();
         if (s.scale() < 0) {
             s = s.setScale(0);
         }
-        return s.toPlainString();
+        StringBuilder digits = new StringBuilder(s.unscaledValue().abs().toString());
+        int scale = s.scale();
+        int width = digits.length() <= 9 ? 9 : 20;
+        while (digits.length() < Math.max(width, scale + 1)) {
+            digits.insert(0, '0');
+        }
+        if (scale > 0) {
+            digits.insert(digits.length() - scale, '.');
+        }
+        return (s.signum() < 0 ? "-" : "") + digits;
     }
 }

@@ -1,5 +1,6 @@
 package cobridge.runtime;
 
+import java.math.BigDecimal;
 import java.math.BigInteger;
 
 /** How DISPLAY prints a numeric item: a sign when signed, all digits, the point where the scale puts it. */
@@ -37,5 +38,70 @@ final class NumericText {
             out[0] = (byte) (neg ? '-' : '+');
         }
         return out;
+    }
+
+    /**
+     * NUMVAL and NUMVAL-C: leading and trailing spaces, one sign (+ or - before or after the number,
+     * CR or DB after it), digits with at most one point; with {@code currency} also a '$' before the
+     * digits and commas between them. Text of any other form gives zero.
+     */
+    static BigDecimal parse(byte[] b, boolean currency) {
+        int i = 0;
+        int n = b.length;
+        boolean negative = false;
+        boolean signSeen = false;
+        while (i < n && b[i] == ' ') {
+            i++;
+        }
+        if (i < n && (b[i] == '+' || b[i] == '-')) {
+            negative = b[i] == '-';
+            signSeen = true;
+            i++;
+            while (i < n && b[i] == ' ') {
+                i++;
+            }
+        }
+        if (currency && i < n && b[i] == '$') {
+            i++;
+            while (i < n && b[i] == ' ') {
+                i++;
+            }
+        }
+        StringBuilder digits = new StringBuilder();
+        int scale = -1;
+        for (; i < n; i++) {
+            byte c = b[i];
+            if (c >= '0' && c <= '9') {
+                digits.append((char) c);
+                if (scale >= 0) {
+                    scale++;
+                }
+            } else if (c == '.' && scale < 0) {
+                scale = 0;
+            } else if (!(currency && c == ',' && scale < 0)) {
+                break;
+            }
+        }
+        while (i < n && b[i] == ' ') {
+            i++;
+        }
+        if (!signSeen && i < n) {
+            if (b[i] == '+' || b[i] == '-') {
+                negative = b[i] == '-';
+                i++;
+            } else if (i + 1 < n && ((b[i] == 'C' && b[i + 1] == 'R') || (b[i] == 'D' && b[i + 1] == 'B')
+                    || (b[i] == 'c' && b[i + 1] == 'r') || (b[i] == 'd' && b[i + 1] == 'b'))) {
+                negative = true;
+                i += 2;
+            }
+            while (i < n && b[i] == ' ') {
+                i++;
+            }
+        }
+        if (i < n || digits.length() == 0) {
+            return BigDecimal.ZERO;
+        }
+        BigDecimal v = new BigDecimal(new BigInteger(digits.toString()), Math.max(scale, 0));
+        return negative ? v.negate() : v;
     }
 }
