@@ -23,6 +23,10 @@ final class MoveRulesTest {
         Case[] cases = {
             new Case("short alphanumeric to numeric", Items.display(5, 0, false), "12", "00012"),
             new Case("long alphanumeric to numeric keeps the low digits", Items.display(5, 0, false), "1234567", "34567"),
+            new Case("spaces inside the text are skipped", Items.display(5, 0, false), "1 2 3", "00123"),
+            new Case("a letter in the text moves zero", Items.display(5, 0, false), "12A4 ", "00000"),
+            new Case("ZERO to numeric edited edits zero", Items.edited("ZZ9.99"), Figurative.ZEROS, "  0.00"),
+            new Case("negative to alphanumeric drops the sign", Items.alnum(4), displayOf("-5", 3, true), "005 "),
             new Case("signed text with point to numeric", Items.display(5, 2, true), "-12.5", "-012.50"),
             new Case("numeric to shorter alphanumeric", Items.alnum(3), n5, "001"),
             new Case("numeric to justified right", Items.alnum(6).justifiedRight(), n5, " 00123"),
@@ -38,7 +42,7 @@ final class MoveRulesTest {
             new Case("alphanumeric edited", new AlphanumericEditedField(new Storage(8), 0, "XXBXX/XX"), "ABCDEFG", "AB CD/EF"),
             new Case("negative to unsigned drops the sign", Items.display(3, 0, false), -5L, "005"),
             new Case("packed to display", Items.display(4, 1, true), packedOf("-12.34"), "-012.3"),
-            new Case("display to COMP truncates to the picture", Items.comp(4, 0, false), displayOf("123456"), "3456"),
+            new Case("display to COMP truncates to the picture", Items.comp(4, 0, false), displayOf("123456", 6, false), "3456"),
         };
         for (Case c : cases) {
             move(c.receiver, c.sender);
@@ -79,8 +83,8 @@ final class MoveRulesTest {
         return p;
     }
 
-    private static NumericDisplayField displayOf(String v) {
-        NumericDisplayField d = Items.display(6, 0, false);
+    private static NumericDisplayField displayOf(String v, int digits, boolean signed) {
+        NumericDisplayField d = Items.display(digits, 0, signed);
         d.move(new BigDecimal(v));
         return d;
     }

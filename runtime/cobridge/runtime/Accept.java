@@ -12,13 +12,14 @@ public final class Accept {
 
     private static final InputStream IN = System.in;
 
-    /** One line of standard input, moved as an alphanumeric sender; at end of input the item is unchanged. */
+    /** One line of standard input, moved as an alphanumeric sender; at end of input, an empty line. */
     public static void fromInput(Field f) {
         Display.flush();
         byte[] line = readLine();
-        if (line != null) {
-            Move.bytes(line, 0, line.length, f, f.category() != Category.GROUP);
+        if (line == null) {
+            line = new byte[0];
         }
+        Move.bytes(line, 0, line.length, f, f.category() != Category.GROUP);
     }
 
     private static byte[] readLine() {

@@ -1,9 +1,9 @@
 package cobridge.runtime;
 
 /**
- * An alphanumeric sender moved to a numeric receiver: leading spaces skipped, an optional sign, the
- * digits aligned on the decimal point; the scan stops at the first character that is no digit,
- * point, space or comma, as the COBOL runtime reads it.
+ * An alphanumeric sender moved to a numeric receiver: spaces skipped, an optional leading sign, the
+ * digits aligned on the decimal point. Text with any other character moves as zero, as the COBOL
+ * runtime gives it ('12A4' becomes 0).
  */
 final class AlphanumericToNumeric {
     private AlphanumericToNumeric() {}
@@ -32,7 +32,8 @@ final class AlphanumericToNumeric {
                 }
                 afterPoint = true;
             } else if (c != ' ' && c != ',') {
-                break;
+                dst.putUnscaled(0);
+                return;
             }
         }
         String digits = whole.toString() + fraction;
