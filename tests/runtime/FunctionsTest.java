@@ -45,6 +45,26 @@ final class FunctionsTest {
         for (Case c : cases) {
             check.equal(c.name, c.shown, Items.text(DisplayText.of(c.result)));
         }
+        // COMPUTE R = FUNCTION ... into S9(5)V9(4), as cobc printed R.
+        Object[][] stored = {
+            {"FACTORIAL", Functions.factorial(n("5")), "+00120.0000"},
+            {"SIGN", Functions.sign(n("-3")), "-00001.0000"},
+            {"ORD-MAX takes the first largest", Functions.ordMax(n("3"), n("9"), n("9"), n("1")), "+00002.0000"},
+            {"MEDIAN of an even count", Functions.median(n("4"), n("1"), n("3"), n("2")), "+00002.5000"},
+            {"RANGE", Functions.range(n("4"), n("1"), n("3"), n("2")), "+00003.0000"},
+            {"VARIANCE", Functions.variance(n("1"), n("2"), n("3"), n("4")), "+00001.2500"},
+            {"STANDARD-DEVIATION", Functions.standardDeviation(n("1"), n("2"), n("3"), n("4")), "+00001.1180"},
+            {"ANNUITY", Functions.annuity(n("0.05"), n("10")), "+00000.1295"},
+            {"PRESENT-VALUE", Functions.presentValue(n("0.1"), n("100"), n("100")), "+00173.5537"},
+            {"LOG", Functions.log(n("10")), "+00002.3025"},
+            {"PI", Functions.pi(), "+00003.1415"},
+            {"TEST-NUMVAL", Functions.testNumval("12A"), "+00003.0000"},
+        };
+        for (Object[] c : stored) {
+            NumericDisplayField r = Items.display(9, 4, true);
+            r.store((BigDecimal) c[1], false, false);
+            check.equal((String) c[0], c[2], r.displayText());
+        }
         check.equal("DATE-OF-INTEGER", n("16010101"), Functions.dateOfInteger(n("1")));
         check.equal("DAY-OF-INTEGER", n("1601001"), Functions.dayOfInteger(n("1")));
         check.equal("INTEGER-OF-DAY", n("154557"), Functions.integerOfDay(n("2024060")));

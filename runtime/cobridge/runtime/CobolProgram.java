@@ -46,10 +46,15 @@ public abstract class CobolProgram {
         return false;
     }
 
+    /** The paragraph the PROCEDURE DIVISION starts with (after DECLARATIVES, for instance). */
+    protected int firstParagraph() {
+        return 0;
+    }
+
     /** The PROCEDURE DIVISION: all paragraphs from the first, falling through. */
     protected void procedure() {
-        if (paragraphCount() > 0) {
-            perform(0, paragraphCount() - 1);
+        if (paragraphCount() > firstParagraph()) {
+            perform(firstParagraph(), paragraphCount() - 1);
         }
     }
 

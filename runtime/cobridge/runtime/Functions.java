@@ -207,6 +207,182 @@ public final class Functions {
         return BigDecimal.valueOf(d.getYear() * 1000L + d.getDayOfYear());
     }
 
+    public static BigDecimal sign(BigDecimal v) {
+        return BigDecimal.valueOf(v.signum());
+    }
+
+    public static BigDecimal factorial(BigDecimal n) {
+        BigDecimal f = BigDecimal.ONE;
+        for (int i = 2; i <= n.intValue(); i++) {
+            f = f.multiply(BigDecimal.valueOf(i));
+        }
+        return f;
+    }
+
+    private static BigDecimal ofDouble(double d) {
+        return Double.isNaN(d) || Double.isInfinite(d) ? BigDecimal.ZERO : BigDecimal.valueOf(d);
+    }
+
+    public static BigDecimal exp(BigDecimal v) {
+        return ofDouble(Math.exp(v.doubleValue()));
+    }
+
+    public static BigDecimal log(BigDecimal v) {
+        return ofDouble(Math.log(v.doubleValue()));
+    }
+
+    public static BigDecimal log10(BigDecimal v) {
+        return ofDouble(Math.log10(v.doubleValue()));
+    }
+
+    public static BigDecimal pi() {
+        return new BigDecimal("3.1415926535897932384626433832795029");
+    }
+
+    public static BigDecimal e() {
+        return new BigDecimal("2.7182818284590452353602874713526625");
+    }
+
+    public static BigDecimal sin(BigDecimal v) {
+        return ofDouble(Math.sin(v.doubleValue()));
+    }
+
+    public static BigDecimal cos(BigDecimal v) {
+        return ofDouble(Math.cos(v.doubleValue()));
+    }
+
+    public static BigDecimal tan(BigDecimal v) {
+        return ofDouble(Math.tan(v.doubleValue()));
+    }
+
+    public static BigDecimal asin(BigDecimal v) {
+        return ofDouble(Math.asin(v.doubleValue()));
+    }
+
+    public static BigDecimal acos(BigDecimal v) {
+        return ofDouble(Math.acos(v.doubleValue()));
+    }
+
+    public static BigDecimal atan(BigDecimal v) {
+        return ofDouble(Math.atan(v.doubleValue()));
+    }
+
+    public static BigDecimal range(BigDecimal... v) {
+        return max(v).subtract(min(v));
+    }
+
+    public static BigDecimal midrange(BigDecimal... v) {
+        return Num.divide(max(v).add(min(v)), BigDecimal.valueOf(2));
+    }
+
+    public static BigDecimal median(BigDecimal... v) {
+        BigDecimal[] s = v.clone();
+        java.util.Arrays.sort(s);
+        int n = s.length;
+        return n % 2 == 1 ? s[n / 2] : Num.divide(s[n / 2 - 1].add(s[n / 2]), BigDecimal.valueOf(2));
+    }
+
+    public static BigDecimal variance(BigDecimal... v) {
+        BigDecimal mean = mean(v);
+        BigDecimal sum = BigDecimal.ZERO;
+        for (BigDecimal x : v) {
+            BigDecimal d = x.subtract(mean);
+            sum = sum.add(d.multiply(d));
+        }
+        return Num.divide(sum, BigDecimal.valueOf(v.length));
+    }
+
+    public static BigDecimal standardDeviation(BigDecimal... v) {
+        return sqrt(variance(v));
+    }
+
+    /** ORD-MAX: the 1-based position of the first largest argument. */
+    public static BigDecimal ordMax(BigDecimal... v) {
+        int at = 0;
+        for (int i = 1; i < v.length; i++) {
+            if (v[i].compareTo(v[at]) > 0) {
+                at = i;
+            }
+        }
+        return BigDecimal.valueOf(at + 1);
+    }
+
+    public static BigDecimal ordMin(BigDecimal... v) {
+        int at = 0;
+        for (int i = 1; i < v.length; i++) {
+            if (v[i].compareTo(v[at]) < 0) {
+                at = i;
+            }
+        }
+        return BigDecimal.valueOf(at + 1);
+    }
+
+    /** PRESENT-VALUE(rate, amounts...): the amounts discounted by (1 + rate) per period. */
+    public static BigDecimal presentValue(BigDecimal rate, BigDecimal... amounts) {
+        BigDecimal sum = BigDecimal.ZERO;
+        BigDecimal factor = BigDecimal.ONE.add(rate);
+        BigDecimal d = BigDecimal.ONE;
+        for (BigDecimal a : amounts) {
+            d = d.multiply(factor);
+            sum = sum.add(Num.divide(a, d));
+        }
+        return sum;
+    }
+
+    /** ANNUITY(rate, periods): the payment per period for a present value of 1. */
+    public static BigDecimal annuity(BigDecimal rate, BigDecimal periods) {
+        if (rate.signum() == 0) {
+            return Num.divide(BigDecimal.ONE, periods);
+        }
+        BigDecimal q = Num.divide(BigDecimal.ONE, BigDecimal.ONE.add(rate).pow(periods.intValue()));
+        return Num.divide(rate, BigDecimal.ONE.subtract(q));
+    }
+
+    public static BigDecimal secondsPastMidnight() {
+        java.time.LocalTime t = java.time.LocalTime.now();
+        return BigDecimal.valueOf(t.toSecondOfDay());
+    }
+
+    /** YEAR-TO-YYYY(yy): the year in the window of 50 years before and after the current year. */
+    public static BigDecimal yearToYyyy(BigDecimal yy) {
+        return BigDecimal.valueOf(windowed(yy.intValue(), 50, LocalDate.now().getYear()));
+    }
+
+    public static BigDecimal dateToYyyymmdd(BigDecimal yymmdd) {
+        int v = yymmdd.intValue();
+        return BigDecimal.valueOf(windowed(v / 10000, 50, LocalDate.now().getYear()) * 10000L + v % 10000);
+    }
+
+    public static BigDecimal dayToYyyyddd(BigDecimal yyddd) {
+        int v = yyddd.intValue();
+        return BigDecimal.valueOf(windowed(v / 1000, 50, LocalDate.now().getYear()) * 1000L + v % 1000);
+    }
+
+    private static int windowed(int yy, int window, int now) {
+        int max = now + window;
+        int year = max / 100 * 100 + yy;
+        return year > max ? year - 100 : year;
+    }
+
+    /** TEST-NUMVAL: 0 when NUMVAL accepts the text, else the position of the first bad character. */
+    public static BigDecimal testNumval(Object arg) {
+        byte[] b = Operand.bytes(arg);
+        if (NumericText.parse(b, false).signum() != 0 || b.length == 0) {
+            return BigDecimal.ZERO;
+        }
+        for (int i = 0; i < b.length; i++) {
+            byte c = b[i];
+            if (!(c == ' ' || c == '.' || c == '+' || c == '-' || (c >= '0' && c <= '9'))) {
+                return BigDecimal.valueOf(i + 1);
+            }
+        }
+        return BigDecimal.ZERO;
+    }
+
+    public static BigDecimal byteLength(Object arg) {
+        return length(arg);
+    }
+
     private static final ThreadLocal<Random> RANDOM = ThreadLocal.withInitial(Random::new);
 
     /** RANDOM: a number in [0, 1); a seed restarts the sequence. */
