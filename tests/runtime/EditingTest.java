@@ -35,6 +35,9 @@ final class EditingTest {
             f.move(new BigDecimal(c.value));
             check.equal(c.picture + " <- " + c.value, c.shown, f.displayText());
         }
+        NumericEditedField valueZero = Items.edited("ZZ,ZZ9.99CR");
+        valueZero.setValue(cobridge.runtime.Figurative.ZEROS);
+        check.equal("VALUE ZERO is laid out unedited", "00000000000", valueZero.displayText());
         NumericEditedField blank = Items.edited("ZZZ9").blankWhenZero();
         blank.move(0);
         check.equal("BLANK WHEN ZERO", "    ", blank.displayText());

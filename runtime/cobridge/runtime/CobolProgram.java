@@ -83,6 +83,11 @@ public abstract class CobolProgram {
             System.err.println("libcob: error: " + e.getMessage());
             System.err.flush();
             status = 1;
+        } catch (RuntimeException e) {
+            // A fault of the runtime or of the generated code: what was displayed still goes out.
+            Display.flush();
+            e.printStackTrace();
+            status = 1;
         }
         Display.flush();
         return status;

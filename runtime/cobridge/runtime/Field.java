@@ -155,6 +155,11 @@ public abstract class Field {
         Move.figurative(f, this);
     }
 
+    /** VALUE SPACES, ZERO, HIGH-VALUES... of any item. */
+    public void setValue(Figurative f) {
+        move(f);
+    }
+
     /** MOVE ALL literal: the literal repeated over the whole item. */
     public void moveAll(String literal) {
         Move.all(Text.bytes(literal), this);

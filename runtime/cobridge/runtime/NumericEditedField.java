@@ -61,6 +61,18 @@ public class NumericEditedField extends NumericField {
         return BigDecimal.valueOf(unscaled(), scale);
     }
 
+    /** A VALUE literal given as text is placed as it is written, without editing. */
+    public void setValue(String literal) {
+        byte[] b = Text.bytes(literal);
+        Move.bytes(b, 0, b.length, this, false);
+    }
+
+    /** VALUE ZERO and the like fill the item with the character, as cobc lays it out. */
+    @Override
+    public void setValue(Figurative f) {
+        fill(f.fill());
+    }
+
     @Override
     public void initializeDefault() {
         putUnscaled(0);
