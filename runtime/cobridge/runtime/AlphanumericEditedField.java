@@ -20,6 +20,11 @@ public class AlphanumericEditedField extends Field {
     }
 
     @Override
+    public AlphanumericEditedField occurs(int stride, int max) {
+        return (AlphanumericEditedField) super.occurs(stride, max);
+    }
+
+    @Override
     public AlphanumericEditedField at(int subscript) {
         return (AlphanumericEditedField) super.at(subscript);
     }

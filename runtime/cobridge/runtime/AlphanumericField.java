@@ -48,6 +48,11 @@ public class AlphanumericField extends Field {
     }
 
     @Override
+    public AlphanumericField occurs(int stride, int max) {
+        return (AlphanumericField) super.occurs(stride, max);
+    }
+
+    @Override
     public AlphanumericField at(int subscript) {
         return (AlphanumericField) super.at(subscript);
     }

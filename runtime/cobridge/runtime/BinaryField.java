@@ -36,6 +36,11 @@ public class BinaryField extends NumericField {
     }
 
     @Override
+    public BinaryField occurs(int stride, int max) {
+        return (BinaryField) super.occurs(stride, max);
+    }
+
+    @Override
     public BinaryField at(int subscript) {
         return (BinaryField) super.at(subscript);
     }

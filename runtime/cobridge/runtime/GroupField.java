@@ -38,6 +38,11 @@ public class GroupField extends Field {
     }
 
     @Override
+    public GroupField occurs(int stride, int max) {
+        return (GroupField) super.occurs(stride, max);
+    }
+
+    @Override
     public GroupField at(int subscript) {
         return (GroupField) super.at(subscript);
     }

@@ -17,6 +17,11 @@ public class IndexField extends BinaryField {
     }
 
     @Override
+    public IndexField occurs(int stride, int max) {
+        return (IndexField) super.occurs(stride, max);
+    }
+
+    @Override
     public IndexField at(int subscript) {
         return (IndexField) super.at(subscript);
     }

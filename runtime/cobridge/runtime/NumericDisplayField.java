@@ -31,6 +31,11 @@ public class NumericDisplayField extends NumericField {
     }
 
     @Override
+    public NumericDisplayField occurs(int stride, int max) {
+        return (NumericDisplayField) super.occurs(stride, max);
+    }
+
+    @Override
     public NumericDisplayField at(int subscript) {
         return (NumericDisplayField) super.at(subscript);
     }

@@ -37,6 +37,11 @@ public class NumericEditedField extends NumericField {
     }
 
     @Override
+    public NumericEditedField occurs(int stride, int max) {
+        return (NumericEditedField) super.occurs(stride, max);
+    }
+
+    @Override
     public NumericEditedField at(int subscript) {
         return (NumericEditedField) super.at(subscript);
     }

@@ -143,6 +143,11 @@ public abstract class NumericField extends Field {
     }
 
     @Override
+    public NumericField occurs(int stride, int max) {
+        return (NumericField) super.occurs(stride, max);
+    }
+
+    @Override
     public NumericField at(int subscript) {
         return (NumericField) super.at(subscript);
     }

@@ -12,6 +12,11 @@ public class PackedField extends NumericField {
     }
 
     @Override
+    public PackedField occurs(int stride, int max) {
+        return (PackedField) super.occurs(stride, max);
+    }
+
+    @Override
     public PackedField at(int subscript) {
         return (PackedField) super.at(subscript);
     }
