@@ -30,6 +30,8 @@ final class DisplayFormsTest {
             new Case("9(5) BINARY", Items.comp(5, 0, false), "12", "00012"),
             new Case("S9(5)V99 COMP-3", Items.packed(7, 2, true), "-123.45", "-00123.45"),
             new Case("9(3) COMP-3", Items.packed(3, 0, false), "7", "007"),
+            new Case("V99", Items.display(2, 2, false), ".5", ".50"),
+            new Case("SV99", Items.display(2, 2, true), "-.25", "-.25"),
         };
         for (Case c : cases) {
             c.item.store(new BigDecimal(c.value), false, false);

@@ -29,6 +29,17 @@ final class EditingTest {
             new Case("++++9", "12", "  +12"),
             new Case("++++9", "-12", "  -12"),
             new Case("ZZ,ZZ9.99-", "-1234.5", " 1,234.50-"),
+            new Case("ZZZ.ZZ", "0.05", "   .05"),
+            new Case("ZZZ.ZZ", "0", "      "),
+            new Case("$$$.99", "0", "  $.00"),
+            new Case("$$$.99", "0.05", "  $.05"),
+            new Case("**.**", "0", "**.**"),
+            new Case("**.**", "1.5", "*1.50"),
+            new Case("9(3).99+", "-3.5", "003.50-"),
+            new Case("+$$$9", "42", "+ $42"),
+            new Case("Z,ZZZ", "1234", "1,234"),
+            new Case("Z,ZZZ", "5", "    5"),
+            new Case("$ZZ9", "7", "$  7"),
         };
         for (Case c : cases) {
             NumericEditedField f = Items.edited(c.picture);

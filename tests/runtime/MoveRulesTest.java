@@ -68,6 +68,19 @@ final class MoveRulesTest {
         target.move(new BigDecimal("12"));
         check.equal("number to group moves its text", "12 ", target.displayText());
 
+        // 01 G1. 05 G1-CNT PIC 9 VALUE 2. 05 G1-T PIC X(2) OCCURS 1 TO 5 DEPENDING ON G1-CNT.
+        Storage odo = new Storage(11);
+        NumericDisplayField count = new NumericDisplayField(odo, 0, 1, 0, false);
+        GroupField g1 = new GroupField(odo, 0, 11).dependingOn(count, 2, 5);
+        AlphanumericField element = new AlphanumericField(odo, 1, 2).occurs(2, 5);
+        count.move(2);
+        element.at(1).move("ABCDEFGHIJ");
+        element.at(2).move("ABCDEFGHIJ");
+        AlphanumericField x10 = Items.alnum(10);
+        x10.move(g1);
+        check.equal("a DEPENDING ON group moves its current size", "2ABAB     ", x10.displayText());
+        check.equal("and displays it", "2ABAB", g1.displayText());
+
         AlphanumericField source = Items.alnum(10);
         source.move("HELLOWORLD");
         AlphanumericField part = Items.alnum(4);

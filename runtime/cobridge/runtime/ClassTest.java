@@ -16,7 +16,7 @@ final class ClassTest {
         if (f instanceof NumericDisplayField) {
             return display((NumericDisplayField) f, d, s);
         }
-        for (int i = 0; i < f.length; i++) {
+        for (int i = 0; i < f.length(); i++) {
             if (!digit(d[s + i])) {
                 return false;
             }
@@ -75,7 +75,7 @@ final class ClassTest {
     private static boolean all(Field f, String allowed) {
         byte[] d = f.data();
         int s = f.start();
-        for (int i = 0; i < f.length; i++) {
+        for (int i = 0; i < f.length(); i++) {
             if (allowed.indexOf(d[s + i] & 0xFF) < 0) {
                 return false;
             }

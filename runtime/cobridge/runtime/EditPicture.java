@@ -126,6 +126,7 @@ final class EditPicture {
         boolean zero = unscaled == 0;
         byte fill = symbols.indexOf('*') >= 0 ? (byte) '*' : (byte) ' ';
         boolean significant = false;
+        boolean placed = false;
         boolean anyNine = false;
         int d = 0;
         int o = off;
@@ -140,7 +141,7 @@ final class EditPicture {
                 case '9':
                     anyNine = true;
                     if (!significant) {
-                        placeFloating(out, off, o, negative);
+                        placed = placed || placeFloating(out, off, o, negative);
                     }
                     significant = true;
                     out[o] = (byte) digitChars[d++];
@@ -149,7 +150,7 @@ final class EditPicture {
                 case '*':
                     if (significant || digitChars[d] != '0') {
                         if (!significant) {
-                            placeFloating(out, off, o, negative);
+                            placed = placed || placeFloating(out, off, o, negative);
                         }
                         significant = true;
                         out[o] = (byte) digitChars[d];
@@ -160,7 +161,7 @@ final class EditPicture {
                     break;
                 case '.':
                     if (!significant) {
-                        placeFloating(out, off, o, negative);
+                        placed = placed || placeFloating(out, off, o, negative);
                         significant = !zero;
                     }
                     out[o] = '.';
@@ -182,7 +183,7 @@ final class EditPicture {
                     if (c == floating && i >= floatStart && i <= floatEnd) {
                         if (i > floatStart && (significant || digitChars[d] != '0')) {
                             if (!significant) {
-                                placeFloating(out, off, o, negative);
+                                placed = placed || placeFloating(out, off, o, negative);
                             }
                             significant = true;
                             out[o] = (byte) digitChars[d];
@@ -213,10 +214,10 @@ final class EditPicture {
         }
     }
 
-    /** Puts the floating symbol just left of the first significant position {@code at}. */
-    private void placeFloating(byte[] out, int off, int at, boolean negative) {
+    /** Puts the floating symbol just left of the first significant position {@code at}; true when placed. */
+    private boolean placeFloating(byte[] out, int off, int at, boolean negative) {
         if (floating == 0 || at - 1 < off) {
-            return;
+            return false;
         }
         byte symbol;
         if (floating == '$') {
@@ -227,5 +228,6 @@ final class EditPicture {
             symbol = negative ? (byte) '-' : (byte) ' ';
         }
         out[at - 1] = symbol;
+        return true;
     }
 }

@@ -29,7 +29,8 @@ public abstract class Field {
         return offset;
     }
 
-    public final int length() {
+    /** The item's size in bytes now (a group with OCCURS DEPENDING ON varies). */
+    public int length() {
         return length;
     }
 
@@ -96,11 +97,12 @@ public abstract class Field {
 
     /** Reference modification (1-based); {@code len < 0} means to the end of the item. */
     public AlphanumericField refMod(int start, int len) {
-        int n = len < 0 ? length - start + 1 : len;
-        if (start < 1 || start > length) {
+        int size = length();
+        int n = len < 0 ? size - start + 1 : len;
+        if (start < 1 || start > size) {
             throw new CobolRuntimeException("offset of reference modification out of bounds: " + start);
         }
-        if (n < 1 || start - 1 + n > length) {
+        if (n < 1 || start - 1 + n > size) {
             throw new CobolRuntimeException("length of reference modification out of bounds: " + n);
         }
         return new AlphanumericField(storage, offset + start - 1, n);
@@ -118,7 +120,7 @@ public abstract class Field {
     }
 
     public byte[] bytes() {
-        return Arrays.copyOfRange(storage.data, start(), start() + length);
+        return Arrays.copyOfRange(storage.data, start(), start() + length());
     }
 
     /** The bytes DISPLAY prints for this item. */

@@ -3,6 +3,10 @@ package cobridge.runtime;
 /** A group item: its bytes, moved and compared as alphanumeric without conversion. */
 public class GroupField extends Field {
     private Field[] children = new Field[0];
+    /** OCCURS DEPENDING ON below this group: the counter, the element size and the maximum. */
+    private NumericField dependingOn;
+    private int dependingStride;
+    private int dependingMax;
     /** The declared group this view was subscripted from (itself when declared). */
     private GroupField origin = this;
 
@@ -14,6 +18,26 @@ public class GroupField extends Field {
     public GroupField children(Field... items) {
         this.children = items;
         return this;
+    }
+
+    /**
+     * The group ends with a table of {@code max} elements of {@code stride} bytes whose count is
+     * {@code counter} (OCCURS ... DEPENDING ON): moves, comparisons and DISPLAY use the current size.
+     */
+    public GroupField dependingOn(NumericField counter, int stride, int max) {
+        this.dependingOn = counter;
+        this.dependingStride = stride;
+        this.dependingMax = max;
+        return this;
+    }
+
+    @Override
+    public int length() {
+        if (dependingOn == null) {
+            return length;
+        }
+        long count = Math.max(0, Math.min(dependingMax, dependingOn.longValue()));
+        return length - (int) (dependingMax - count) * dependingStride;
     }
 
     Field[] childItems() {
@@ -34,6 +58,9 @@ public class GroupField extends Field {
         GroupField g = new GroupField(s, newOffset, length);
         g.children = children;
         g.origin = origin;
+        g.dependingOn = dependingOn;
+        g.dependingStride = dependingStride;
+        g.dependingMax = dependingMax;
         return g;
     }
 

@@ -11,7 +11,7 @@ final class Move {
         Category sc = src.category();
         Category dc = dst.category();
         if (sc == Category.GROUP || dc == Category.GROUP) {
-            bytes(src.data(), src.start(), src.length, dst, false);
+            bytes(src.data(), src.start(), src.length(), dst, false);
             return;
         }
         switch (dc) {
@@ -28,7 +28,7 @@ final class Move {
                     byte[] digits = digitsText((NumericField) src);
                     bytes(digits, 0, digits.length, dst, true);
                 } else {
-                    bytes(src.data(), src.start(), src.length, dst, true);
+                    bytes(src.data(), src.start(), src.length(), dst, true);
                 }
         }
     }
@@ -82,7 +82,7 @@ final class Move {
         }
         byte[] d = dst.data();
         int s = dst.start();
-        int n = dst.length;
+        int n = dst.length();
         if (dst instanceof AlphanumericField && ((AlphanumericField) dst).isJustifiedRight() && elementary) {
             if (len >= n) {
                 System.arraycopy(src, off + len - n, d, s, n);
@@ -129,7 +129,7 @@ final class Move {
             return;
         }
         if (dst instanceof AlphanumericEditedField) {
-            byte[] b = new byte[dst.length];
+            byte[] b = new byte[dst.length()];
             Arrays.fill(b, f.fill());
             ((AlphanumericEditedField) dst).edit(b, 0, b.length);
             return;
@@ -139,7 +139,7 @@ final class Move {
 
     /** MOVE ALL literal: the literal repeated to the receiver's size. */
     static void all(byte[] pattern, Field dst) {
-        int n = dst instanceof NumericField ? ((NumericField) dst).digits : dst.length;
+        int n = dst instanceof NumericField ? ((NumericField) dst).digits : dst.length();
         byte[] b = new byte[n];
         for (int i = 0; i < n; i++) {
             b[i] = pattern[i % pattern.length];
