@@ -11,7 +11,7 @@ public final class RuntimeTests {
         Suite[] suites = {
             NumericStorageTest::run, DisplayFormsTest::run, MoveRulesTest::run, EditingTest::run,
             ArithmeticTest::run, CompareTest::run, ClassAndInitializeTest::run, ControlFlowTest::run,
-            StringStatementsTest::run, FunctionsTest::run,
+            StringStatementsTest::run, FunctionsTest::run, AcceptTest::run,
         };
         for (Suite s : suites) {
             try {

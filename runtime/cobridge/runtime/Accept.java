@@ -10,8 +10,6 @@ import java.time.LocalDateTime;
 public final class Accept {
     private Accept() {}
 
-    private static final InputStream IN = System.in;
-
     /** One line of standard input, moved as an alphanumeric sender; at end of input, an empty line. */
     public static void fromInput(Field f) {
         Display.flush();
@@ -24,21 +22,19 @@ public final class Accept {
 
     private static byte[] readLine() {
         try {
+            // System.in is read at each ACCEPT (not kept), so a run's standard input can be replaced.
+            InputStream in = System.in;
             ByteArrayOutputStream b = new ByteArrayOutputStream();
-            int c = IN.read();
+            int c = in.read();
             if (c < 0) {
                 return null;
             }
             while (c >= 0 && c != '\n') {
                 b.write(c);
-                c = IN.read();
+                c = in.read();
             }
-            byte[] line = b.toByteArray();
-            int n = line.length;
-            if (n > 0 && line[n - 1] == '\r') {
-                return java.util.Arrays.copyOf(line, n - 1);
-            }
-            return line;
+            // A carriage return before the newline stays part of the line, as cobc reads it.
+            return b.toByteArray();
         } catch (IOException e) {
             throw new UncheckedIOException(e);
         }
