@@ -36,6 +36,11 @@ final class NumericStorageTest {
         NumericField packedRoundTrip = Items.packed(7, 2, true);
         packedRoundTrip.store(new BigDecimal("-98765.43"), false, false);
         check.equal("packed reads back", new BigDecimal("-98765.43"), packedRoundTrip.value());
+        NumericField widePacked = Items.packed(20, 2, true);
+        widePacked.store(new BigDecimal("-123456789012345678.91"), false, false);
+        check.equal("20-digit packed bytes", "012345678901234567891d", Items.hex(widePacked.bytes()));
+        check.equal("20-digit packed reads back", new BigDecimal("-123456789012345678.91"), widePacked.value());
+        check.equal("20-digit packed display", "-123456789012345678.91", widePacked.displayText());
         NumericField wide = Items.display(30, 4, true);
         wide.store(new BigDecimal("-12345678901234567890123.4567"), false, false);
         check.equal("30 digits read back", new BigDecimal("-12345678901234567890123.4567"), wide.value());

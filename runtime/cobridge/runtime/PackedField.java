@@ -1,5 +1,7 @@
 package cobridge.runtime;
 
+import java.math.BigInteger;
+
 /** COMP-3: two digits a byte, the last half-byte the sign (C positive, D negative, F unsigned). */
 public class PackedField extends NumericField {
     public PackedField(Storage s, int off, int digits, int scale, boolean signed) {
@@ -60,6 +62,46 @@ public class PackedField extends NumericField {
         if (digits % 2 == 0) {
             d[s] &= 0x0F;
         }
+    }
+
+    @Override
+    BigInteger unscaledBig() {
+        if (small()) {
+            return BigInteger.valueOf(unscaled());
+        }
+        byte[] d = data();
+        int s = start();
+        StringBuilder b = new StringBuilder(digits + 1);
+        if ((d[s + length - 1] & 0x0F) == 0x0D) {
+            b.append('-');
+        }
+        int nibbles = length * 2 - 1;
+        for (int i = nibbles - digits; i < nibbles; i++) {
+            int v = d[s + i / 2] & 0xFF;
+            b.append((char) ('0' + ((i % 2 == 0) ? v >> 4 : v & 0x0F) % 10));
+        }
+        return new BigInteger(b.toString());
+    }
+
+    @Override
+    void putUnscaledBig(BigInteger v) {
+        if (small()) {
+            super.putUnscaledBig(v);
+            return;
+        }
+        byte[] d = data();
+        int s = start();
+        String text = v.abs().toString();
+        int sign = signed ? (v.signum() < 0 ? 0x0D : 0x0C) : 0x0F;
+        int nibbles = length * 2 - 1;
+        for (int i = 0; i < length; i++) {
+            d[s + i] = 0;
+        }
+        for (int i = nibbles - 1, j = text.length() - 1; i >= nibbles - digits && j >= 0; i--, j--) {
+            int digit = text.charAt(j) - '0';
+            d[s + i / 2] |= (byte) (i % 2 == 0 ? digit << 4 : digit);
+        }
+        d[s + length - 1] |= (byte) sign;
     }
 
     @Override
