@@ -31,6 +31,18 @@ final class DisplayFormsTest {
             new Case("S9(5)V99 COMP-3", Items.packed(7, 2, true), "-123.45", "-00123.45"),
             new Case("9(3) COMP-3", Items.packed(3, 0, false), "7", "007"),
             new Case("V99", Items.display(2, 2, false), ".5", ".50"),
+            new Case("VPP9", Items.display(1, 3, false), ".007", ".007"),
+            new Case("SVPP99", Items.display(2, 4, true), "-.0012", "-.0012"),
+            new Case("S9(18) COMP-5 shows 20 digits", Items.comp5(18, 0, true), "-5", "-00000000000000000005"),
+            new Case("9(12) COMP-5 shows 20 digits", Items.comp5(12, 0, false), "5", "00000000000000000005"),
+            new Case("S9(2) COMP-5", Items.comp5(2, 0, true), "-5", "-005"),
+            new Case("COMP-1", new cobridge.runtime.FloatField(new cobridge.runtime.Storage(4), 0, false), "1.5", "1.5"),
+            new Case("COMP-2", new cobridge.runtime.FloatField(new cobridge.runtime.Storage(8), 0, true), "-2.25", "-2.25"),
+            new Case("COMP-2 fraction", new cobridge.runtime.FloatField(new cobridge.runtime.Storage(8), 0, true),
+                    "0.33333333333333333333", "0.3333333333333333"),
+            new Case("COMP-2 whole and fraction", new cobridge.runtime.FloatField(new cobridge.runtime.Storage(8), 0, true),
+                    "1234567.125", "1234567.125"),
+            new Case("COMP-2 zero", new cobridge.runtime.FloatField(new cobridge.runtime.Storage(8), 0, true), "0", "0"),
             new Case("SV99", Items.display(2, 2, true), "-.25", "-.25"),
         };
         for (Case c : cases) {

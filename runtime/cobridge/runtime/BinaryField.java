@@ -114,7 +114,7 @@ public class BinaryField extends NumericField {
             case 4:
                 return 10;
             default:
-                return signed ? 19 : 20;
+                return 20;
         }
     }
 

@@ -7,7 +7,7 @@ final class ClassTest {
     static boolean numeric(Field f) {
         byte[] d = f.data();
         int s = f.start();
-        if (f instanceof BinaryField) {
+        if (f instanceof BinaryField || f instanceof FloatField) {
             return true;
         }
         if (f instanceof PackedField) {

@@ -19,6 +19,22 @@ final class NumericText {
             neg = u.signum() < 0;
             digits = u.abs().toString();
         }
+        if (scale > shownDigits) {
+            // P positions after the point (VPP9): the point, the scaling zeros, then the digits.
+            StringBuilder b = new StringBuilder();
+            if (f.signed()) {
+                b.append(neg ? '-' : '+');
+            }
+            b.append('.');
+            for (int i = 0; i < scale - shownDigits; i++) {
+                b.append('0');
+            }
+            for (int i = digits.length(); i < shownDigits; i++) {
+                b.append('0');
+            }
+            b.append(digits.length() > shownDigits ? digits.substring(digits.length() - shownDigits) : digits);
+            return Text.bytes(b.toString());
+        }
         int pointDigits = Math.max(0, Math.min(scale, shownDigits));
         int signLen = f.signed() ? 1 : 0;
         int pointLen = pointDigits > 0 ? 1 : 0;
