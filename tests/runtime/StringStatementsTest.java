@@ -42,6 +42,10 @@ final class StringStatementsTest {
         ptr.move(0);
         check.equal("pointer 0 overflows", false, Strings.concat(t5, ptr, StringPart.bySize("AB")));
 
+        AlphanumericField r = text("", 20);
+        Strings.concat(r, null, StringPart.of("X-Y", text("-", 3)), StringPart.bySize("Z"));
+        check.equal("a delimiter item includes its trailing spaces", "X-YZ", r.displayText().trim());
+
         check.suite("UNSTRING");
         AlphanumericField src = text("AB,CD,,EF GH", 20);
         AlphanumericField u1 = Items.alnum(4);
@@ -66,6 +70,12 @@ final class StringStatementsTest {
         check.equal("numeric receiver", "[012][345 ]", "[" + n1 + "][" + u1 + "]");
         new Unstring(text("ABCDEFGH", 8)).into(u1).into(u2).run();
         check.equal("no delimiter splits by size", "[ABCD][EFGH]", "[" + u1 + "][" + u2 + "]");
+        AlphanumericField u3short = Items.alnum(3);
+        AlphanumericField dl = text("XX", 2);
+        NumericDisplayField ct = number(2, 0);
+        new Unstring(text("ABCDEF", 6)).delimitedBy("-").into(u3short, dl, ct).run();
+        check.equal("delimiter not found: DELIMITER IN spaces, COUNT the whole", "[ABC][  ][06]",
+                "[" + u3short + "][" + dl + "][" + ct + "]");
 
         check.suite("INSPECT");
         String ins = "AABAC ABA  X";
@@ -94,6 +104,26 @@ final class StringStatementsTest {
             new InspectCase("figuratives", i -> i.replacingAll(Figurative.SPACES, Figurative.ZEROS), "AABAC0ABA0"),
             new InspectCase("longer pattern first", i -> i.replacingAll("AB", "xy").replacingAll("A", "q"), "qxyqC xyq "),
         };
+        InspectCase[] bounded = {
+            new InspectCase("FIRST after a delimiter", i -> i.replacingFirst("-", "+").after("C"), "A-B-C+D-E-F-"),
+            new InspectCase("CONVERTING between delimiters", i -> i.converting("-ABC", ".abc").after("B").before("E"),
+                    "A-B.c.D.E-F-"),
+            new InspectCase("each phrase its own bound", i -> i.replacingAll("-", "=").before("C").replacingAll("D", "d"),
+                    "A=B=C-d-E-F-"),
+        };
+        for (InspectCase c : bounded) {
+            AlphanumericField f = text("A-B-C-D-E-F-", 12);
+            Inspect i = Inspect.on(f);
+            c.phrases.accept(i);
+            i.run();
+            check.equal(c.name, c.result, f.displayText());
+        }
+        cnt.move(0);
+        Inspect.on(text("A-B-C-D-E-F-", 12)).tallying(cnt).leading("A-").run();
+        check.equal("LEADING of a two-character pattern", "001", cnt.displayText());
+        cnt.move(0);
+        Inspect.on(text("A-B-C-D-E-F-", 12)).tallying(cnt).leading("-").run();
+        check.equal("LEADING that does not start the item", "000", cnt.displayText());
         for (InspectCase c : cases) {
             AlphanumericField f = text(ins, 10);
             Inspect i = Inspect.on(f);
