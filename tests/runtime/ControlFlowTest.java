@@ -12,7 +12,7 @@ final class ControlFlowTest {
 
     /**
      * MAIN-PARA. PERFORM A THRU B. PERFORM C. GO TO D.
-     * A. (trace) B. (trace) C. (trace) PERFORM E. E-NEVER-FALLS. D. (trace) MOVE 7 TO RETURN-CODE. STOP RUN.
+     * A. (trace) B. (trace) C. (trace) PERFORM E. D. (trace) EXIT PROGRAM. (trace) MOVE 7 TO RETURN-CODE. STOP RUN.
      * SECTION S: E. (trace) EXIT SECTION. E2. (trace, skipped).
      */
     static final class Flow extends CobolProgram {
@@ -50,6 +50,8 @@ final class ControlFlowTest {
                     return NEXT;
                 case 4:
                     trace.append("D");
+                    exitProgram();
+                    trace.append("+");
                     returnCode().store(7);
                     stopRun();
                     return NEXT;
@@ -63,7 +65,10 @@ final class ControlFlowTest {
         }
     }
 
-    /** A GO TO inside a performed paragraph leaves the range: the PERFORM returns at the range's end only. */
+    /**
+     * A GO TO inside a performed paragraph leaves the range: the PERFORM returns at the range's end
+     * only, so here it runs to the end of the program.
+     */
     static final class GoToOut extends CobolProgram {
         final StringBuilder trace = new StringBuilder();
 
@@ -141,7 +146,7 @@ final class ControlFlowTest {
         @Override
         protected int runParagraph(int p) {
             call("CALLEE", CallArg.byReference(count));
-            seen = count.displayText() + "/" + returnCode().longValue();
+            seen = count.displayText() + "/" + returnCode().displayText();
             call("CALLEE", CallArg.byContent(count));
             seen += "/" + count.displayText();
             seen += "/" + tryCall("MISSING");
@@ -153,16 +158,17 @@ final class ControlFlowTest {
         check.suite("control flow");
         Flow flow = new Flow();
         int status = CobolProgram.run(flow, new String[0], cobridge.runtime.ProgramRegistry.NONE);
-        check.equal("perform ranges, EXIT SECTION and GO TO", "ABCED", flow.trace.toString());
+        check.equal("perform ranges, EXIT SECTION, GO TO; EXIT PROGRAM ignored in the main program", "ABCED+",
+                flow.trace.toString());
         check.equal("STOP RUN status is RETURN-CODE", 7, status);
 
         GoToOut out = new GoToOut();
         CobolProgram.run(out, new String[0], cobridge.runtime.ProgramRegistry.NONE);
-        check.equal("GO TO out of a performed paragraph falls through to the end", "13", out.trace.toString());
+        check.equal("GO TO out of a performed paragraph runs on to the end of the program", "13", out.trace.toString());
 
         Caller caller = new Caller();
         int callStatus = CobolProgram.run(caller, new String[0], name -> name.equals("CALLEE") ? new Callee() : null);
-        check.equal("BY REFERENCE changes, BY CONTENT does not, a missing program", "042/3/042/false", caller.seen);
+        check.equal("BY REFERENCE changes, BY CONTENT does not, a missing program", "042/+000000003/042/false", caller.seen);
         check.equal("main program ends with its RETURN-CODE", 3, callStatus);
     }
 }

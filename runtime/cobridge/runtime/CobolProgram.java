@@ -15,8 +15,9 @@ public abstract class CobolProgram {
     /** GOBACK: back to the caller, or the end of the run in the main program. */
     public static final int GOBACK = -4;
 
+    /** RETURN-CODE: S9(9) binary, shown by DISPLAY with nine digits and a sign. */
     private final BinaryField returnCode =
-            new BinaryField(new Storage(4), 0, 9, 0, true, 4, BinaryKind.NATIVE);
+            new BinaryField(new Storage(4), 0, 9, 0, true, 4, BinaryKind.BINARY);
     private RunUnit runUnit;
     private boolean main;
     private boolean storageReady;
