@@ -156,23 +156,22 @@ public final class Functions {
     }
 
     public static BigDecimal max(BigDecimal... v) {
-        BigDecimal m = v[0];
-        for (BigDecimal x : v) {
-            if (x.compareTo(m) > 0) {
-                m = x;
-            }
-        }
-        return m;
+        return v[extreme(v, 1)];
     }
 
     public static BigDecimal min(BigDecimal... v) {
-        BigDecimal m = v[0];
-        for (BigDecimal x : v) {
-            if (x.compareTo(m) < 0) {
-                m = x;
+        return v[extreme(v, -1)];
+    }
+
+    /** The index of the first largest ({@code direction} 1) or smallest (-1) argument. */
+    private static int extreme(BigDecimal[] v, int direction) {
+        int at = 0;
+        for (int i = 1; i < v.length; i++) {
+            if (v[i].compareTo(v[at]) * direction > 0) {
+                at = i;
             }
         }
-        return m;
+        return at;
     }
 
     public static BigDecimal sum(BigDecimal... v) {
@@ -298,23 +297,11 @@ public final class Functions {
 
     /** ORD-MAX: the 1-based position of the first largest argument. */
     public static BigDecimal ordMax(BigDecimal... v) {
-        int at = 0;
-        for (int i = 1; i < v.length; i++) {
-            if (v[i].compareTo(v[at]) > 0) {
-                at = i;
-            }
-        }
-        return BigDecimal.valueOf(at + 1);
+        return BigDecimal.valueOf(extreme(v, 1) + 1);
     }
 
     public static BigDecimal ordMin(BigDecimal... v) {
-        int at = 0;
-        for (int i = 1; i < v.length; i++) {
-            if (v[i].compareTo(v[at]) < 0) {
-                at = i;
-            }
-        }
-        return BigDecimal.valueOf(at + 1);
+        return BigDecimal.valueOf(extreme(v, -1) + 1);
     }
 
     /** PRESENT-VALUE(rate, amounts...): the amounts discounted by (1 + rate) per period. */
