@@ -2,6 +2,7 @@ import cobridge.runtime.CallArg;
 import cobridge.runtime.CobolProgram;
 import cobridge.runtime.NumericDisplayField;
 import cobridge.runtime.Storage;
+import cobridge.runtime.Unsupported;
 
 /**
  * Hand-written programs shaped as the generator writes them: PERFORM ranges with fall-through,
@@ -154,8 +155,37 @@ final class ControlFlowTest {
         }
     }
 
+    /** A program whose only statement cannot run yet. */
+    static final class Unrunnable extends CobolProgram {
+        @Override
+        protected void initializeStorage() {}
+
+        @Override
+        protected int paragraphCount() {
+            return 1;
+        }
+
+        @Override
+        protected int runParagraph(int p) {
+            Unsupported.statement("PAY.cbl", 12, "EXEC SQL SELECT 1 END-EXEC");
+            return NEXT;
+        }
+    }
+
     static void run(Check check) {
         check.suite("control flow");
+        java.io.PrintStream savedErr = System.err;
+        java.io.ByteArrayOutputStream err = new java.io.ByteArrayOutputStream();
+        System.setErr(new java.io.PrintStream(err, true));
+        int failed;
+        try {
+            failed = CobolProgram.run(new Unrunnable(), new String[0], cobridge.runtime.ProgramRegistry.NONE);
+        } finally {
+            System.setErr(savedErr);
+        }
+        check.equal("an unsupported statement stops the run", 1, failed);
+        check.equal("and names the source, line and statement",
+                "cobridge: not supported in runnable form: PAY.cbl:12: EXEC SQL SELECT 1 END-EXEC\n", err.toString());
         Flow flow = new Flow();
         int status = CobolProgram.run(flow, new String[0], cobridge.runtime.ProgramRegistry.NONE);
         check.equal("perform ranges, EXIT SECTION, GO TO; EXIT PROGRAM ignored in the main program", "ABCED+",

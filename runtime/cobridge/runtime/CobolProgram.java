@@ -81,7 +81,9 @@ public abstract class CobolProgram {
             status = s.status;
         } catch (CobolRuntimeException e) {
             Display.flush();
-            System.err.println("libcob: error: " + e.getMessage());
+            // A COBOL run-time error reads as cobc's; an unsupported statement names itself.
+            boolean own = e instanceof UnsupportedStatementException;
+            System.err.println(own ? e.getMessage() : "libcob: error: " + e.getMessage());
             System.err.flush();
             status = 1;
         } catch (RuntimeException e) {

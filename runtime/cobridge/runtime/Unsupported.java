@@ -5,7 +5,7 @@ public final class Unsupported {
     private Unsupported() {}
 
     public static void statement(String source, int line, String text) {
-        throw new CobolRuntimeException(
+        throw new UnsupportedStatementException(
                 "cobridge: not supported in runnable form: " + source + ":" + line + ": " + text);
     }
 }
