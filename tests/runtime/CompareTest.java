@@ -19,6 +19,22 @@ final class CompareTest {
         check.isTrue("numeric vs decimal", Compare.compare(n5, new BigDecimal("12.00")) == 0);
         check.isTrue("numeric vs SPACES is a text compare", Compare.compare(n5, Figurative.SPACES) != 0);
 
+        AlphanumericField x5 = Items.alnum(5);
+        x5.move("00012");
+        check.isTrue("numeric item vs alphanumeric item with its digits", Compare.compare(n5, x5) == 0);
+        AlphanumericField x3 = Items.alnum(3);
+        x3.move("12");
+        check.isTrue("numeric item vs short alphanumeric item", Compare.compare(n5, x3) != 0);
+        cobridge.runtime.BinaryField c4 = Items.comp(4, 0, false);
+        c4.move(12);
+        AlphanumericField x4 = Items.alnum(4);
+        x4.move("0012");
+        check.isTrue("binary item compares as its digits", Compare.compare(c4, x4) == 0);
+        NumericDisplayField n3 = Items.display(3, 0, false);
+        n3.move(5);
+        check.isTrue("alphanumeric item above a numeric one", Compare.compare(x3, n3) > 0);
+        check.isTrue("alphanumeric item vs number compares the number's digits", Compare.compare(x3, 12L) == 0);
+
         AlphanumericField x6 = Items.alnum(6);
         x6.move("AB");
         check.isTrue("space padding of the literal", Compare.compare(x6, "AB") == 0);
