@@ -55,5 +55,16 @@ final class EditingTest {
         NumericEditedField deEdit = Items.edited("ZZ,ZZ9.99CR");
         deEdit.move(new BigDecimal("-1234.5"));
         check.equal("de-edited value", new BigDecimal("-1234.50"), deEdit.value());
+        // cobc reads every digit back, an inserted 0 included: 123 450 moves to 9(7) as 0123450.
+        NumericEditedField inserted = Items.edited("9(3)B9(2)0");
+        inserted.move(12345);
+        cobridge.runtime.NumericDisplayField n7 = Items.display(7, 0, false);
+        n7.move(inserted);
+        check.equal("de-editing keeps inserted zeros", "0123450", n7.displayText());
+        NumericEditedField floating = Items.edited("$$$,$$9.99-");
+        floating.move(new BigDecimal("-1234.5"));
+        cobridge.runtime.NumericDisplayField s7 = Items.display(7, 2, true);
+        s7.move(floating);
+        check.equal("de-editing a floating sign picture", "-01234.50", s7.displayText());
     }
 }
