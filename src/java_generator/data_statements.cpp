@@ -58,9 +58,10 @@ void write_add_or_subtract(LineSink& out, const Statement& stmt, std::string_vie
 bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
 
 // The class an INITIALIZE creates: named after the item without its subscripts
-// (nothing when that leaves no name).
+// and qualifiers (nothing when that leaves no name).
 std::string initialized_class(std::string_view item) {
-  const std::string_view name = item.substr(0, item.find('('));
+  const std::vector<std::string_view> words = text::split_ws(item.substr(0, item.find('(')));
+  const std::string_view name = words.empty() ? std::string_view() : words.front();
   return to_pascal_case(name).empty() ? std::string() : java_class_name(name);
 }
 

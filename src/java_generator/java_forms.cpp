@@ -526,6 +526,13 @@ Toks qualify_names(const Toks& in) {
       out.push_back(t);
       continue;
     }
+    // LENGTH OF and ADDRESS OF are special registers, not qualified names: the
+    // length is the intrinsic's, an address has no Java form.
+    const bool length_of = word_is(t, "LENGTH");
+    if (word_is(t, "ADDRESS")) {
+      out.push_back(t);
+      continue;
+    }
     std::vector<const Tok*> chain{&t};
     std::size_t last = i;
     while (true) {
@@ -541,11 +548,15 @@ Toks qualify_names(const Toks& in) {
       continue;
     }
     std::string joined;
-    for (std::size_t k = chain.size(); k > 0; --k) {
+    for (std::size_t k = chain.size(); k > (length_of ? 1 : 0); --k) {
       if (!joined.empty()) joined += '.';
       joined += chain[k - 1]->text;
     }
-    out.push_back({Kind::WORD, std::move(joined), {}});
+    if (length_of) {
+      out.push_back({Kind::RESULT, std::string(INTRINSICS_CLASS) + ".length(" + joined + ")", {}});
+    } else {
+      out.push_back({Kind::WORD, std::move(joined), {}});
+    }
     i = last;
   }
   return out;

@@ -94,6 +94,7 @@ TEST(DataStatements, PiecesInJavaForm) {
 TEST(DataStatements, InitializeStringAndSet) {
   expect_cases({
       {T::INITIALIZE, "INITIALIZE A B", {"a = new A(); // INITIALIZE", "b = new B(); // INITIALIZE"}},
+      {T::INITIALIZE, "INITIALIZE A IN B", {"b.a = new A(); // INITIALIZE"}},
       {T::INITIALIZE,
        "INITIALIZE WS-REC REPLACING NUMERIC DATA BY ZERO",
        {"// TODO: INITIALIZE WS-REC REPLACING NUMERIC DATA BY ZERO"}},
