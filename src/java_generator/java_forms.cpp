@@ -527,12 +527,10 @@ Toks qualify_names(const Toks& in) {
       continue;
     }
     // LENGTH OF and ADDRESS OF are special registers, not qualified names: the
-    // length is the intrinsic's, an address has no Java form.
+    // length is the intrinsic's, and the reference to an item is what stands
+    // for its address in Java.
     const bool length_of = word_is(t, "LENGTH");
-    if (word_is(t, "ADDRESS")) {
-      out.push_back(t);
-      continue;
-    }
+    const bool address_of = word_is(t, "ADDRESS");
     std::vector<const Tok*> chain{&t};
     std::size_t last = i;
     while (true) {
@@ -548,7 +546,7 @@ Toks qualify_names(const Toks& in) {
       continue;
     }
     std::string joined;
-    for (std::size_t k = chain.size(); k > (length_of ? 1 : 0); --k) {
+    for (std::size_t k = chain.size(); k > (length_of || address_of ? 1 : 0); --k) {
       if (!joined.empty()) joined += '.';
       joined += chain[k - 1]->text;
     }

@@ -176,7 +176,7 @@ TEST(ConvertCondition, JavaFormsOfWhatJavaCannotRead) {
       {"CHAR = 'A' OR class = 'B'", "char_ = \"A\" || class_ = \"B\""},
       {"WS-A ** 2 > 3", "Math.pow(wsA, 2) > 3"},
       {"LENGTH OF WS-A IN WS-R > 3", "CobolFunctions.length(wsR.wsA) > 3"},
-      {"ADDRESS OF WS-A = NULL", "address of wsA = null"},
+      {"ADDRESS OF WS-A IN WS-R = NULL", "wsR.wsA = null"},
   };
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
 }

@@ -132,6 +132,7 @@ TEST(DataStatements, InitializeStringAndSet) {
       {T::SET, "SET IDX TO 1", {"idx = 1;"}},
       {T::SET, "SET A B TO TRUE", {"// TODO: SET A B TO TRUE"}},
       {T::SET, "SET ADDRESS OF X TO P", {"// TODO: SET ADDRESS OF X TO P"}},
+      {T::SET, "SET P TO ADDRESS OF X", {"p = x;"}},
   });
 }
 
