@@ -268,8 +268,17 @@ class ProcedureBuilder {
     if (token.keyword == Keyword::END && keyword_at(pos_ + 1) == Keyword::DECLARATIVES) {
       close_all();
       have_paragraph_ = false;
+      program_.declarative_sections = program_.sections.size();
+      // Statements written before the next section header belong to no
+      // declarative section.
+      paragraphs_ = &program_.paragraphs;
       const bool period = pos_ + 2 < tokens_.size() && tokens_[pos_ + 2].kind == TokenKind::PERIOD;
       return header_taken(period ? 3 : 2);
+    }
+    // DECLARATIVES opens the declarative sections: a header, not a paragraph.
+    if (token.keyword == Keyword::DECLARATIVES && at_sentence && pos_ + 1 < tokens_.size() &&
+        tokens_[pos_ + 1].kind == TokenKind::PERIOD) {
+      return header_taken(2);
     }
     std::size_t length = section_header_length();
     const bool section = length != 0;
@@ -315,9 +324,12 @@ class ProcedureBuilder {
     return next == tokens_.size() || (ends_line(next) && starts_statement(next)) ? 1 : 0;
   }
 
+  // Statements before the first paragraph: of a section, they are the section's
+  // own (PERFORM names it), else the program's MAIN.
   void ensure_paragraph() {
     if (have_paragraph_) return;
-    paragraphs_->push_back(Paragraph{.name = "MAIN"});
+    const bool in_section = !program_.sections.empty() && paragraphs_ == &program_.sections.back().paragraphs;
+    paragraphs_->push_back(Paragraph{.name = in_section ? program_.sections.back().name : "MAIN"});
     have_paragraph_ = true;
   }
 

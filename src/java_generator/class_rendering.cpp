@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "java_generator/class_file_output.hpp"
+#include "method_body.hpp"
 #include "render_limits.hpp"
 #include "statement_dispatch.hpp"
 #include "support/unicode_text.hpp"
@@ -390,7 +391,7 @@ void _generate_method(LineSink& out, const JavaMethod& method, int depth, const 
   if (method.body_statements.empty()) {
     out.line({Indent(depth + 1), "// TODO: Implement method body"});
   } else {
-    _generate_statements(out, method.body_statements, depth + 1);
+    write_method_body(out, method.body_statements, depth + 1);
   }
   out.line({indent, "}"});
 }

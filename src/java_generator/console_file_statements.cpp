@@ -5,8 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cobol_literals.hpp"
 #include "cobol_parser/naming.hpp"
 #include "converters.hpp"
 #include "statement_dispatch.hpp"
@@ -20,14 +22,14 @@ namespace cobridge {
 
 namespace {
 
-// The Java argument of a DISPLAY: its pieces joined by " + ". Comma and
-// semicolon pieces only separate the others, and a piece that converts to
-// nothing adds no separator either. Nothing when a piece has no Java form.
-std::optional<std::string> display_argument(const std::vector<std::string>& pieces) {
+// The Java argument of a DISPLAY: its items joined by " + ". Comma and
+// semicolon items only separate the others, and an item that converts to
+// nothing adds no separator either. Nothing when an item has no Java form.
+std::optional<std::string> display_argument(const std::vector<std::string>& items) {
   std::string args;
-  for (const std::string& piece : pieces) {
-    if (piece.find_first_not_of(",;") == std::string::npos) continue;
-    const std::string java = _convert_operand(piece);
+  for (const std::string& item : items) {
+    if (item.find_first_not_of(",;") == std::string::npos) continue;
+    const std::string java = _convert_operand(item);
     if (java.empty()) continue;
     if (!java::is_expression(java)) return std::nullopt;
     if (!args.empty()) args += " + ";
@@ -36,35 +38,104 @@ std::optional<std::string> display_argument(const std::vector<std::string>& piec
   return args;
 }
 
-// The items of a DISPLAY read whole: a subscript or an argument list with blanks
-// in it stays with its name, and FUNCTION with the function it calls.
+// Parentheses opened and not closed in a piece, outside its literals.
+int open_parentheses(std::string_view piece) {
+  int depth = 0;
+  const std::string masked = mask_literals(piece);
+  for (char c : masked) {
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+  }
+  return depth;
+}
+
+bool is_word(std::string_view piece, std::string_view upper) { return text::iequals(piece, upper); }
+
+// The items of a DISPLAY: the pieces cut at blanks (a literal ends its piece),
+// put back together where one item spans several: an argument list or a
+// subscript with blanks in it, FUNCTION and ALL with what they apply to, and a
+// name with its OF or IN qualification.
 std::vector<std::string> display_items(std::string_view content) {
   std::vector<std::string> items;
-  bool function = false;
-  for (std::string_view item : list_items(content)) {
-    if (function) {
+  bool joins_next = false;
+  for (const std::string& piece : _split_display_args(content)) {
+    const bool continues = !items.empty() && (joins_next || open_parentheses(items.back()) > 0 ||
+                                              piece.front() == '(' || is_word(piece, "OF") || is_word(piece, "IN"));
+    if (continues) {
       items.back() += ' ';
-      items.back() += item;
+      items.back() += piece;
     } else {
-      items.emplace_back(item);
+      items.push_back(piece);
     }
-    function = text::iequals(item, "FUNCTION");
+    joins_next = is_word(piece, "FUNCTION") || is_word(piece, "ALL") || is_word(piece, "OF") || is_word(piece, "IN");
   }
   return items;
 }
 
+// Where a DISPLAY writes, and whether a line end follows.
+struct DisplayPhrases {
+  std::string_view stream = "System.out";
+  bool advancing = true;
+  std::string kept;        // an UPON name of no known stream, for a TODO line
+  bool elsewhere = false;  // UPON a name that sets something other than an output
+};
+
+// The devices an UPON names: the console and the error stream, and the names
+// through which DISPLAY sets the environment or the command line instead.
+constexpr std::pair<std::string_view, std::string_view> UPON_STREAMS[] = {
+    {"CONSOLE", "System.out"}, {"SYSOUT", "System.out"}, {"STDOUT", "System.out"},
+    {"SYSERR", "System.err"},  {"STDERR", "System.err"},
+};
+constexpr std::string_view UPON_SETTINGS[] = {"ENVIRONMENT-NAME", "ENVIRONMENT-VALUE", "ARGUMENT-NUMBER",
+                                              "ARGUMENT-VALUE", "COMMAND-LINE"};
+
+// Takes UPON name, [WITH] NO ADVANCING off the end of the items.
+DisplayPhrases take_phrases(std::vector<std::string>& items) {
+  DisplayPhrases phrases;
+  while (!items.empty()) {
+    const std::size_t n = items.size();
+    if (n >= 2 && is_word(items[n - 2], "NO") && is_word(items[n - 1], "ADVANCING")) {
+      phrases.advancing = false;
+      items.resize(n >= 3 && is_word(items[n - 3], "WITH") ? n - 3 : n - 2);
+      continue;
+    }
+    if (n >= 2 && is_word(items[n - 2], "UPON")) {
+      const std::string device = text::to_upper(items[n - 1]);
+      bool known = false;
+      for (const auto& [name, stream] : UPON_STREAMS) {
+        if (device == name) {
+          phrases.stream = stream;
+          known = true;
+        }
+      }
+      for (std::string_view name : UPON_SETTINGS) {
+        if (device == name) phrases.elsewhere = true;
+      }
+      if (!known) phrases.kept = "UPON " + items[n - 1];
+      items.resize(n - 2);
+      continue;
+    }
+    break;
+  }
+  return phrases;
+}
+
 }  // namespace
 
+// DISPLAY writes its items, then a line end unless NO ADVANCING says otherwise,
+// on standard output, or on standard error UPON SYSERR. An UPON of another name
+// keeps its words on a TODO line; one that sets the environment or the command
+// line keeps the whole statement.
 void _gen_display(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern display(DISPLAY_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, display);
   if (!m) return;
-  // The pieces cut at blanks, and where that leaves a piece without a Java form
-  // (a call whose arguments hold a blank), the items read whole.
-  std::optional<std::string> args = display_argument(_split_display_args((*m)[0]));
-  if (!args) args = display_argument(display_items((*m)[0]));
-  if (!args) return keep_as_comment(out, stmt, indent);
-  out.line({indent, "System.out.println(", *args, ");"});
+  std::vector<std::string> items = display_items((*m)[0]);
+  const DisplayPhrases phrases = take_phrases(items);
+  const std::optional<std::string> args = display_argument(items);
+  if (!args || phrases.elsewhere) return keep_as_comment(out, stmt, indent);
+  if (!phrases.kept.empty()) write_todo_line(out, indent, phrases.kept);
+  out.line({indent, phrases.stream, phrases.advancing ? ".println(" : ".print(", *args, ");"});
 }
 
 // ACCEPT reads a line of standard input; a source other than the console (FROM
@@ -81,29 +152,65 @@ void _gen_accept(LineSink& out, const Statement& stmt, const Indent& indent) {
 
 namespace {
 
-// One line per file of the list: the file's handler field, then `call`.
+// Words of the OPEN and CLOSE phrases that name no file: tape and lock
+// handling, which the handlers do not know.
+bool is_file_phrase_word(std::string_view word) {
+  static constexpr std::string_view WORDS[] = {"WITH", "NO",      "REWIND",  "LOCK", "REVERSED", "REEL", "UNIT",
+                                               "FOR",  "REMOVAL", "SHARING", "ALL",  "OTHER",    "READ", "ONLY"};
+  for (std::string_view w : WORDS) {
+    if (text::iequals(word, w)) return true;
+  }
+  return false;
+}
+
+bool is_open_mode(std::string_view word) {
+  return text::iequals(word, "INPUT") || text::iequals(word, "OUTPUT") || text::iequals(word, "I-O") ||
+         text::iequals(word, "EXTEND");
+}
+
+// One line per file of the list: the file's handler field, then the call that
+// `call_for(file)` gives. The phrase words of the list follow on a TODO line.
+template <typename CallFor>
 void write_handler_calls(LineSink& out, const Statement& stmt, std::string_view indent, std::string_view files,
-                         std::string_view call) {
-  const std::vector<std::string_view> items = list_items(files);
-  if (items.empty()) return keep_as_comment(out, stmt, indent);
-  for (std::string_view file : items) out.line({indent, java_name_with(file, "Handler"), call});
+                         CallFor call_for) {
+  std::vector<std::pair<std::string, std::string>> calls;
+  std::string kept;
+  for (std::string_view word : list_items(files)) {
+    if (is_file_phrase_word(word)) {
+      if (!kept.empty()) kept += ' ';
+      kept += word;
+      continue;
+    }
+    std::optional<std::string> call = call_for(word);
+    if (!call) continue;
+    calls.emplace_back(java_name_with(word, "Handler"), std::move(*call));
+  }
+  if (calls.empty()) return keep_as_comment(out, stmt, indent);
+  for (const auto& [handler, call] : calls) out.line({indent, handler, call});
+  if (!kept.empty()) write_todo_line(out, indent, kept);
 }
 
 }  // namespace
 
+// OPEN opens each file in the mode written before it: OPEN INPUT A OUTPUT B.
 void _gen_open(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern open(OPEN_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, open);
   if (!m) return;
-  const std::string call = ".open(\"" + text::to_upper((*m)[0]) + "\");";
-  write_handler_calls(out, stmt, indent, (*m)[1], call);
+  std::string mode = text::to_upper((*m)[0]);
+  write_handler_calls(out, stmt, indent, (*m)[1], [&](std::string_view word) -> std::optional<std::string> {
+    if (!is_open_mode(word)) return ".open(\"" + mode + "\");";
+    mode = text::to_upper(word);
+    return std::nullopt;
+  });
 }
 
 void _gen_close(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern close(CLOSE_SHAPE);
   const auto m = match_or_todo(out, stmt, indent, close);
   if (!m) return;
-  write_handler_calls(out, stmt, indent, (*m)[0], ".close();");
+  write_handler_calls(out, stmt, indent, (*m)[0],
+                      [](std::string_view) -> std::optional<std::string> { return ".close();"; });
 }
 
 // The record is read into a new local. The AT END branch runs when there was

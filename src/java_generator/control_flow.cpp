@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cobol_parser/naming.hpp"
@@ -62,19 +63,40 @@ std::optional<SwitchForm> switch_form(const Statement& evaluate) {
 
 bool is_switch_form(const Statement& evaluate) { return switch_form(evaluate).has_value(); }
 
-// The branches of an if-chain, one per WHEN. WHEN OTHER is the final else; one
-// that stands first, or before further WHENs, becomes a branch taken always, so
-// the chain stays an if-chain whatever the order.
+// Stacked WHENs (WHEN 1 WHEN 2 statements) share the statements of the last
+// one: a WHEN without statements of its own that another follows belongs to
+// the next. Each group is [first, last], the statements being those of last.
+struct WhenGroup {
+  std::size_t first;
+  std::size_t last;
+};
+
+std::vector<WhenGroup> when_groups(std::span<const WhenBlock> whens) {
+  std::vector<WhenGroup> groups;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < whens.size(); ++i) {
+    if (whens[i].statements.empty() && i + 1 < whens.size()) continue;
+    groups.push_back({first, i});
+    first = i + 1;
+  }
+  return groups;
+}
+
+// The branches of an if-chain, one per group of stacked WHENs, their conditions
+// joined by ||. WHEN OTHER is the final else; one that stands first, or before
+// further WHENs, becomes a branch taken always, so the chain stays an if-chain
+// whatever the order.
 class IfChain {
  public:
   IfChain(LineSink& out, const Indent& indent) : out_(out), indent_(indent) {}
 
-  void branch(const JavaCondition* condition, std::span<const Statement> statements, bool last) {
-    if (condition == nullptr && last && started_) {
+  // No conditions: OTHER.
+  void branch(const std::vector<JavaCondition>& conditions, std::span<const Statement> statements, bool last) {
+    if (conditions.empty() && last && started_) {
       out_.line({indent_, "} else {"});
     } else {
-      out_.line({indent_, started_ ? "} else if (" : "if (", condition ? condition->java : "true", ") {"});
-      if (condition) write_condition_todo(out_, indent_, *condition);
+      out_.line({indent_, started_ ? "} else if (" : "if (", joined(conditions), ") {"});
+      for (const JavaCondition& condition : conditions) write_condition_todo(out_, indent_, condition);
     }
     started_ = true;
     _generate_statements(out_, statements, indent_.depth() + 1, indent_.context());
@@ -85,6 +107,20 @@ class IfChain {
   }
 
  private:
+  // One condition as it is; several each in parentheses, joined by ||. One
+  // that has no Java form makes the branch one taken always.
+  static std::string joined(const std::vector<JavaCondition>& conditions) {
+    if (conditions.empty()) return "true";
+    if (conditions.size() == 1) return conditions.front().java;
+    std::string java;
+    for (const JavaCondition& condition : conditions) {
+      if (!condition.translated) return "true";
+      if (!java.empty()) java += " || ";
+      java += "(" + condition.java + ")";
+    }
+    return java;
+  }
+
   LineSink& out_;
   const Indent& indent_;
   bool started_ = false;
@@ -94,15 +130,19 @@ class IfChain {
 template <typename ConditionOf>
 void write_if_chain(LineSink& out, std::span<const WhenBlock> whens, const Indent& indent, ConditionOf condition_of) {
   IfChain chain(out, indent);
-  for (std::size_t i = 0; i < whens.size(); ++i) {
-    const WhenBlock& when = whens[i];
-    const bool last = i + 1 == whens.size();
-    if (is_other(when.condition)) {
-      chain.branch(nullptr, when.statements, last);
-      continue;
+  const std::vector<WhenGroup> groups = when_groups(whens);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    std::vector<JavaCondition> conditions;
+    bool other = false;
+    for (std::size_t i = groups[g].first; i <= groups[g].last; ++i) {
+      if (is_other(whens[i].condition)) {
+        other = true;
+        continue;
+      }
+      conditions.push_back(condition_of(whens[i].condition));
     }
-    const JavaCondition condition = condition_of(when.condition);
-    chain.branch(&condition, when.statements, last);
+    if (other) conditions.clear();
+    chain.branch(conditions, whens[groups[g].last].statements, g + 1 == groups.size());
   }
   chain.close();
 }
@@ -114,23 +154,48 @@ std::vector<std::string_view> split_also(std::string_view text) {
   return parts;
 }
 
+// One WHEN object without its NOT: the object, and whether NOT stood before it.
+std::pair<std::string_view, bool> without_negation(std::string_view object) {
+  static const StatementPattern negation("NOT _ {rest}");
+  if (auto m = negation.match(object)) return {(*m)[0], true};
+  return {object, false};
+}
+
+// The WHEN values of a range (THRU), or the one value.
+std::vector<std::string_view> object_values(std::string_view object) {
+  static const StatementPattern range("{short} _ THRU|THROUGH _ {rest}");
+  if (auto m = range.match(object)) return {(*m)[0], (*m)[2]};
+  return {object};
+}
+
+// For each subject of an EVALUATE, whether its WHEN values are texts (a literal
+// or SPACES among them): a text is compared by its value, never by ==.
+std::vector<bool> subjects_of_text(std::size_t subjects, std::span<const WhenBlock> whens) {
+  std::vector<bool> text(subjects, false);
+  for (const WhenBlock& when : whens) {
+    const std::vector<std::string_view> objects = split_also(when.condition);
+    for (std::size_t k = 0; k < objects.size() && k < subjects; ++k) {
+      for (std::string_view value : object_values(without_negation(objects[k]).first)) {
+        const std::string java = _convert_operand(value);
+        if (!java.empty() && java.front() == '"') text[k] = true;
+      }
+    }
+  }
+  return text;
+}
+
 // One WHEN of an EVALUATE of subjects, as a condition: each object compared
 // with its subject (ANY matches anything, NOT negates, THRU gives a range), the
-// objects of a TRUE or FALSE subject being conditions themselves.
-JavaCondition when_condition(const std::vector<std::string_view>& subjects, std::string_view when_text) {
-  static const StatementPattern negation("NOT _ {rest}");
-  static const StatementPattern range("{short} _ THRU|THROUGH _ {rest}");
+// objects of a TRUE or FALSE subject being conditions themselves. A subject of
+// text is compared with equals and compareTo.
+JavaCondition when_condition(const std::vector<std::string_view>& subjects, const std::vector<bool>& of_text,
+                             std::string_view when_text) {
   const std::vector<std::string_view> objects = split_also(when_text);
   std::string java;
   for (std::size_t k = 0; k < objects.size(); ++k) {
-    std::string_view object = objects[k];
-    if (text::to_upper(object) == "ANY") continue;
+    if (text::to_upper(objects[k]) == "ANY") continue;
     const std::string_view subject = k < subjects.size() ? subjects[k] : std::string_view("TRUE");
-    bool negate = false;
-    if (auto m = negation.match(object)) {
-      negate = true;
-      object = (*m)[0];
-    }
+    auto [object, negate] = without_negation(objects[k]);
     std::string part;
     const std::string upper_subject = text::to_upper(subject);
     if (upper_subject == "TRUE" || upper_subject == "FALSE") {
@@ -138,10 +203,16 @@ JavaCondition when_condition(const std::vector<std::string_view>& subjects, std:
       if (upper_subject == "FALSE") negate = !negate;
     } else {
       const std::string s = _convert_operand(subject);
-      if (auto m = range.match(object)) {
-        part = s + " >= " + _convert_operand((*m)[0]) + " && " + s + " <= " + _convert_operand((*m)[2]);
+      const bool by_value = k < of_text.size() && of_text[k];
+      const std::vector<std::string_view> values = object_values(object);
+      if (values.size() == 2) {
+        const std::string low = _convert_operand(values[0]);
+        const std::string high = _convert_operand(values[1]);
+        part = by_value ? s + ".compareTo(" + low + ") >= 0 && " + s + ".compareTo(" + high + ") <= 0"
+                        : s + " >= " + low + " && " + s + " <= " + high;
       } else {
-        part = s + " == " + _convert_operand(object);
+        const std::string value = _convert_operand(object);
+        part = by_value ? s + ".equals(" + value + ")" : s + " == " + value;
       }
     }
     if (!java.empty()) java += " && ";
@@ -412,22 +483,25 @@ void _gen_evaluate(LineSink& out, const Statement& stmt, const Indent& indent) {
     const std::string_view subject = evaluate_subject(stmt);
     if (is_truth(subject)) return write_when_chain(out, stmt.when_blocks, indent);
     const std::vector<std::string_view> subjects = split_also(subject);
+    const std::vector<bool> of_text = subjects_of_text(subjects.size(), stmt.when_blocks);
     return write_if_chain(out, stmt.when_blocks, indent,
-                          [&](std::string_view condition) { return when_condition(subjects, condition); });
+                          [&](std::string_view condition) { return when_condition(subjects, of_text, condition); });
   }
   // A break in a case leaves the switch, not a loop around it.
   BlockContext in_switch = indent.context();
   in_switch.break_needs_label = true;
   const std::string_view unit = INDENT_UNIT;
   out.line({indent, "switch (", form->subject, ") {"});
-  for (std::size_t i = 0; i < stmt.when_blocks.size(); ++i) {
-    const WhenBlock& when = stmt.when_blocks[i];
-    if (form->labels[i].empty()) {
-      out.line({indent, unit, "default:"});
-    } else {
-      out.line({indent, unit, "case ", form->labels[i], ":"});
+  // Stacked WHENs are labels of one case, which falls through to their statements.
+  for (const WhenGroup& group : when_groups(stmt.when_blocks)) {
+    for (std::size_t i = group.first; i <= group.last; ++i) {
+      if (form->labels[i].empty()) {
+        out.line({indent, unit, "default:"});
+      } else {
+        out.line({indent, unit, "case ", form->labels[i], ":"});
+      }
     }
-    _generate_statements(out, when.statements, depth + 2, in_switch);
+    _generate_statements(out, stmt.when_blocks[group.last].statements, depth + 2, in_switch);
     out.line({indent, unit, unit, "break;"});
   }
   out.line({indent, "}"});

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cobol_literals.hpp"
 #include "cobol_parser/naming.hpp"
 #include "converters.hpp"
 #include "statement_patterns.hpp"
@@ -57,10 +58,20 @@ void write_add_or_subtract(LineSink& out, const Statement& stmt, std::string_vie
 bool is_into(std::string_view word) { return text::iequals(word, "INTO"); }
 
 // The class an INITIALIZE creates: named after the item without its subscripts
-// (nothing when that leaves no name).
+// and qualifiers (nothing when that leaves no name).
 std::string initialized_class(std::string_view item) {
-  const std::string_view name = item.substr(0, item.find('('));
+  const std::vector<std::string_view> words = text::split_ws(item.substr(0, item.find('(')));
+  const std::string_view name = words.empty() ? std::string_view() : words.front();
   return to_pascal_case(name).empty() ? std::string() : java_class_name(name);
+}
+
+bool is_initialize_phrase_word(std::string_view word) {
+  static constexpr std::string_view PHRASE_WORDS[] = {"REPLACING", "WITH", "FILLER",  "ALL",   "TO",
+                                                      "VALUE",     "THEN", "DEFAULT", "VALUES"};
+  for (std::string_view w : PHRASE_WORDS) {
+    if (text::iequals(word, w)) return true;
+  }
+  return false;
 }
 
 // ---- STRING ------------------------------------------------------------------
@@ -183,8 +194,10 @@ void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
     const auto remainders = java_receivers((*m)[4]);
     if (!pair || !quotients || !remainders) return keep_as_comment(out, stmt, indent);
     const auto& [dividend, divisor] = *pair;
-    for (const std::string& q : *quotients) out.line({indent, q, " = ", dividend, " / ", divisor, ";"});
-    for (const std::string& r : *remainders) out.line({indent, r, " = ", dividend, " % ", divisor, ";"});
+    for (const JavaReceiver& q : *quotients) {
+      out.line({indent, q.java, " = ", dividend, " / ", divisor, ";", rounded_note(q)});
+    }
+    for (const JavaReceiver& r : *remainders) out.line({indent, r.java, " = ", dividend, " % ", divisor, ";"});
     return;
   }
   if (auto m = giving.match(stmt.raw_text); m && !(*m)[3].empty()) {
@@ -200,14 +213,26 @@ void _gen_divide(LineSink& out, const Statement& stmt, const Indent& indent) {
   keep_as_comment(out, stmt, indent);
 }
 
+// COMPUTE stores the value in each receiver before the equals sign (or the word
+// EQUAL), each one ROUNDED or not.
 void _gen_compute(LineSink& out, const Statement& stmt, const Indent& indent) {
   static const StatementPattern compute(COMPUTE_SHAPE);
+  static const StatementPattern equal("{short} _ EQUAL _ {rest}");
   const auto m = match_or_todo(out, stmt, indent, compute);
   if (!m) return;
-  const JavaPiece target = java_receiver((*m)[0]);
-  const JavaPiece value = java_expression((*m)[1]);
-  if (!target || !value) return keep_as_comment(out, stmt, indent);
-  out.line({indent, *target, " = ", *value, ";"});
+  const std::string_view rest = (*m)[0];
+  std::string_view receivers;
+  std::string_view expression;
+  if (const std::size_t sign = mask_literals(rest).find('='); sign != std::string::npos) {
+    receivers = rest.substr(0, sign);
+    expression = rest.substr(sign + 1);
+  } else if (auto e = equal.match(rest)) {
+    receivers = (*e)[0];
+    expression = (*e)[1];
+  }
+  const JavaPiece value = java_expression(expression);
+  if (text::is_blank(expression) || !value) return keep_as_comment(out, stmt, indent);
+  write_line_per_receiver(out, stmt, indent, receivers, {" = ", *value, ";"});
 }
 
 void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent) {
@@ -220,7 +245,9 @@ void _gen_initialize(LineSink& out, const Statement& stmt, const Indent& indent)
   };
   std::vector<Target> targets;
   for (std::string_view item : list_items((*m)[0])) {
-    if (text::to_upper(item) == "REPLACING") continue;
+    // A phrase (REPLACING, WITH FILLER, TO VALUE, ...) sets some categories of
+    // items only, or to other values: no new object means that.
+    if (is_initialize_phrase_word(item)) return keep_as_comment(out, stmt, indent);
     JavaPiece name = java_receiver(item);
     std::string cls = initialized_class(item);
     if (!name || cls.empty()) return keep_as_comment(out, stmt, indent);

@@ -36,7 +36,7 @@ struct Edit {
 
 class PowerScan {
  public:
-  explicit PowerScan(std::string_view s) : s_(s) { levels_.emplace_back(); }
+  PowerScan(std::string_view s, std::string_view callee) : s_(s), callee_(callee) { levels_.emplace_back(); }
 
   std::string run() {
     std::size_t i = 0;
@@ -96,7 +96,11 @@ class PowerScan {
       std::size_t next = end;
       const char32_t cp = text::next_code_point(s_, next);
       const bool digit_after_point = cp == U'.' && number && next < s_.size() && s_[next] >= '0' && s_[next] <= '9';
-      if (!text::is_word_char(cp) && !digit_after_point) break;
+      // In a COBOL name a hyphen between two word characters joins them (WS-A).
+      std::size_t after_hyphen = next;
+      const bool joining_hyphen =
+          cp == U'-' && end > start && next < s_.size() && text::is_word_char(text::next_code_point(s_, after_hyphen));
+      if (!text::is_word_char(cp) && !digit_after_point && !joining_hyphen) break;
       if (cp != U'.' && (cp < U'0' || cp > U'9')) number = false;
       end = next;
     }
@@ -179,7 +183,10 @@ class PowerScan {
       out.append(s_.substr(copied, e.pos - copied));
       copied = e.pos;
       switch (e.kind) {
-        case Edit::OPEN: out += "Math.pow("; break;
+        case Edit::OPEN:
+          out += callee_;
+          out += '(';
+          break;
         case Edit::CLOSE: out += ')'; break;
         case Edit::SEPARATOR:
           out += ", ";
@@ -192,15 +199,16 @@ class PowerScan {
   }
 
   std::string_view s_;
+  std::string_view callee_;
   std::vector<Level> levels_;
   std::vector<Edit> edits_;
 };
 
 }  // namespace
 
-std::string rewrite_exponentiation(std::string_view expr) {
+std::string rewrite_exponentiation(std::string_view expr, std::string_view callee) {
   if (expr.find("**") == std::string_view::npos) return std::string(expr);
-  return PowerScan(expr).run();
+  return PowerScan(expr, callee).run();
 }
 
 }  // namespace cobridge

@@ -16,7 +16,8 @@ namespace cobridge {
 // groups from the left, as COBOL evaluates it: A ** B ** C becomes
 // Math.pow(Math.pow(A, B), C). Groups, subscripts and function arguments are
 // rewritten inside as well. A ** without an operand on either side stays as
-// written. Runs in time linear in the text, whatever its nesting.
-std::string rewrite_exponentiation(std::string_view expr);
+// written. Runs in time linear in the text, whatever its nesting. `callee` is
+// written in place of Math.pow (a mark that a later pass turns into the call).
+std::string rewrite_exponentiation(std::string_view expr, std::string_view callee = "Math.pow");
 
 }  // namespace cobridge

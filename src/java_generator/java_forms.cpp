@@ -133,9 +133,15 @@ class Tokenizer {
     const char c = s_[i_];
     std::size_t next = 0;
     const char32_t cp = peek(i_, next);
+    if (c == POWER_CALL_MARK) return push(Kind::CALLEE, i_ + 1, "Math.pow");
     if (text::is_space(cp)) return space();
     if (c == '\'' || c == '"') return literal();
     if (is_word_code_point(cp)) return word(next);
+    if (c == '.' && (out_.empty() || !ends_operand(out_.back()))) {
+      if (const std::size_t length = floating_literal_length(s_, i_)) {
+        return push(Kind::VALUE, i_ + length, std::string(s_.substr(i_, length)));
+      }
+    }
     if (c == '.' && i_ + 1 < s_.size() && text::is_ascii_digit(s_[i_ + 1]) &&
         (out_.empty() || out_.back().raw.data() + out_.back().raw.size() != s_.data() + i_ ||
          !ends_operand(out_.back()))) {
@@ -198,6 +204,11 @@ class Tokenizer {
     }
     const std::string_view w = s_.substr(i_, end - i_);
     if (all_digits(w)) {
+      // A floating-point literal is one value, the sign of its exponent included
+      // (2.0E-3 is no subtraction and no hyphenated name).
+      if (const std::size_t length = floating_literal_length(s_, i_)) {
+        return push(Kind::VALUE, i_ + length, std::string(s_.substr(i_, length)));
+      }
       if (end + 1 < s_.size() && s_[end] == '.' && text::is_ascii_digit(s_[end + 1])) {
         std::size_t frac = end + 1;
         while (frac < s_.size() && text::is_ascii_digit(s_[frac])) ++frac;
@@ -208,6 +219,8 @@ class Tokenizer {
     if (o_.cobol_names) {
       if (const auto value = java_figurative(w)) return push(Kind::VALUE, end, std::string(*value));
     }
+    if (o_.condition && iequals_ascii(w, "AND")) return push(Kind::OP, end, "&&");
+    if (o_.condition && iequals_ascii(w, "OR")) return push(Kind::OP, end, "||");
     push(Kind::WORD, end, word_text(w, o_.cobol_names));
   }
 
@@ -363,7 +376,7 @@ std::optional<Rewrite> class_or_sign_at(const Toks& t, std::size_t i) {
     op = ">";
   } else if (word_is(t[j], "NEGATIVE")) {
     op = "<";
-  } else if ((is || negate) && t[j].kind == Kind::VALUE && t[j].text == "0") {
+  } else if (t[j].kind == Kind::VALUE && t[j].text == "0" && (is || negate || !all_digits(t[j].raw))) {
     op = "==";  // ZERO, which the word rules made 0
   } else {
     return std::nullopt;
@@ -380,7 +393,8 @@ Toks rewrite_relations(const Toks& in) {
   std::size_t i = 0;
   while (i < in.size()) {
     const Tok& t = in[i];
-    const bool candidate = t.kind == Kind::OP || t.kind == Kind::WORD;
+    // A ZERO after an operand is a sign test too (X ZERO).
+    const bool candidate = t.kind == Kind::OP || t.kind == Kind::WORD || (t.kind == Kind::VALUE && !all_digits(t.raw));
     if (candidate && follows_operand(out)) {
       std::optional<Rewrite> r = class_or_sign_at(in, i);
       if (!r) r = relation_at(in, i);
@@ -512,6 +526,11 @@ Toks qualify_names(const Toks& in) {
       out.push_back(t);
       continue;
     }
+    // LENGTH OF and ADDRESS OF are special registers, not qualified names: the
+    // length is the intrinsic's, and the reference to an item is what stands
+    // for its address in Java.
+    const bool length_of = word_is(t, "LENGTH");
+    const bool address_of = word_is(t, "ADDRESS");
     std::vector<const Tok*> chain{&t};
     std::size_t last = i;
     while (true) {
@@ -527,11 +546,15 @@ Toks qualify_names(const Toks& in) {
       continue;
     }
     std::string joined;
-    for (std::size_t k = chain.size(); k > 0; --k) {
+    for (std::size_t k = chain.size(); k > (length_of || address_of ? 1 : 0); --k) {
       if (!joined.empty()) joined += '.';
       joined += chain[k - 1]->text;
     }
-    out.push_back({Kind::WORD, std::move(joined), {}});
+    if (length_of) {
+      out.push_back({Kind::RESULT, std::string(INTRINSICS_CLASS) + ".length(" + joined + ")", {}});
+    } else {
+      out.push_back({Kind::WORD, std::move(joined), {}});
+    }
     i = last;
   }
   return out;

@@ -12,10 +12,10 @@
 //   ALL literal       ALL '*' -> CobolFunctions.all("*")
 //   separators        a comma or semicolon outside parentheses is white space; THEN is noise
 //
-// In a condition also the relations the word rewrites do not know: NOT =, NOT >,
-// IS >, <>, EQUALS, GREATER (without THAN), GREATER THAN OR EQUAL TO, IS NOT LESS
-// THAN, the class tests without IS (X NOT NUMERIC -> x == null) and the sign
-// tests (X IS POSITIVE -> x > 0); NOT inside a condition negates the simple
+// In a condition also the relations and connectives: IS [NOT] GREATER [THAN]
+// [OR EQUAL] [TO], LESS, EQUAL, EQUALS, NOT =, NOT >, IS >, <>, AND, OR; the class
+// tests with or without IS and NOT (X IS NOT NUMERIC -> x == null) and the sign
+// tests (X IS POSITIVE -> x > 0, X ZERO -> x == 0); NOT inside a condition negates the simple
 // condition after it (A = 1 AND NOT B = 2 -> ... && !(b = 2)); and abbreviated
 // combined relations are expanded where the object cannot be a condition name:
 // A = 1 OR 2 -> a = 1 || a = 2, A > B AND < C -> a > b && a < c.
@@ -40,6 +40,11 @@ struct FormOptions {
 // The class that the generated code expects to provide COBOL's intrinsic
 // functions and the ALL literal.
 inline constexpr std::string_view INTRINSICS_CLASS = "CobolFunctions";
+
+// Stands for Math.pow in a text given to java_forms: the exponentiation rewrite
+// runs on the COBOL text, whose names are not Java names yet, and the call's own
+// name must not be taken for one. No COBOL text holds this control character.
+inline constexpr char POWER_CALL_MARK = '\x02';
 
 std::string java_forms(std::string_view text, FormOptions options);
 

@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
-#include "cobol_parser/naming.hpp"
-#include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
 namespace {
 
-using text::is_ascii_alnum;
-using text::is_ascii_digit;
-using text::is_ascii_letter;
 using text::skip_space;
-
-bool is_capital_or_digit(char c) { return (c >= 'A' && c <= 'Z') || is_ascii_digit(c); }
-
-std::size_t skip_alnum(std::string_view s, std::size_t i) {
-  while (i < s.size() && is_ascii_alnum(s[i])) ++i;
-  return i;
-}
 
 std::size_t skip_non_space(std::string_view s, std::size_t pos) {
   while (pos < s.size()) {
@@ -45,60 +33,6 @@ std::optional<std::string_view> index_run(std::string_view s, std::size_t pos) {
 }
 
 }  // namespace
-
-std::string replace_cobol_id(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    if (!is_ascii_alnum(s[i])) {
-      out += s[i++];
-      continue;
-    }
-    const std::size_t run_end = skip_alnum(s, i);
-    std::size_t end = run_end;
-    while (end + 1 < s.size() && s[end] == '-' && is_ascii_alnum(s[end + 1])) end = skip_alnum(s, end + 1);
-    // The name starts at the first letter of the run; digits before it stay.
-    std::size_t first = i;
-    while (first < run_end && !is_ascii_letter(s[first])) ++first;
-    if (end == run_end || first == run_end) {
-      out.append(s.substr(i, run_end - i));
-      i = run_end;
-      continue;
-    }
-    out.append(s.substr(i, first - i));
-    out += to_camel_case(s.substr(first, end - first));
-    i = end;
-  }
-  return out;
-}
-
-std::string replace_remaining(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const char c = s[i];
-    if (c == '"' || c == '\'') {
-      const std::size_t close = s.find(c, i + 1);
-      const std::size_t end = close == std::string_view::npos ? s.size() : close + 1;
-      out.append(s.substr(i, end - i));
-      i = end;
-    } else if (c >= 'A' && c <= 'Z') {
-      std::size_t end = i + 1;
-      while (end < s.size() && is_capital_or_digit(s[end])) ++end;
-      for (std::size_t k = i; k < end; ++k) {
-        const char d = s[k];
-        out += end - i >= 3 && d >= 'A' && d <= 'Z' ? static_cast<char>(d - 'A' + 'a') : d;
-      }
-      i = end;
-    } else {
-      out += c;
-      ++i;
-    }
-  }
-  return out;
-}
 
 std::optional<Subscript> match_subscript(std::string_view s) {
   // Candidates for the name's end, longest first: the whole first run with white

@@ -19,7 +19,9 @@ inline constexpr std::string_view DIVIDE_REMAINDER_SHAPE =
     "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {short} _ REMAINDER _ {rest}";
 inline constexpr std::string_view DIVIDE_GIVING_SHAPE = "DIVIDE _ {short} _ BY|INTO _ {short} _ GIVING _ {rest}";
 inline constexpr std::string_view DIVIDE_INTO_SHAPE = "DIVIDE _ {short} _ INTO _ {rest}";
-inline constexpr std::string_view COMPUTE_SHAPE = "COMPUTE _ {run} ~ = ~ {rest}";
+// The receivers run to the first equals sign outside literals, which may touch
+// them (X=A+B), or to the word EQUAL.
+inline constexpr std::string_view COMPUTE_SHAPE = "COMPUTE _ {rest}";
 inline constexpr std::string_view INITIALIZE_SHAPE = "INITIALIZE _ {rest}";
 inline constexpr std::string_view SET_TRUTH_SHAPE = "SET _ {run} _ TO _ TRUE|FALSE ~ {rest}";
 inline constexpr std::string_view SET_UP_DOWN_SHAPE = "SET _ {run} _ UP|DOWN _ BY _ {run}";
@@ -45,6 +47,5 @@ inline constexpr std::string_view OPEN_SHAPE = "OPEN _ INPUT|OUTPUT|I-O|EXTEND _
 inline constexpr std::string_view CLOSE_SHAPE = "CLOSE _ {rest}";
 inline constexpr std::string_view READ_SHAPE = "READ _ {run} ~ {rest}";
 inline constexpr std::string_view WRITE_SHAPE = "WRITE _ {run} ~ {rest}";
-inline constexpr std::string_view QUALIFIED_NAME_SHAPE = "{run} _ OF _ {run}";
 
 }  // namespace cobridge

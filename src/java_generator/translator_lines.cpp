@@ -40,6 +40,16 @@ bool is_single_word(std::string_view s) {
   return true;
 }
 
+bool holds_space(std::string_view s) {
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    if (text::is_space(text::next_code_point(s, pos))) return true;
+  }
+  return false;
+}
+
+bool is_qualifier(std::string_view word) { return text::iequals(word, "OF") || text::iequals(word, "IN"); }
+
 // A receiving item's Java text must be an expression that begins with a name.
 bool names_something(std::string_view java) {
   if (java.empty() || !java::is_expression(java)) return false;
@@ -84,6 +94,12 @@ JavaPiece java_receiver(std::string_view item) {
     std::string name = java_member_name(item);
     if (names_something(name)) return name;
   }
+  // Words side by side are a qualified name, never one name made of them all.
+  if (holds_space(item)) {
+    std::string forms = java_forms(item, {.cobol_names = true});
+    if (names_something(forms)) return forms;
+    return std::nullopt;
+  }
   std::string camel = to_camel_case(item);
   if (names_something(camel)) return camel;
   std::string forms = java_forms(item, {.cobol_names = true});
@@ -95,6 +111,27 @@ JavaPiece java_argument(std::string_view item) {
   if (JavaPiece name = java_receiver(item)) return name;
   return java_value(without_separators(item));
 }
+
+namespace {
+
+// OF and IN join the names on both sides into one item: B OF C IN D.
+std::vector<std::string_view> joined_qualifications(std::string_view s, const std::vector<std::string_view>& items) {
+  std::vector<std::string_view> out;
+  out.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!out.empty() && i + 1 < items.size() && is_qualifier(items[i])) {
+      const std::size_t from = static_cast<std::size_t>(out.back().data() - s.data());
+      const std::size_t to = static_cast<std::size_t>(items[i + 1].data() - s.data()) + items[i + 1].size();
+      out.back() = s.substr(from, to - from);
+      ++i;
+      continue;
+    }
+    out.push_back(items[i]);
+  }
+  return out;
+}
+
+}  // namespace
 
 std::vector<std::string_view> list_items(std::string_view s) {
   std::vector<std::string_view> items;
@@ -128,19 +165,25 @@ std::vector<std::string_view> list_items(std::string_view s) {
     const std::string_view item = without_separators(s.substr(start, pos - start));
     if (!item.empty()) items.push_back(item);
   }
-  return items;
+  return joined_qualifications(s, items);
 }
 
-std::optional<std::vector<std::string>> java_receivers(std::string_view list) {
-  std::vector<std::string> out;
+std::optional<std::vector<JavaReceiver>> java_receivers(std::string_view list) {
+  std::vector<JavaReceiver> out;
   for (std::string_view item : list_items(list)) {
+    if (!out.empty() && text::iequals(item, "ROUNDED")) {
+      out.back().rounded = true;
+      continue;
+    }
     JavaPiece java = java_receiver(item);
     if (!java) return std::nullopt;
-    out.push_back(std::move(*java));
+    out.push_back({std::move(*java)});
   }
   if (out.empty()) return std::nullopt;
   return out;
 }
+
+std::string_view rounded_note(const JavaReceiver& receiver) { return receiver.rounded ? " // ROUNDED" : ""; }
 
 std::string java_name_with(std::string_view cobol_name, std::string_view suffix) {
   return java_identifier(to_camel_case(without_separators(cobol_name)) + std::string(suffix));
@@ -161,11 +204,12 @@ void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_v
                              std::initializer_list<std::string_view> parts) {
   const auto targets = java_receivers(receivers);
   if (!targets) return keep_as_comment(out, stmt, indent);
-  for (const std::string& target : *targets) {
+  for (const JavaReceiver& target : *targets) {
     std::string& line = out.open_line();
     line += indent;
-    line += target;
+    line += target.java;
     for (std::string_view p : parts) line += p;
+    line += rounded_note(target);
   }
 }
 

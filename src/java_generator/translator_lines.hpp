@@ -46,13 +46,22 @@ JavaPiece java_receiver(std::string_view item);
 // An argument passed to a called program or method: a receiving item when it
 // names one, else a value (a literal BY CONTENT).
 JavaPiece java_argument(std::string_view item);
+// A receiving item in Java, and whether ROUNDED follows it: the word belongs to
+// the receiver before it and names no item of its own.
+struct JavaReceiver {
+  std::string java;
+  bool rounded = false;
+};
 // The receiving items of a list, each a piece of its own: the list is split at
-// white space outside parentheses and literals (T(I + 1) is one item), and the
-// commas and semicolons that separate items are dropped. Nothing when an item
-// has no form or the list is empty.
-std::optional<std::vector<std::string>> java_receivers(std::string_view list);
+// white space outside parentheses and literals (T(I + 1) is one item), a name
+// keeps its qualification (B OF C is one item, c.b), and the commas and
+// semicolons that separate items are dropped. Nothing when an item has no form
+// or the list is empty.
+std::optional<std::vector<JavaReceiver>> java_receivers(std::string_view list);
 // The items of a list as split for java_receivers, without conversion.
 std::vector<std::string_view> list_items(std::string_view list);
+// What a receiver's line ends with: a note that COBOL rounds the value it stores.
+std::string_view rounded_note(const JavaReceiver& receiver);
 // A Java name made of a COBOL name and a suffix: IN-FILE and "Handler" give
 // inFileHandler, the same name the transformer declares.
 std::string java_name_with(std::string_view cobol_name, std::string_view suffix);
@@ -70,10 +79,9 @@ JavaCondition java_condition(std::string_view cobol_condition);
 void write_condition_todo(LineSink& out, std::string_view indent, const JavaCondition& condition);
 
 // One line per receiving item of `receivers` (java_receivers), in order: the
-// indent, the item's Java form, then the parts. Every word counts, COBOL phrase
-// words included. When there is no item at all (the text ended right after its
-// keyword) or an item has no Java form, the statement is kept as a comment
-// instead, so that it is never dropped without a trace.
+// indent, the item's Java form, then the parts, then the ROUNDED note. When there is no item at all (the text ended
+// right after its keyword) or an item has no Java form, the statement is kept as a comment instead, so that it is never
+// dropped without a trace.
 void write_line_per_receiver(LineSink& out, const Statement& stmt, std::string_view indent, std::string_view receivers,
                              std::initializer_list<std::string_view> parts);
 

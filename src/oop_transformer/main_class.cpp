@@ -205,10 +205,11 @@ JavaClass _build_main_class(const CobolProgram& program, const JavaProject& proj
   }
 
   const std::vector<const Paragraph*> sequence = paragraph_sequence(program);
+  const Paragraph* entry = entry_paragraph(program);
   cls.methods.reserve(sequence.size());
   for (const Paragraph* paragraph : sequence) {
     JavaMethod method = paragraph_method(*paragraph, "Migrated from COBOL paragraph: ");
-    method.is_main_entry = paragraph == sequence.front();
+    method.is_main_entry = paragraph == entry;
     cls.methods.push_back(std::move(method));
   }
 

@@ -19,6 +19,14 @@ std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program) {
   return sequence;
 }
 
+const Paragraph* entry_paragraph(const CobolProgram& program) {
+  if (!program.paragraphs.empty()) return &program.paragraphs.front();
+  for (std::size_t i = program.declarative_sections; i < program.sections.size(); ++i) {
+    if (!program.sections[i].paragraphs.empty()) return &program.sections[i].paragraphs.front();
+  }
+  return nullptr;
+}
+
 JavaMethod paragraph_method(const Paragraph& paragraph, std::string_view comment_lead) {
   JavaMethod method;
   method.name = java_member_name(paragraph.name);

@@ -36,6 +36,9 @@ std::vector<JavaClass> _extract_service_classes(const CobolProgram& program, con
 
 // The paragraphs in method order: the top-level ones, then each section's in turn.
 std::vector<const Paragraph*> paragraph_sequence(const CobolProgram& program);
+// Where the program starts: its first paragraph after the declarative sections
+// (nothing when there is none).
+const Paragraph* entry_paragraph(const CobolProgram& program);
 
 // The method a paragraph becomes: named in camel case, with the paragraph's
 // statements, and commented with `comment_lead` and the paragraph's name.

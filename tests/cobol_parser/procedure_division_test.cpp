@@ -188,20 +188,22 @@ TEST(ProcedureDivision, SectionsAndParagraphs) {
       {{"MAIN-LOGIC.", "PERFORM INIT.", "STOP RUN.", "INIT.", "MOVE 0 TO X."},
        "MAIN-LOGIC[PERFORM:PERFORM INIT | STOP RUN:STOP RUN] INIT[MOVE:MOVE 0 TO X]"},
       {{"DISPLAY 'HI'.", "P1.", "GOBACK."}, "MAIN[DISPLAY:DISPLAY 'HI'] P1[GOBACK:GOBACK]"},
-      // A name alone on its line before a statement is a paragraph too.
+      // A name alone on its line before a statement is a paragraph too; a
+      // section's statements before its first paragraph are named after it.
       {{"P0.", "EXIT.", "S1 SECTION.", "MOVE 1 TO A.", "P1.", "MOVE 2 TO A.", "s2 section.", "p2", "CONTINUE"},
-       "P0[EXIT:EXIT] S1<MAIN[MOVE:MOVE 1 TO A] P1[MOVE:MOVE 2 TO A]> S2<P2[CONTINUE:CONTINUE]>"},
-      // A dropped terminator still opens MAIN; sections may carry a segment number.
+       "P0[EXIT:EXIT] S1<S1[MOVE:MOVE 1 TO A] P1[MOVE:MOVE 2 TO A]> S2<P2[CONTINUE:CONTINUE]>"},
+      // A dropped terminator still opens MAIN; sections may carry a segment
+      // number; DECLARATIVES is a header, not a paragraph.
       {{"END-IF.", "DECLARATIVES.", "S SECTION 10.", "USE AFTER ERROR PROCEDURE ON F.", "END DECLARATIVES.",
         "B SECTION 50.", "P. GOBACK."},
-       "MAIN[] DECLARATIVES[] S<MAIN[UNKNOWN:USE AFTER ERROR PROCEDURE ON F]> B<P[GOBACK:GOBACK]>"},
+       "MAIN[] S<S[UNKNOWN:USE AFTER ERROR PROCEDURE ON F]> B<P[GOBACK:GOBACK]>"},
       // Headers stand at the start of a sentence: a name and a period that end
       // a statement spread over lines are the statement's.
       {{"P1.", "MOVE WS-LONG-NAME TO", "     WS-OTHER.", "P2. DISPLAY 'A'. P3.", "GOBACK."},
        "P1[MOVE:MOVE WS-LONG-NAME TO WS-OTHER] P2[DISPLAY:DISPLAY 'A'] P3[GOBACK:GOBACK]"},
       // A section header at the start of a line ends what is open before it.
       {{"A SECTION.", "IF X", "MOVE 1 TO Y", "B SECTION.", "GOBACK."},
-       "A<MAIN[IF:IF X {MOVE:MOVE 1 TO Y}]> B<MAIN[GOBACK:GOBACK]>"},
+       "A<A[IF:IF X {MOVE:MOVE 1 TO Y}]> B<B[GOBACK:GOBACK]>"},
       // EXIT SECTION is a statement; names with underscores are no headers.
       {{"P1.", "EXIT SECTION.", "PARA_X.", "GOBACK."}, "P1[EXIT:EXIT SECTION | UNKNOWN:PARA_X | GOBACK:GOBACK]"},
   });

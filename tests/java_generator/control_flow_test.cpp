@@ -46,7 +46,7 @@ TEST(IfTranslation, BranchesNestOneLevelDeeper) {
             (Lines{"        if (wsA > 5) {", "            wsB = 1;", "        }"}));
   EXPECT_EQ(generate(if_stmt("IF WS-A > 1 THEN", list(stmt(T::CONTINUE, "CONTINUE")),
                              list(if_stmt("IF B = 2", list(stmt(T::STOP_RUN, "STOP RUN")))))),
-            (Lines{"        if (wsA > 1) {", "            // CONTINUE", "        } else {", "            if (B = 2) {",
+            (Lines{"        if (wsA > 1) {", "            // CONTINUE", "        } else {", "            if (b = 2) {",
                    "                System.exit(0);", "            }", "        }"}));
   // An IF with an empty ELSE has no else branch; the bare word IF tests true.
   EXPECT_EQ(generate(if_stmt("IF", {}), 0), (Lines{"if (true) {", "}"}));
@@ -60,32 +60,43 @@ TEST(EvaluateTranslation, IfChainForTrueAndSwitchOtherwise) {
       evaluate("EVALUATE TRUE", list(when("WS-A > 5", list(stmt(T::MOVE, "MOVE 1 TO X"))), when("WS-A = 1"),
                                      when("NOT EOF", list(stmt(T::GOBACK, "GOBACK"))),
                                      when("OTHER", list(stmt(T::MOVE, "MOVE 0 TO X")))));
-  EXPECT_EQ(generate(chain), (Lines{"        if (wsA > 5) {", "            x = 1;", "        } else if (wsA = 1) {",
-                                    "        } else if (!(eof)) {", "            return;", "        } else {",
-                                    "            x = 0;", "        }"}));
+  // Stacked WHENs share the statements of the last: their conditions joined.
+  EXPECT_EQ(generate(chain),
+            (Lines{"        if (wsA > 5) {", "            x = 1;", "        } else if ((wsA = 1) || (!(eof))) {",
+                   "            return;", "        } else {", "            x = 0;", "        }"}));
   const Statement sw =
       evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))), when("'B'"), when("SPACES"),
                                         when("ZERO"), when("other", list(stmt(T::DISPLAY, "DISPLAY 'NO'")))));
-  EXPECT_EQ(generate(sw),
-            (Lines{"        switch (wsCode) {", "            case \"A\":", "                x = 1;",
-                   "                break;", "            case \"B\":", "                break;",
-                   "            case \"\":", "                break;", "            case 0:", "                break;",
-                   "            default:", "                System.out.println(\"NO\");", "                break;",
-                   "        }"}));
+  // Stacked WHENs are labels of one case.
+  EXPECT_EQ(
+      generate(sw),
+      (Lines{"        switch (wsCode) {", "            case \"A\":", "                x = 1;", "                break;",
+             "            case \"B\":", "            case \"\":", "            case 0:", "            default:",
+             "                System.out.println(\"NO\");", "                break;", "        }"}));
 }
 
 // An EVALUATE that a switch cannot state (ranges, several subjects, NOT, a
 // subject that is no name) is an if-chain of comparisons; a chain always opens
 // with if and closes once, whatever the order of its WHENs.
 TEST(EvaluateTranslation, IfChainWhereNoSwitchFits) {
-  const Statement range =
-      evaluate("EVALUATE WS-CODE", list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))), when("1 THRU 5"),
-                                        when("NOT 9"), when("OTHER", list(stmt(T::GOBACK, "GOBACK")))));
+  // A subject whose values are texts is compared by value.
+  const Statement range = evaluate(
+      "EVALUATE WS-CODE",
+      list(when("'A'", list(stmt(T::MOVE, "MOVE 1 TO X"))), when("'B' THRU 'D'", list(stmt(T::MOVE, "MOVE 2 TO X"))),
+           when("NOT 'Z'", list(stmt(T::CONTINUE, "CONTINUE"))), when("OTHER", list(stmt(T::GOBACK, "GOBACK")))));
   EXPECT_EQ(generate(range, 0),
-            (Lines{"if (wsCode == \"A\") {", "    x = 1;", "} else if (wsCode >= 1 && wsCode <= 5) {",
-                   "} else if (!(wsCode == 9)) {", "} else {", "    return;", "}"}));
-  const Statement also = evaluate("EVALUATE TRUE ALSO WS-X", list(when("A > 1 ALSO 'Y'"), when("ANY ALSO 'N'")));
-  EXPECT_EQ(generate(also, 0), (Lines{"if ((A > 1) && (wsX == \"Y\")) {", "} else if ((wsX == \"N\")) {", "}"}));
+            (Lines{"if (wsCode.equals(\"A\")) {", "    x = 1;",
+                   "} else if (wsCode.compareTo(\"B\") >= 0 && wsCode.compareTo(\"D\") <= 0) {", "    x = 2;",
+                   "} else if (!(wsCode.equals(\"Z\"))) {", "    // CONTINUE", "} else {", "    return;", "}"}));
+  const Statement numbers = evaluate("EVALUATE WS-N", list(when("1 THRU 5", list(stmt(T::MOVE, "MOVE 1 TO X"))),
+                                                           when("NOT 9", list(stmt(T::MOVE, "MOVE 2 TO X")))));
+  EXPECT_EQ(generate(numbers, 0),
+            (Lines{"if (wsN >= 1 && wsN <= 5) {", "    x = 1;", "} else if (!(wsN == 9)) {", "    x = 2;", "}"}));
+  const Statement also =
+      evaluate("EVALUATE TRUE ALSO WS-X",
+               list(when("A > 1 ALSO 'Y'", list(stmt(T::CONTINUE, "CONTINUE"))), when("ANY ALSO 'N'")));
+  EXPECT_EQ(generate(also, 0), (Lines{"if ((a > 1) && (wsX.equals(\"Y\"))) {", "    // CONTINUE",
+                                      "} else if ((wsX.equals(\"N\"))) {", "}"}));
   EXPECT_EQ(generate(evaluate("EVALUATE WS-X(1:2)", list(when("'AB'"))), 0),
             (Lines{"switch (wsX.substring(1 - 1).substring(0, 2)) {", "    case \"AB\":", "        break;", "}"}));
   EXPECT_EQ(generate(evaluate("EVALUATE A ALSO B", {}), 0), (Lines{"// TODO: EVALUATE A ALSO B"}));
@@ -93,7 +104,7 @@ TEST(EvaluateTranslation, IfChainWhereNoSwitchFits) {
   EXPECT_EQ(generate(evaluate("EVALUATE TRUE", {}), 0), (Lines{"// TODO: EVALUATE TRUE"}));
   const Statement other_first =
       evaluate("EVALUATE TRUE", list(when("OTHER", list(stmt(T::GOBACK, "GOBACK"))), when("A = 1"), when("OTHER")));
-  EXPECT_EQ(generate(other_first, 0), (Lines{"if (true) {", "    return;", "} else if (A = 1) {", "} else {", "}"}));
+  EXPECT_EQ(generate(other_first, 0), (Lines{"if (true) {", "    return;", "} else {", "}"}));
 }
 
 TEST(PerformTranslation, ShapesInOrder) {
@@ -104,7 +115,7 @@ TEST(PerformTranslation, ShapesInOrder) {
       // Each AFTER phrase varies a loop further in; BY defaults to 1.
       {T::PERFORM,
        "PERFORM P VARYING I FROM 1 BY 1 UNTIL I > 3 AFTER J FROM 1 UNTIL J > 2",
-       {"for (i = 1; !(I > 3); i += 1) {", "    for (j = 1; !(J > 2); j += 1) {", "        p();", "    }", "}"}},
+       {"for (i = 1; !(i > 3); i += 1) {", "    for (j = 1; !(j > 2); j += 1) {", "        p();", "    }", "}"}},
       {T::PERFORM, "PERFORM READ-PARA UNTIL WS-EOF = 'Y'", {"while (!(wsEof = \"Y\")) {", "    readPara();", "}"}},
       {T::PERFORM, "PERFORM INIT-PARA WS-N TIMES", {"for (int i = 0; i < wsN; i++) {", "    initPara();", "}"}},
       {T::PERFORM,
@@ -113,12 +124,12 @@ TEST(PerformTranslation, ShapesInOrder) {
       // The loop phrases apply to a range of paragraphs as well.
       {T::PERFORM,
        "PERFORM P THRU Q UNTIL X > 1",
-       {"while (!(X > 1)) {", "    // PERFORM P THRU Q", "    p();", "    // ... through ...", "    q();", "}"}},
+       {"while (!(x > 1)) {", "    // PERFORM P THRU Q", "    p();", "    // ... through ...", "    q();", "}"}},
       {T::PERFORM,
        "PERFORM 100-INIT THROUGH 100-EXIT",
        {"// PERFORM 100-INIT THRU 100-EXIT", "_100Init();", "// ... through ...", "_100Exit();"}},
-      {T::PERFORM, "PERFORM P WITH TEST AFTER UNTIL X > 1", {"do {", "    p();", "} while (!(X > 1));"}},
-      {T::PERFORM, "PERFORM P TEST BEFORE UNTIL X > 1", {"while (!(X > 1)) {", "    p();", "}"}},
+      {T::PERFORM, "PERFORM P WITH TEST AFTER UNTIL X > 1", {"do {", "    p();", "} while (!(x > 1));"}},
+      {T::PERFORM, "PERFORM P TEST BEFORE UNTIL X > 1", {"while (!(x > 1)) {", "    p();", "}"}},
       {T::PERFORM, "PERFORM P FOREVER", {"while (true) {", "    p();", "}"}},
       {T::PERFORM, "PERFORM CLASS", {"class_();"}},
       // A loop phrase of no known shape is kept whole beside the call.
@@ -128,7 +139,7 @@ TEST(PerformTranslation, ShapesInOrder) {
   };
   for (const auto& c : cases) EXPECT_EQ(translate(c.type, c.cobol), c.java) << c.cobol;
   EXPECT_EQ(translate(T::PERFORM, "PERFORM A UNTIL B", 2),
-            (Lines{"        while (!(B)) {", "            a();", "        }"}));
+            (Lines{"        while (!(b)) {", "            a();", "        }"}));
 }
 
 // A fixed-format paragraph through the parser and the translators.

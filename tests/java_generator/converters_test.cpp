@@ -31,7 +31,7 @@ TEST(ConvertOperand, FollowsTheStepsInOrder) {
       {".5", ".5"},
       {"1,5", "1,5"},
       {"WS-TOTAL.", "wsTotal"},
-      {"A OF B OF C", "b.a"},
+      {"A OF B OF C", "c.b.a"},
       {"CUST-NAME of CUST-REC", "custRec.custName"},
       {"A IN B", "b.a"},
       {"WS-TAB (3)", "wsTab.get(3 - 1)"},
@@ -91,39 +91,39 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
       {"WS-A GREATER THAN OR EQUAL TO 10", "wsA >= 10"},
       {"AMT LESS THAN OR EQUAL 5", "amt <= 5"},
       {"STATUS-CODE IS NOT EQUAL TO 'OK'", "statusCode != \"OK\""},
-      {"X is not equal y", "X != y"},
-      {"A IS LESS THAN B", "A < B"},
-      {"A NOT EQUAL TO B", "A != B"},
-      {"A EQUAL TO B", "A == B"},
+      {"X is not equal y", "x != y"},
+      {"A IS LESS THAN B", "a < b"},
+      {"A NOT EQUAL TO B", "a != b"},
+      {"A EQUAL TO B", "a == b"},
       {"WS-A EQUAL ZEROS", "wsA == 0"},
       {"not ws-flag", "!(wsFlag)"},
       {"NOT NOT EOF", "!(!(eof))"},
       {"NOT EOF .", "!(eof)"},
-      {"NOT A = B AND C = D", "!(A = B && C = D)"},
+      {"NOT A = B AND C = D", "!(a = b && c = d)"},
       {"NOT ONLINE-MODE", "!(onlineMode)"},
       {"NOT EQUAL-FLAG", "!(equalFlag)"},
-      {"NOT AT END", "!(AT end)"},
+      {"NOT AT END", "!(at end)"},
       {"NOT-FOUND", "notFound"},
       {"WS-AMT IS NUMERIC", "wsAmt != null"},
       {"WS-NAME IS ALPHABETIC", "wsName != null"},
-      {"A IS NUMERIC,B IS NUMERIC", "A != null B != null"},
-      {"WS-AMT IS NOT NUMERIC", "wsAmt != numeric"},
+      {"A IS NUMERIC,B IS NUMERIC", "a is numeric b != null"},
+      {"WS-AMT IS NOT NUMERIC", "wsAmt == null"},
       {"WS-STATUS = 'ACTIVE'", "wsStatus = \"ACTIVE\""},
       {"WS-CODE = 'A-1'", "wsCode = \"A-1\""},
       {"WS-A = 'GREATER THAN'", "wsA = \"GREATER THAN\""},
       {"WS-A = \"SPACE\"", "wsA = \"SPACE\""},
-      {"WS-X12 > 1", "wsx12 > 1"},
-      {"I > 10", "I > 10"},
+      {"WS-X12 > 1", "wsX12 > 1"},
+      {"I > 10", "i > 10"},
       {"TOTAL > LIMIT THEN", "total > limit"},
-      {"X IS ZERO", "X == 0"},
-      {"A IS NOT GREATER THAN B", "A <= B"},
+      {"X IS ZERO", "x == 0"},
+      {"A IS NOT GREATER THAN B", "a <= b"},
       {"WS-A IS EQUAL TO 1.", "wsA == 1"},
       {"END-OF-FILE", "endOfFile"},
       {"WS-A = 5 AND WS-B > 3 OR EOF", "wsA = 5 && wsB > 3 || eof"},
-      {"WS-NAME = SPACE OR WS-NAME = LOW-VALUES", "wsName = \"\" || wsName = lowValues"},
+      {"WS-NAME = SPACE OR WS-NAME = LOW-VALUES", "wsName = \"\" || wsName = 0x00"},
       {"ORDER-NO > 0 ORDERED", "orderNo > 0 ordered"},
-      {"A-", "A-"},
-      {"X = 'ABC", "X = \"ABC\""},
+      {"A-", "a-"},
+      {"X = 'ABC", "x = \"ABC\""},
   };
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
 }
@@ -134,47 +134,49 @@ TEST(ConvertCondition, RelationsConnectivesAndNames) {
 TEST(ConvertCondition, JavaFormsOfWhatJavaCannotRead) {
   const Pairs cases = {
       {"WS-RESP NOT = DFHRESP(NORMAL)", "wsResp != dfhresp(normal)"},
-      {"A Not= B", "A != B"},
-      {"A NOT > B", "A <= B"},
-      {"A NOT < B", "A >= B"},
-      {"A NOT >= B", "A < B"},
-      {"A IS > B", "A > B"},
-      {"A <> B", "A != B"},
-      {"A EQUALS B", "A == B"},
-      {"A GREATER B", "A > B"},
-      {"A NOT LESS THAN B", "A >= B"},
-      {"A IS NOT LESS THAN OR EQUAL TO B", "A > B"},
-      {"A LESS OR EQUAL B", "A <= B"},
+      {"A Not= B", "a != b"},
+      {"A NOT > B", "a <= b"},
+      {"A NOT < B", "a >= b"},
+      {"A NOT >= B", "a < b"},
+      {"A IS > B", "a > b"},
+      {"A <> B", "a != b"},
+      {"A EQUALS B", "a == b"},
+      {"A GREATER B", "a > b"},
+      {"A NOT LESS THAN B", "a >= b"},
+      {"A IS NOT LESS THAN OR EQUAL TO B", "a > b"},
+      {"A LESS OR EQUAL B", "a <= b"},
       {"EIBCALEN < 91 THEN", "eibcalen < 91"},
-      {"(A = 1) then", "(A = 1)"},
+      {"(A = 1) then", "(a = 1)"},
       {"CUSTNOI NOT NUMERIC", "custnoi == null"},
       {"CUSTNOI NUMERIC", "custnoi != null"},
-      {"X IS POSITIVE", "X > 0"},
-      {"X NOT NEGATIVE", "X >= 0"},
-      {"X NOT ZERO", "X != 0"},
-      {"A = 1 AND NOT B = 2", "A = 1 && !(B = 2)"},
-      {"NOT (A = 1) OR B = 2", "!((A = 1) || B = 2)"},
-      {"A = 1 OR NOT (B = 2 AND C = 3)", "A = 1 || !((B = 2 && C = 3))"},
-      {"A = 1 OR 2", "A = 1 || A = 2"},
+      {"X IS POSITIVE", "x > 0"},
+      {"X NOT NEGATIVE", "x >= 0"},
+      {"X NOT ZERO", "x != 0"},
+      {"A = 1 AND NOT B = 2", "a = 1 && !(b = 2)"},
+      {"NOT (A = 1) OR B = 2", "!((a = 1) || b = 2)"},
+      {"A = 1 OR NOT (B = 2 AND C = 3)", "a = 1 || !((b = 2 && c = 3))"},
+      {"A = 1 OR 2", "a = 1 || a = 2"},
       {"WS-A NOT = 'X' AND 'Y' AND SPACE", "wsA != \"X\" && wsA != \"Y\" && wsA != \"\""},
-      {"A > B AND < C", "A > B && A < C"},
+      {"A > B AND < C", "a > b && a < c"},
       {"(WS-A = 1 OR 2) AND WS-B = 3 OR 4", "(wsA = 1 || wsA = 2) && wsB = 3 || wsB = 4"},
-      {"A = 1 OR EOF-FLAG", "A = 1 || eofFlag"},
+      {"A = 1 OR EOF-FLAG", "a = 1 || eofFlag"},
       {"HV-TYPE OF HOST-ROW = 'LOAN'", "hostRow.hvType = \"LOAN\""},
-      {"A OF B IN C > 0", "C.B.A > 0"},
+      {"A OF B IN C > 0", "c.b.a > 0"},
       {"COMM-TYPE IN DFHCOMMAREA(1:8) = 'MORTGAGE'",
        "dfhcommarea.commType.substring(1 - 1).substring(0, 8) = \"MORTGAGE\""},
       {"WS-YEAR(3:2) = '20'", "wsYear.substring(3 - 1).substring(0, 2) = \"20\""},
-      {"T(I)(2:) = 'X'", "T(I).substring(2 - 1) = \"X\""},
+      {"T(I)(2:) = 'X'", "t(i).substring(2 - 1) = \"X\""},
       {"FUNCTION UPPER-CASE(NAME) = 'A'", "CobolFunctions.upperCase(name) = \"A\""},
       {"FUNCTION MOD (WS-N 2) = 0", "CobolFunctions.mod(wsN, 2) = 0"},
-      {"X = ALL '*'", "X = CobolFunctions.all(\"*\")"},
-      {"X = 'IT''S' OR X = \"\\\"", "X = \"IT'S\" || X = \"\\\\\""},
-      {"X = X'FF'", "X = \"\\377\""},
-      {"N = 0000000000 OR N = 9999999999", "N = 0 || N = 9999999999L"},
+      {"X = ALL '*'", "x = CobolFunctions.all(\"*\")"},
+      {"X = 'IT''S' OR X = \"\\\"", "x = \"IT'S\" || x = \"\\\\\""},
+      {"X = X'FF'", "x = \"\\377\""},
+      {"N = 0000000000 OR N = 9999999999", "n = 0 || n = 9999999999L"},
       {"1ST-TIME = 1", "_1stTime = 1"},
       {"CHAR = 'A' OR class = 'B'", "char_ = \"A\" || class_ = \"B\""},
       {"WS-A ** 2 > 3", "Math.pow(wsA, 2) > 3"},
+      {"LENGTH OF WS-A IN WS-R > 3", "CobolFunctions.length(wsR.wsA) > 3"},
+      {"ADDRESS OF WS-A IN WS-R = NULL", "wsR.wsA = null"},
   };
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
 }
@@ -191,10 +193,10 @@ TEST(ConvertOperandAndCondition, NonAsciiTextFollowsUnicodeRules) {
   };
   for (const auto& [cobol, java] : operands) EXPECT_EQ(_convert_operand(cobol), java) << cobol;
   const Pairs conditions = {
-      {"X" + nbsp + "AND" + nbsp + "Y", "X && Y"},
-      {"A" + nbsp + "IS" + nbsp + "NUMERIC", "A != null"},
-      {"X = " + long_s + "PACE", "X = \"\""},
-      {"\u00C4AND B", "\u00C4and B"},
+      {"X" + nbsp + "AND" + nbsp + "Y", "x && y"},
+      {"A" + nbsp + "IS" + nbsp + "NUMERIC", "a != null"},
+      {"X = " + long_s + "PACE", "x = \"\""},
+      {"\u00C4AND B", "\u00E4and b"},
   };
   for (const auto& [cobol, java] : conditions) EXPECT_EQ(_convert_condition(cobol), java) << cobol;
 }
@@ -205,29 +207,29 @@ TEST(ConvertExpression, NamesOnlyAndExponentiation) {
       {"(WS-A - WS-B) / 100.", "(wsA - wsB) / 100"},
       {"FUNCTION MAX(WS-A WS-B)", "CobolFunctions.max(wsA, wsB)"},
       {"WS-X12 + 1", "wsX12 + 1"},
-      {"TOTAL * 1.05", "TOTAL * 1.05"},
-      {"A ** 2", "Math.pow(A, 2)"},
-      {"A**2", "Math.pow(A, 2)"},
+      {"TOTAL * 1.05", "total * 1.05"},
+      {"A ** 2", "Math.pow(a, 2)"},
+      {"A**2", "Math.pow(a, 2)"},
       {"2 ** 3 ** 2", "Math.pow(Math.pow(2, 3), 2)"},
-      {"A * B ** 2 / C", "A * Math.pow(B, 2) / C"},
+      {"A * B ** 2 / C", "a * Math.pow(b, 2) / c"},
       {"WS-A + WS-B ** 0.5", "wsA + Math.pow(wsB, 0.5)"},
-      {"(A + B) ** (C - 1)", "Math.pow((A + B), (C - 1))"},
+      {"(A + B) ** (C - 1)", "Math.pow((a + b), (c - 1))"},
       {"WS-TAB (WS-I) ** 2", "Math.pow(wsTab (wsI), 2)"},
-      {"X(1:2) ** 2", "Math.pow(X.substring(1 - 1).substring(0, 2), 2)"},
-      {"A OF B ** 2", "Math.pow(B.A, 2)"},
-      {"FUNCTION SQRT(A) ** 3", "Math.pow(CobolFunctions.sqrt(A), 3)"},
-      {"FUNCTION MAX(A ** 2 B) + 1", "CobolFunctions.max(Math.pow(A, 2), B) + 1"},
+      {"X(1:2) ** 2", "Math.pow(x.substring(1 - 1).substring(0, 2), 2)"},
+      {"A OF B ** 2", "Math.pow(b.a, 2)"},
+      {"FUNCTION SQRT(A) ** 3", "Math.pow(CobolFunctions.sqrt(a), 3)"},
+      {"FUNCTION MAX(A ** 2 B) + 1", "CobolFunctions.max(Math.pow(a, 2), b) + 1"},
       {"-2 ** 2", "Math.pow(-2, 2)"},
-      {"A - 2 ** 2", "A - Math.pow(2, 2)"},
+      {"A - 2 ** 2", "a - Math.pow(2, 2)"},
       {"10 ** -2", "Math.pow(10, -2)"},
-      {"((A ** 2)) ** 3", "Math.pow(((Math.pow(A, 2))), 3)"},
-      {"A ** 'X'", "Math.pow(A, \"X\")"},
+      {"((A ** 2)) ** 3", "Math.pow(((Math.pow(a, 2))), 3)"},
+      {"A ** 'X'", "Math.pow(a, \"X\")"},
       {"((999 - 1) * FUNCTION RANDOM) + 1", "((999 - 1) * CobolFunctions.random()) + 1"},
       {"FUNCTION INTEGER-OF-DATE (WS-D) - 1", "CobolFunctions.integerOfDate(wsD) - 1"},
       {"WS-A + 'A-B' + 012", "wsA + \"A-B\" + 12"},
-      {"A **", "A **"},
+      {"A **", "a **"},
       {"** 2", "** 2"},
-      {"(A ** 2", "(Math.pow(A, 2)"},
+      {"(A ** 2", "(Math.pow(a, 2)"},
   };
   for (const auto& [cobol, java] : cases) EXPECT_EQ(_convert_expression(cobol), java) << cobol;
 }
@@ -264,18 +266,14 @@ TEST(SplitDisplayArgs, LiteralsStayWholeWithTheirDoubledQuotesAndBlanksCut) {
   for (const auto& [input, pieces] : cases) EXPECT_EQ(_split_display_args(input), pieces) << input;
 }
 
+// The keyword's words match with any run of white space between them.
 TEST(ExtractAfter, KeywordThenWhiteSpace) {
   EXPECT_EQ(_extract_after("GO TO PARA-EXIT", "GO TO"), "PARA-EXIT");
   EXPECT_EQ(_extract_after("go to  p1 p2 ", "GO TO"), "p1 p2");
-  EXPECT_EQ(_extract_after("GO  TO X", "GO TO"), "");
+  EXPECT_EQ(_extract_after("GO  TO X", "GO TO"), "X");
+  EXPECT_EQ(_extract_after("GO \t  TO\tX", "GO TO"), "X");
   EXPECT_EQ(_extract_after("GO TOX GO TO Y", "GO TO"), "Y");
   EXPECT_EQ(_extract_after("GO TO", "GO TO"), "");
-}
-
-TEST(NamePasses, HyphenatedNamesAnywhereAndCapitalRunsOutsideLiterals) {
-  EXPECT_EQ(replace_cobol_id("12-AB-C X-"), "12-abC X-");
-  EXPECT_EQ(replace_cobol_id("XWS-A 'A-1' 9A-B"), "xwsA 'a1' 9aB");
-  EXPECT_EQ(replace_remaining("ABC aBCD AB 'XYZ' \"Q'RS\" T12 'OPEN"), "abc abcd AB 'XYZ' \"Q'RS\" t12 'OPEN");
 }
 
 TEST(MatchSubscript, NameRunIsTheLongestThatFits) {

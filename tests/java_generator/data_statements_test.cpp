@@ -19,7 +19,8 @@ TEST(DataStatements, MoveAndArithmetic) {
   expect_cases({
       {T::MOVE, "MOVE 'ABC' TO WS-X", {"wsX = \"ABC\";"}},
       {T::MOVE, "MOVE SPACES TO WS-NAME WS-ADDR", {"wsName = \"\";", "wsAddr = \"\";"}},
-      {T::MOVE, "MOVE WS-A TO WS-B OF WS-REC", {"wsB = wsA;", "of = wsA;", "wsRec = wsA;"}},
+      {T::MOVE, "MOVE WS-A TO WS-B OF WS-REC", {"wsRec.wsB = wsA;"}},
+      {T::MOVE, "MOVE A TO B IN C OF D E", {"d.c.b = a;", "e = a;"}},
       {T::MOVE, "MOVE WS-TAB(I) TO WS-TAB(J)", {"wsTab(j) = wsTab.get(i - 1);"}},
       {T::MOVE, "MOVE 1 TO A, B", {"a = 1;", "b = 1;"}},
       {T::MOVE, "MOVE CORRESPONDING IN-REC TO OUT-REC", {"// TODO: MOVE CORRESPONDING IN-REC TO OUT-REC"}},
@@ -28,8 +29,10 @@ TEST(DataStatements, MoveAndArithmetic) {
       {T::MOVE, "MOVE A TO ", {"// TODO: MOVE A TO "}},
       {T::ADD, "ADD 1 TO WS-COUNT", {"wsCount += 1;"}},
       {T::ADD, "ADD WS-A TO WS-B GIVING WS-C", {"wsC = wsB + wsA;"}},
-      {T::ADD, "ADD A TO B GIVING C ROUNDED", {"c = b + a;", "rounded = b + a;"}},
-      {T::ADD, "ADD 1 TO A ROUNDED", {"a += 1;", "rounded += 1;"}},
+      {T::ADD, "ADD A TO B GIVING C ROUNDED", {"c = b + a; // ROUNDED"}},
+      {T::ADD, "ADD 1 TO A ROUNDED", {"a += 1; // ROUNDED"}},
+      {T::ADD, "ADD 1 TO A ROUNDED B", {"a += 1; // ROUNDED", "b += 1;"}},
+      {T::ADD, "ADD 1 TO ROUNDED", {"rounded += 1;"}},
       {T::ADD, "ADD 1 TO A ON SIZE ERROR", {"a += 1;", "on += 1;", "size += 1;", "error += 1;"}},
       {T::ADD, "ADD A B TO C", {"c += (a + b);"}},
       {T::ADD, "ADD A B GIVING C", {"// TODO: ADD A B GIVING C"}},
@@ -47,13 +50,15 @@ TEST(DataStatements, MoveAndArithmetic) {
       {T::DIVIDE, "DIVIDE A BY B INTO C GIVING D", {"// TODO: DIVIDE A BY B INTO C GIVING D"}},
       {T::DIVIDE, "DIVIDE A INTO B BY C GIVING D", {"// TODO: DIVIDE A INTO B BY C GIVING D"}},
       {T::DIVIDE, "DIVIDE A BY B", {"// TODO: DIVIDE A BY B"}},
-      {T::COMPUTE, "COMPUTE WS-TOTAL = WS-PRICE * QTY", {"wsTotal = wsPrice * QTY;"}},
-      {T::COMPUTE, "COMPUTE X=A+B", {"x = A+B;"}},
+      {T::COMPUTE, "COMPUTE WS-TOTAL = WS-PRICE * QTY", {"wsTotal = wsPrice * qty;"}},
+      {T::COMPUTE, "COMPUTE X=A+B", {"x = a+b;"}},
       {T::COMPUTE, "COMPUTE WS-X = WS-A + 1 ON SIZE ERROR", {"// TODO: COMPUTE WS-X = WS-A + 1 ON SIZE ERROR"}},
       {T::COMPUTE, "COMPUTE WS-AREA = 3.14 * WS-R ** 2", {"wsArea = 3.14 * Math.pow(wsR, 2);"}},
       {T::COMPUTE, "COMPUTE WS-X = WS-Y * 2.0E-3", {"wsX = wsY * 2.0E-3;"}},
-      {T::COMPUTE, "COMPUTE X ROUNDED = A + B", {"// TODO: COMPUTE X ROUNDED = A + B"}},
-      {T::COMPUTE, "COMPUTE X EQUAL A", {"// TODO: COMPUTE X EQUAL A"}},
+      {T::COMPUTE, "COMPUTE X ROUNDED = A + B", {"x = a + b; // ROUNDED"}},
+      {T::COMPUTE, "COMPUTE X Y ROUNDED = 'A=B'", {"x = \"A=B\";", "y = \"A=B\"; // ROUNDED"}},
+      {T::COMPUTE, "COMPUTE X EQUAL A", {"x = a;"}},
+      {T::COMPUTE, "COMPUTE X =", {"// TODO: COMPUTE X ="}},
   });
 }
 
@@ -89,10 +94,11 @@ TEST(DataStatements, PiecesInJavaForm) {
 TEST(DataStatements, InitializeStringAndSet) {
   expect_cases({
       {T::INITIALIZE, "INITIALIZE A B", {"a = new A(); // INITIALIZE", "b = new B(); // INITIALIZE"}},
+      {T::INITIALIZE, "INITIALIZE A IN B", {"b.a = new A(); // INITIALIZE"}},
       {T::INITIALIZE,
        "INITIALIZE WS-REC REPLACING NUMERIC DATA BY ZERO",
-       {"wsRec = new WsRec(); // INITIALIZE", "numeric = new Numeric(); // INITIALIZE",
-        "data = new Data(); // INITIALIZE", "by = new By(); // INITIALIZE", "zero = new Zero(); // INITIALIZE"}},
+       {"// TODO: INITIALIZE WS-REC REPLACING NUMERIC DATA BY ZERO"}},
+      {T::INITIALIZE, "INITIALIZE A WITH FILLER", {"// TODO: INITIALIZE A WITH FILLER"}},
       {T::INITIALIZE, "INITIALIZE", {"// TODO: INITIALIZE"}},
       {T::INITIALIZE, "INITIALIZE A --", {"// TODO: INITIALIZE A --"}},
       {T::STRING,
@@ -126,6 +132,7 @@ TEST(DataStatements, InitializeStringAndSet) {
       {T::SET, "SET IDX TO 1", {"idx = 1;"}},
       {T::SET, "SET A B TO TRUE", {"// TODO: SET A B TO TRUE"}},
       {T::SET, "SET ADDRESS OF X TO P", {"// TODO: SET ADDRESS OF X TO P"}},
+      {T::SET, "SET P TO ADDRESS OF X", {"p = x;"}},
   });
 }
 

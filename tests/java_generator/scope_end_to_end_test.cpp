@@ -12,19 +12,8 @@ namespace cobridge {
 namespace {
 
 Lines paragraphs_of(const std::string& fixture) {
-  const CobolProgram program =
-      CobolParser().parse_file(std::string(COBRIDGE_SOURCE_DIR) + "/tests/java_generator/scopes/" + fixture);
-  Lines lines;
-  auto add = [&](const Paragraph& paragraph) {
-    lines.push_back(paragraph.name + ":");
-    const Lines body = testing::translate_all(paragraph.statements, 1);
-    lines.insert(lines.end(), body.begin(), body.end());
-  };
-  for (const Paragraph& paragraph : program.paragraphs) add(paragraph);
-  for (const Section& section : program.sections) {
-    for (const Paragraph& paragraph : section.paragraphs) add(paragraph);
-  }
-  return lines;
+  return testing::paragraph_bodies(
+      CobolParser().parse_file(std::string(COBRIDGE_SOURCE_DIR) + "/tests/java_generator/scopes/" + fixture));
 }
 
 // Periods end IFs written without END-IF; ELSE MOVE, ELSE IF and NEXT SENTENCE
@@ -69,21 +58,22 @@ TEST(ScopeEndToEnd, SentencesWithoutTerminators) {
 }
 
 // AT END without END-READ ends at the period; INTO, FROM and the INVALID KEY
-// branches of READ, WRITE, REWRITE and DELETE all reach the Java.
+// branches of READ, WRITE, REWRITE and DELETE all reach the Java; each file
+// opens in its own mode; the record read twice is declared once.
 TEST(ScopeEndToEnd, FileVerbsAndTheirPhrases) {
   EXPECT_EQ(paragraphs_of("FILES.cbl"), (Lines{
                                             "MAIN-PARA:",
+                                            "    String inFileRecord;",
                                             "    inFileHandler.open(\"INPUT\");",
-                                            "    iOHandler.open(\"INPUT\");",
-                                            "    masterFileHandler.open(\"INPUT\");",
-                                            "    String inFileRecord = inFileHandler.readRecord();",
+                                            "    masterFileHandler.open(\"I-O\");",
+                                            "    inFileRecord = inFileHandler.readRecord();",
                                             "    if (inFileRecord == null) {",
                                             "        // AT END processing",
                                             "        wsEof = \"Y\";",
                                             "    }",
                                             "    while (!(endOfInput)) {",
                                             "        wsCount += 1;",
-                                            "        String inFileRecord = inFileHandler.readRecord();",
+                                            "        inFileRecord = inFileHandler.readRecord();",
                                             "        if (inFileRecord == null) {",
                                             "            // AT END processing",
                                             "            wsEof = \"Y\";",
@@ -122,7 +112,7 @@ TEST(ScopeEndToEnd, FileVerbsAndTheirPhrases) {
 }
 
 // A statement on the WHEN line belongs to that WHEN; an EVALUATE nests in a
-// WHEN branch; stacked WHENs give a branch each; OTHER alone still gives an if.
+// WHEN branch; stacked WHENs share one branch; OTHER alone still gives an if.
 TEST(ScopeEndToEnd, EvaluateBranches) {
   EXPECT_EQ(paragraphs_of("EVALUATES.cbl"), (Lines{
                                                 "MAIN-PARA:",
@@ -133,8 +123,7 @@ TEST(ScopeEndToEnd, EvaluateBranches) {
                                                 "        case 2:",
                                                 "            if (wsAmt > 100) {",
                                                 "                wsSize = \"BIG\";",
-                                                "            } else if (wsAmt > 10) {",
-                                                "            } else if (wsAmt > 5) {",
+                                                "            } else if ((wsAmt > 10) || (wsAmt > 5)) {",
                                                 "                wsSize = \"MID\";",
                                                 "            } else {",
                                                 "                wsSize = \"SMALL\";",

@@ -9,6 +9,7 @@
 
 #include "cobol_parser/program_model.hpp"
 #include "line_sink.hpp"
+#include "method_body.hpp"
 #include "statement_dispatch.hpp"
 
 namespace cobridge {
@@ -48,6 +49,27 @@ inline Lines translate(StatementType type, std::string text, int depth = 0) {
 // The lines of a statement list, one statement after the other.
 inline Lines translate_all(std::span<const Statement> statements, int depth = 0) {
   return collect_lines([&](LineSink& out) { _generate_statements(out, statements, depth); });
+}
+
+// The lines of a method body made of the statements, at the given depth.
+inline Lines method_body(std::span<const Statement> statements, int depth = 0) {
+  return collect_lines([&](LineSink& out) { write_method_body(out, statements, depth); });
+}
+
+// Every paragraph of the program in method order (top-level ones, then each
+// section's), its name followed by its method body one level in.
+inline Lines paragraph_bodies(const CobolProgram& program) {
+  Lines lines;
+  auto add = [&](const Paragraph& paragraph) {
+    lines.push_back(paragraph.name + ":");
+    const Lines body = method_body(paragraph.statements, 1);
+    lines.insert(lines.end(), body.begin(), body.end());
+  };
+  for (const Paragraph& paragraph : program.paragraphs) add(paragraph);
+  for (const Section& section : program.sections) {
+    for (const Paragraph& paragraph : section.paragraphs) add(paragraph);
+  }
+  return lines;
 }
 
 struct StatementCase {

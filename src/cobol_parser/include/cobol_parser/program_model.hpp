@@ -201,6 +201,10 @@ struct CobolProgram {
   std::vector<DataItem> linkage_section;
   std::vector<DataItem> screen_section;
   std::vector<Section> sections;
+  // How many of the sections stand between DECLARATIVES and END DECLARATIVES:
+  // the first ones. Their procedures run when their USE condition arises, so
+  // the program starts after them.
+  std::size_t declarative_sections = 0;
   std::vector<Paragraph> paragraphs;
   std::vector<std::string> copy_members;
   std::vector<std::string> called_programs;

@@ -1,0 +1,19 @@
+      * DISPLAY phrases and intrinsic calls.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. DISPLAYS.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  WS-A                PIC X(10).
+       01  WS-B                PIC X(10).
+       PROCEDURE DIVISION.
+       MAIN-PARA.
+           DISPLAY 'A: ' WS-A WITH NO ADVANCING.
+           DISPLAY 'B' NO ADVANCING.
+           DISPLAY WS-A UPON CONSOLE.
+           DISPLAY 'FAILED' UPON SYSERR.
+           DISPLAY 'PAGE' UPON PRINTER-OUT.
+           DISPLAY 'HOME' UPON ENVIRONMENT-NAME.
+           DISPLAY FUNCTION TRIM(WS-A) ' ' FUNCTION UPPER-CASE (WS-B).
+           DISPLAY FUNCTION CURRENT-DATE UPON CONSOLE
+               WITH NO ADVANCING.
+           GOBACK.
