@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds, and converts the bundled examples/ tree into out/examples-java.
+# Installs what building and running need (not the test tools), builds the executable
+# and the window only, and converts the bundled examples/ tree into out/examples-java.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
-./build/cobridge -i examples -o out/examples-java
+bash scripts/install-deps.sh --build-only
+# No tests or benchmarks: they need the test packages and most of the build time.
+# The window is built when Qt is there. scripts/build.sh turns them back on.
+bash scripts/build.sh -DCOBRIDGE_BUILD_TESTS=OFF -DCOBRIDGE_BUILD_BENCH=OFF
+
+java_dir=out/examples-java
+# HTML REPORT: the run writes its HTML report here too (add --html-report DIR below).
+./build/cobridge -i examples -o "$java_dir"
+echo
+echo "Java sources: $PWD/$java_dir"
+# HTML REPORT: print the path of the report's index.html here.

@@ -1,18 +1,37 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency from Debian packages. Quick when all are present.
+# Installs the dependencies from Debian packages. Quick when all are present.
+#
+#   install-deps.sh               what building, running and testing need
+#   install-deps.sh --build-only  only what building and running the tool and its window need
 set -euo pipefail
 
-packages=(
+# Building the executable and the window, and running them.
+build_packages=(
   g++ cmake ninja-build pkg-config ccache
   libicu-dev libpcre2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   qt6-base-dev qt6-qpa-plugins
-  fonts-noto-core fonts-noto-cjk
+  qt6-translations-l10n  # the window's own dialogs and buttons in the chosen language
+)
+
+# The tests, benchmarks, sanitizer and fuzz builds on top of those.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-core fonts-noto-cjk  # the window tests draw every script of the catalogue
   clang libclang-rt-dev
   gnucobol3 time
   openjdk-17-jdk-headless  # javac's parser checks that the generated Java parses
 )
+
+packages=("${build_packages[@]}")
+case "${1:-}" in
+  --build-only) ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--build-only]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

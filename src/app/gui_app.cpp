@@ -10,12 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +23,8 @@
 #include <system_error>
 
 #include "driver/run_defaults.hpp"
+#include "gui_elided_combo_box.hpp"
+#include "gui_progress_bar.hpp"
 #include "gui_style.hpp"
 #include "support/unicode_text.hpp"
 
@@ -53,6 +54,18 @@ const OptionBox OPTION_BOXES[] = {
     {&CobolToJavaApp::cb_services, &TransformOptions::group_related_paragraphs, "opt_extract_services"},
     {&CobolToJavaApp::cb_tostring, &TransformOptions::generate_toString, "opt_toString"},
     {&CobolToJavaApp::cb_filehandlers, &TransformOptions::extract_file_handlers, "opt_file_handlers"},
+};
+
+struct ButtonWidth {
+  QPushButton* CobolToJavaApp::*button;
+  int chars;  // the least width, in characters
+};
+
+// Every push button, refitted to its label whenever the language changes.
+const ButtonWidth BUTTON_WIDTHS[] = {
+    {&CobolToJavaApp::browse_input_button, 0}, {&CobolToJavaApp::browse_output_button, 0},
+    {&CobolToJavaApp::convert_button, 20},     {&CobolToJavaApp::cancel_button, 12},
+    {&CobolToJavaApp::clear_log_button, 12},
 };
 
 // Languages written right to left; the window mirrors its layout for them.
@@ -161,7 +174,7 @@ void CobolToJavaApp::_build_heading(QVBoxLayout& outer) {
   palette.setColor(QPalette::WindowText, QColor(qtext(TITLE_COLOUR)));
   heading_label->setPalette(palette);
   language_label = new QLabel;
-  language_box = new QComboBox;
+  language_box = new ElidedComboBox;
   for (const Language& language : LANGUAGES) {
     language_box->addItem(qtext(language.native_name));
     language_map.emplace(qtext(language.native_name), std::string(language.code));
@@ -169,6 +182,9 @@ void CobolToJavaApp::_build_heading(QVBoxLayout& outer) {
   fix_chars(*language_box, 12);
   language_box->setCurrentIndex(0);
   connect(language_box, &QComboBox::currentIndexChanged, this, [this] { _on_language_change(); });
+  // The window's rows are stacked without spacing; the label keeps its distance
+  // from the box.
+  row->setSpacing(6);
   row->addWidget(heading_label);
   row->addStretch(1);
   row->addWidget(language_label);
@@ -217,7 +233,7 @@ void CobolToJavaApp::_build_options(QVBoxLayout& outer) {
   extensions_label = new QLabel;
   extensions_edit = new QLineEdit(qtext(DEFAULT_EXTENSIONS));
   vendor_label = new QLabel;
-  vendor_box = new QComboBox;
+  vendor_box = new ElidedComboBox;
   const std::pair<QLabel*, QWidget*> rows[] = {
       {package_name_label, package_edit},
       {encoding_label, encoding_box},
@@ -261,12 +277,9 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
   buttons->setSpacing(6);
   convert_button = new QPushButton;
   convert_button->setFont(ui_font(UiStyle::RUN));
-  convert_button->setMinimumWidth(char_width(*convert_button, 20));
   cancel_button = new QPushButton;
-  cancel_button->setMinimumWidth(char_width(*cancel_button, 12));
   cancel_button->setEnabled(false);
   clear_log_button = new QPushButton;
-  clear_log_button->setMinimumWidth(char_width(*clear_log_button, 12));
   connect(convert_button, &QPushButton::clicked, this, [this] { _start_conversion(); });
   connect(cancel_button, &QPushButton::clicked, this, [this] { _cancel_conversion(); });
   connect(clear_log_button, &QPushButton::clicked, this, [this] { _clear_log(); });
@@ -278,15 +291,21 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
   outer.addSpacing(8);
 
   auto* progress_row = new QHBoxLayout;
-  progress_bar = new QProgressBar;
+  progress_bar = new ProgressBar;
   progress_bar->setRange(0, 100);
   progress_bar->setValue(0);
   progress_bar->setTextVisible(false);
   status_label = new MiddleElidedLabel;
-  status_label->setFixedWidth(char_width(*status_label, 30));
+  // The bar and the status share the row, so that a file's name with its
+  // sub-folder shows whole; the status is never narrower than 30 characters.
+  // Neither width follows the texts, or the bar would jump from file to file.
+  status_label->setMinimumWidth(char_width(*status_label, 30));
+  for (QWidget* half : {static_cast<QWidget*>(progress_bar), static_cast<QWidget*>(status_label)}) {
+    half->setSizePolicy(QSizePolicy::Ignored, half->sizePolicy().verticalPolicy());
+  }
   progress_row->setSpacing(8);
   progress_row->addWidget(progress_bar, 1);
-  progress_row->addWidget(status_label);
+  progress_row->addWidget(status_label, 1);
   outer.addLayout(progress_row);
   outer.addSpacing(4);
 }
@@ -294,10 +313,13 @@ void CobolToJavaApp::_build_buttons(QVBoxLayout& outer) {
 void CobolToJavaApp::_build_log(QVBoxLayout& outer) {
   log_frame = new QGroupBox;
   auto* layout = frame_layout<QVBoxLayout>(*log_frame, 5, font());
-  log_text = new QPlainTextEdit;
+  // A rich text area, as the plain one ignores a fixed line height.
+  log_text = new QTextEdit;
   log_text->setReadOnly(true);
+  log_text->setAcceptRichText(false);
+  log_text->setUndoRedoEnabled(false);
   log_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  log_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  log_text->setLineWrapMode(QTextEdit::WidgetWidth);
   log_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   style_log_area(*log_text);
   layout->addWidget(log_text);
@@ -347,7 +369,12 @@ void CobolToJavaApp::_apply_language() {
   convert_button->setText(t("convert_button"));
   cancel_button->setText(t("cancel_button"));
   clear_log_button->setText(t("clear_log_button"));
-  if (!is_running) status_label->setText(t("status_ready"));
+  for (const ButtonWidth& width : BUTTON_WIDTHS) fit_button(*(this->*width.button), width.chars);
+  if (!is_running) {
+    // Ready for a run: no bar left over from the last one.
+    status_label->setText(t("status_ready"));
+    progress_bar->setValue(0);
+  }
   log_frame->setTitle(t("log_frame"));
 
   const std::string code = i18n.lang();
@@ -358,6 +385,7 @@ void CobolToJavaApp::_apply_language() {
 void CobolToJavaApp::_on_language_change() {
   auto found = language_map.find(language_box->currentText());
   i18n.set_lang(found == language_map.end() ? std::string_view("en") : std::string_view(found->second));
+  qt_translation_.switch_to(i18n.lang());
   _apply_language();
 }
 
@@ -419,6 +447,8 @@ void CobolToJavaApp::_start_conversion() {
 }
 
 void CobolToJavaApp::_cancel_conversion() {
+  // One request per run: the button stays off until the next run starts.
+  cancel_button->setEnabled(false);
   cancel_flag = true;
   // What the worker reported before it could see the request goes above it; at
   // most the rest of the file in hand follows it.
@@ -447,6 +477,8 @@ void CobolToJavaApp::_log(const QString& message, LogTag tag) {
                        QStringLiteral("] ") + message + QLatin1Char('\n');
   QTextCursor cursor(log_text->document());
   cursor.movePosition(QTextCursor::End);
+  // The lines the text begins take this paragraph's format.
+  cursor.setBlockFormat(log_block_format());
   cursor.insertText(line, log_format(tag));
   QScrollBar* bar = log_text->verticalScrollBar();
   bar->setValue(bar->maximum());
@@ -459,6 +491,9 @@ void CobolToJavaApp::_stop_worker() {
 }
 
 void CobolToJavaApp::closeEvent(QCloseEvent* event) {
+  // The window goes at once; the file in hand is finished out of sight, as the
+  // window could not repaint meanwhile.
+  hide();
   _stop_worker();
   QMainWindow::closeEvent(event);
 }

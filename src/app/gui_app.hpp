@@ -18,8 +18,11 @@
 #include <vector>
 
 #include "gui_conversion_run.hpp"
+#include "gui_elided_combo_box.hpp"
 #include "gui_elided_label.hpp"
+#include "gui_progress_bar.hpp"
 #include "gui_prompts.hpp"
+#include "gui_qt_translation.hpp"
 #include "gui_update_queue.hpp"
 #include "i18n/i18n.hpp"
 
@@ -29,9 +32,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
+class QTextEdit;
 class QVBoxLayout;
 
 namespace cobridge {
@@ -69,7 +71,7 @@ class CobolToJavaApp : public QMainWindow {
 
   QLabel* heading_label = nullptr;
   QLabel* language_label = nullptr;
-  QComboBox* language_box = nullptr;
+  ElidedComboBox* language_box = nullptr;
 
   QGroupBox* folders_frame = nullptr;
   QLabel* input_folder_label = nullptr;
@@ -87,7 +89,7 @@ class CobolToJavaApp : public QMainWindow {
   QLineEdit* package_edit = nullptr;
   QComboBox* encoding_box = nullptr;
   QLineEdit* extensions_edit = nullptr;
-  QComboBox* vendor_box = nullptr;
+  ElidedComboBox* vendor_box = nullptr;
 
   QCheckBox* cb_getters = nullptr;
   QCheckBox* cb_bigdecimal = nullptr;
@@ -101,11 +103,11 @@ class CobolToJavaApp : public QMainWindow {
   QPushButton* convert_button = nullptr;
   QPushButton* cancel_button = nullptr;
   QPushButton* clear_log_button = nullptr;
-  QProgressBar* progress_bar = nullptr;
+  ProgressBar* progress_bar = nullptr;
   MiddleElidedLabel* status_label = nullptr;
 
   QGroupBox* log_frame = nullptr;
-  QPlainTextEdit* log_text = nullptr;
+  QTextEdit* log_text = nullptr;
 
   // Native language name to code, and translated dialect label to code (rebuilt
   // with every language).
@@ -113,8 +115,8 @@ class CobolToJavaApp : public QMainWindow {
   std::map<QString, std::string> vendor_map;
 
  protected:
-  // Closing during a run stops the worker after its current file, so that no
-  // file is left half written, and waits for it.
+  // Closing during a run hides the window at once, then stops the worker after
+  // its current file, so that no file is left half written, and waits for it.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -127,7 +129,8 @@ class CobolToJavaApp : public QMainWindow {
   void _stop_worker();
 
   std::unique_ptr<Prompts> prompts_;
-  UpdateQueue updates_;  // the worker's reports, on their way to the UI thread
+  QtTranslation qt_translation_;  // Qt's own texts in the window's language
+  UpdateQueue updates_;           // the worker's reports, on their way to the UI thread
   std::thread worker_;
 };
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "gui_cut_text_tip.hpp"
+
 namespace cobridge {
 
 QString MiddleElidedLabel::shown_text() const {
@@ -14,6 +16,11 @@ QSize MiddleElidedLabel::minimumSizeHint() const {
   const QMargins margins = contentsMargins();
   return {fontMetrics().horizontalAdvance(QChar(0x2026)) + margins.left() + margins.right(),
           QLabel::minimumSizeHint().height()};
+}
+
+bool MiddleElidedLabel::event(QEvent* event) {
+  if (answer_cut_text_tip(*this, *event, text(), shown_text())) return true;
+  return QLabel::event(event);
 }
 
 void MiddleElidedLabel::paintEvent(QPaintEvent*) {

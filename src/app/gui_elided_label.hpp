@@ -1,11 +1,13 @@
 // A one-line label that shows as much of its text as its width holds, cutting the
 // text in the middle with an ellipsis: a long file path keeps its beginning and
-// its file name. text() stays the whole text.
+// its file name. text() stays the whole text, and the tooltip shows it while it
+// is cut.
 #pragma once
 
 #include <QLabel>
 #include <QString>
 
+class QEvent;
 class QPaintEvent;
 
 namespace cobridge {
@@ -21,6 +23,7 @@ class MiddleElidedLabel : public QLabel {
   QSize minimumSizeHint() const override;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 };
 

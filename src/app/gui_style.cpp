@@ -4,10 +4,13 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextEdit>
 #include <QTextFormat>
+#include <algorithm>
+#include <cmath>
 
 namespace cobridge {
 namespace {
@@ -82,7 +85,15 @@ std::optional<LogTag> log_tag_of(const QTextCharFormat& format) {
   return static_cast<LogTag>(value);
 }
 
-void style_log_area(QPlainTextEdit& log) {
+QTextBlockFormat log_block_format() {
+  QTextBlockFormat format;
+  // The log's own face sets the height, for bold lines too.
+  const qreal height = std::max(QFontMetricsF(log_font()).lineSpacing(), QFontMetricsF(log_font(true)).lineSpacing());
+  format.setLineHeight(std::ceil(height), QTextBlockFormat::FixedHeight);
+  return format;
+}
+
+void style_log_area(QTextEdit& log) {
   log.setFont(log_font());
   QPalette palette = log.palette();
   palette.setColor(QPalette::Base, colour("#1e1e1e"));
@@ -103,5 +114,10 @@ void apply_light_theme(QApplication& app) {
 }
 
 int char_width(const QWidget& widget, int n) { return widget.fontMetrics().horizontalAdvance(QLatin1Char('0')) * n; }
+
+void fit_button(QPushButton& button, int chars) {
+  const int label = button.fontMetrics().horizontalAdvance(button.text());
+  button.setMinimumWidth(std::max(char_width(button, chars), label + 2 * BUTTON_TEXT_PADDING));
+}
 
 }  // namespace cobridge

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <optional>
 #include <string_view>
@@ -11,7 +12,8 @@
 #include "gui_conversion_run.hpp"
 
 class QApplication;
-class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
 class QWidget;
 
 namespace cobridge {
@@ -41,13 +43,26 @@ QFont log_font(bool bold = false);
 QTextCharFormat log_format(LogTag tag);
 std::optional<LogTag> log_tag_of(const QTextCharFormat& format);
 
+// The paragraph format of every log line: one line height whatever scripts the
+// line holds. The faces that lend the glyphs of Chinese, Japanese, Thai and other
+// scripts are taller than the log's own face, and each line would take the height
+// of the tallest face it uses.
+QTextBlockFormat log_block_format();
+
 // The log area's colours: light text on a dark ground, a white cursor.
-void style_log_area(QPlainTextEdit& log);
+void style_log_area(QTextEdit& log);
 // The flat, light theme for the whole application.
 void apply_light_theme(QApplication& app);
 
 // Width of n characters in the widget's font (the width of "0", as character
 // widths are usually counted).
 int char_width(const QWidget& widget, int n);
+
+// Room between a push button's label and its border, on either side.
+inline constexpr int BUTTON_TEXT_PADDING = 12;
+// Makes the button at least `chars` characters wide, and wide enough for its
+// label with BUTTON_TEXT_PADDING on either side; called again when the label
+// changes.
+void fit_button(QPushButton& button, int chars);
 
 }  // namespace cobridge

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -102,6 +104,49 @@ inline ::testing::AssertionResult in_order(const std::vector<LogLine>& lines, co
     ++at;
   }
   return ::testing::AssertionSuccess();
+}
+
+// Every control of the window, top to bottom.
+inline std::vector<QWidget*> all_controls(const CobolToJavaApp& w) {
+  return {
+      w.heading_label,
+      w.language_label,
+      w.language_box,
+      w.input_folder_label,
+      w.input_edit,
+      w.browse_input_button,
+      w.output_folder_label,
+      w.output_edit,
+      w.browse_output_button,
+      w.package_name_label,
+      w.package_edit,
+      w.encoding_label,
+      w.encoding_box,
+      w.extensions_label,
+      w.extensions_edit,
+      w.vendor_label,
+      w.vendor_box,
+      w.cb_getters,
+      w.cb_bigdecimal,
+      w.cb_javadoc,
+      w.cb_classes,
+      w.cb_enums,
+      w.cb_services,
+      w.cb_tostring,
+      w.cb_filehandlers,
+      w.convert_button,
+      w.cancel_button,
+      w.clear_log_button,
+      w.progress_bar,
+      w.status_label,
+      w.log_text,
+  };
+}
+
+// Lets the layouts take new texts' sizes: a layout request climbs one level of
+// nested layouts per pass.
+inline void settle_layouts() {
+  for (int pass = 0; pass < 8; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 inline const std::string RULE(60, '=');

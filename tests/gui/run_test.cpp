@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <optional>
 
 #include "gui_test_support.hpp"
 
@@ -195,6 +196,47 @@ TEST_F(WindowRun, CancelStopsAfterTheFileInHandHoweverFarTheLogLags) {
   expect_idle_after_run(*window, "Complete");
 }
 
+// Cancel takes one request per run: pressed again while the file in hand ends,
+// it logs nothing more. The next run may be cancelled again.
+TEST_F(WindowRun, CancelTakesOneRequestPerRun) {
+  tree.write("in/A.cbl", cobol_program("A"));
+  tree.write("in/sub/B.cbl", cobol_program("B"));
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  std::atomic<bool> release{false};
+  hold_first_file([&] { return release.load(); });
+  click(window->convert_button);
+  ASSERT_TRUE(wait_for_line({"--- Processing: A.cbl ---", header}));
+  ASSERT_TRUE(window->cancel_button->isEnabled());
+
+  click(window->cancel_button);
+  EXPECT_FALSE(window->cancel_button->isEnabled());
+  click(window->cancel_button);
+  window->cancel_button->click();  // also when clicked without the mouse
+  release = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
+  const Lines lines = log_lines(*window);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), LogLine{"Cancellation requested...", LogTag::WARNING}), 1);
+  expect_idle_after_run(*window, "Complete");
+
+  release = false;
+  click(window->convert_button);
+  EXPECT_TRUE(window->cancel_button->isEnabled());
+  release = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
+}
+
+// Switching the language after a run makes the window ready for the next: the
+// status says so and the bar is empty again.
+TEST_F(WindowRun, LanguageSwitchAfterARunEmptiesTheBar) {
+  tree.write("in/A.cbl", cobol_program("A"));
+  set_folders(tree.path("in").string(), tree.path("out").string());
+  convert_and_wait();
+  expect_idle_after_run(*window, "Complete");
+  window->language_box->setCurrentIndex(window->language_box->findText(QString::fromUtf8("Deutsch")));
+  EXPECT_EQ(window->status_label->text(), QString("Bereit"));
+  EXPECT_EQ(window->progress_bar->value(), 0);
+}
+
 TEST_F(WindowRun, LanguageSwitchAndClearLogDuringARun) {
   tree.write("in/A.cbl", cobol_program("A"));
   tree.write("in/sub/B.cbl", cobol_program("B"));
@@ -208,6 +250,7 @@ TEST_F(WindowRun, LanguageSwitchAndClearLogDuringARun) {
   window->language_box->setCurrentIndex(1);
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("COBOL→Java マイグレーションツール v1.1"));
   EXPECT_EQ(window->status_label->text(), QString("Processing: A.cbl"));  // a run keeps its status
+  EXPECT_EQ(window->progress_bar->value(), 50);                           // and its bar
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->is_running; }, 60000));
   const Lines lines = log_lines(*window);
@@ -248,6 +291,23 @@ TEST_F(WindowRun, SettingsAreTakenAtTheStartEmptyPackageFallsBack) {
   EXPECT_TRUE(fs::is_regular_file(tree.path("out/org/acme/model/WsCustomer.java")));
 }
 
+// Notes whether the file was written when the window was hidden.
+class HideWatch final : public QObject {
+ public:
+  explicit HideWatch(fs::path file) : file_(std::move(file)) {}
+  std::optional<bool> written_when_hidden;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && !written_when_hidden) written_when_hidden = fs::exists(file_);
+    return false;
+  }
+
+ private:
+  fs::path file_;
+};
+
+// The window goes at once, and the file in hand is finished out of sight.
 TEST_F(WindowRun, ClosingDuringARunFinishesTheCurrentFileFirst) {
   tree.write("in/A.cbl", cobol_program("A"));
   tree.write("in/sub/B.cbl", cobol_program("B"));
@@ -256,7 +316,11 @@ TEST_F(WindowRun, ClosingDuringARunFinishesTheCurrentFileFirst) {
   click(window->convert_button);
   ASSERT_TRUE(wait_for_line({"--- Processing: A.cbl ---", header}));
 
+  HideWatch watch(tree.path("out/com/migrated/A.java"));
+  window->installEventFilter(&watch);
   EXPECT_TRUE(window->close());
+  window->removeEventFilter(&watch);
+  EXPECT_EQ(watch.written_when_hidden, std::optional<bool>(false));
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/A.java")));
   EXPECT_FALSE(fs::exists(tree.path("out/sub")));

@@ -189,39 +189,7 @@ TEST_F(Window, LogLinesCarryTimeStampAndTagColours) {
 TEST_F(Window, EveryLanguageFitsTheMinimumSize) {
   CobolToJavaApp& w = *window;
   w.resize(w.minimumSize());
-  const std::vector<QWidget*> controls = {
-      w.heading_label,
-      w.language_label,
-      w.language_box,
-      w.input_folder_label,
-      w.input_edit,
-      w.browse_input_button,
-      w.output_folder_label,
-      w.output_edit,
-      w.browse_output_button,
-      w.package_name_label,
-      w.package_edit,
-      w.encoding_label,
-      w.encoding_box,
-      w.extensions_label,
-      w.extensions_edit,
-      w.vendor_label,
-      w.vendor_box,
-      w.cb_getters,
-      w.cb_bigdecimal,
-      w.cb_javadoc,
-      w.cb_classes,
-      w.cb_enums,
-      w.cb_services,
-      w.cb_tostring,
-      w.cb_filehandlers,
-      w.convert_button,
-      w.cancel_button,
-      w.clear_log_button,
-      w.progress_bar,
-      w.status_label,
-      w.log_text,
-  };
+  const std::vector<QWidget*> controls = all_controls(w);
   for (int i = 0; i < w.language_box->count(); ++i) {
     w.language_box->setCurrentIndex(i);
     // A layout request climbs one level of nested layouts per pass.
