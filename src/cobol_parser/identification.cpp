@@ -113,6 +113,16 @@ std::optional<std::string> unit_name(std::string_view after_word, std::string_vi
   return name;
 }
 
+std::string first_unit_name(const std::vector<std::string>& lines) {
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    if (!text::contains(lines[index], "-ID") && !text::contains(text::to_upper(lines[index]), "-ID")) continue;
+    CobolProgram unit;
+    _parse_identification(lines, index, unit);
+    if (!unit.program_id.empty()) return unit.program_id;
+  }
+  return {};
+}
+
 bool begins_with_paragraph(std::string_view upper_line, std::string_view word) {
   const std::string_view line = text::trim_left(upper_line);
   return line.starts_with(word) &&
