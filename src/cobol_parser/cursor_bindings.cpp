@@ -25,19 +25,22 @@ void note_declaration(std::string_view block, CursorVariables& cursors) {
   if (!variables.empty()) cursors.emplace(text::to_upper(match->group(1)), std::move(variables));
 }
 
-template <typename Visit>
-void for_each_statement(std::vector<Statement>& statements, Visit&& visit) {
-  for (Statement& stmt : statements) {
-    visit(stmt);
-    for_each_nested_list(stmt, [&visit](std::vector<Statement>& nested) { for_each_statement(nested, visit); });
-  }
-}
-
+// Every statement of the program, nested ones included. Nesting follows the
+// source's depth, which is unbounded: the walk keeps its own stack.
 template <typename Visit>
 void for_each_statement(CobolProgram& program, Visit&& visit) {
-  for (Paragraph& paragraph : program.paragraphs) for_each_statement(paragraph.statements, visit);
+  std::vector<std::vector<Statement>*> pending;
+  for (Paragraph& paragraph : program.paragraphs) pending.push_back(&paragraph.statements);
   for (Section& section : program.sections) {
-    for (Paragraph& paragraph : section.paragraphs) for_each_statement(paragraph.statements, visit);
+    for (Paragraph& paragraph : section.paragraphs) pending.push_back(&paragraph.statements);
+  }
+  while (!pending.empty()) {
+    std::vector<Statement>& statements = *pending.back();
+    pending.pop_back();
+    for (Statement& stmt : statements) {
+      visit(stmt);
+      for_each_nested_list(stmt, [&pending](std::vector<Statement>& nested) { pending.push_back(&nested); });
+    }
   }
 }
 

@@ -167,9 +167,16 @@ void translate_declare(IndentedLines& out, std::string_view sql) {
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string_view query = text::strip_trailing(text::trim(m->group(2)), '.');
-  // The host variables become markers; the OPEN binds their values.
+  // The host variables become markers, which the OPEN of the cursor binds; the
+  // reader is told what they stand for.
   out.line("String " + cursor_name(m->group(1), "Sql") + " = " + java::string_literal(replace_host_variables(query)) +
            ";");
+  std::string markers;
+  for (const std::string_view name : find_host_variables(query)) {
+    markers += markers.empty() ? "" : ", ";
+    markers += host_name(name);
+  }
+  if (!markers.empty()) out.line("// Markers bound at OPEN: " + markers);
 }
 
 void translate_open(IndentedLines& out, std::string_view sql, const std::vector<std::string>& variables) {

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The declared query gets markers for its host variables (which the OPEN of
         // the cursor binds; the text kept ":WS-DEPT") and loses trailing periods.
         SqlCase{"EXEC SQL DECLARE EMP_CURSOR CURSOR FOR SELECT NAME, SAL FROM EMP WHERE DEPT = :WS-DEPT.. END-EXEC",
-                {"// EXEC SQL: DECLARE", "String empCursorSql = \"SELECT NAME, SAL FROM EMP WHERE DEPT = ?\";"}},
+                {"// EXEC SQL: DECLARE", "String empCursorSql = \"SELECT NAME, SAL FROM EMP WHERE DEPT = ?\";",
+                 "// Markers bound at OPEN: wsDept"}},
         // A shape that does not fit its command keeps its text.
         SqlCase{"EXEC SQL DECLARE C1 CURSOR WITH HOLD FOR SELECT A FROM T END-EXEC",
                 {"// EXEC SQL: DECLARE", "// TODO: Translate SQL: DECLARE C1 CURSOR WITH HOLD FOR SELECT A FROM T..."}},
