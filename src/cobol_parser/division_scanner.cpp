@@ -180,6 +180,8 @@ std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_
         entry.push_back(' ');
         entry.append(lines[++index]);
       }
+      // The end of the entry ends its last word, as a period or a blank would.
+      entry.push_back(' ');
       FileDefinition file;
       fill_file_definition(entry, file);
       program.files.push_back(std::move(file));
