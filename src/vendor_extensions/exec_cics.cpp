@@ -198,6 +198,19 @@ std::string named(const Options& o, std::initializer_list<std::string_view> keys
   return java_member_name(word);
 }
 
+// The option words not read yet, each as a string argument after a comma:
+// `, "ERASE", "FREEKB"`: the call states how the command runs (SEND MAP ...
+// ERASE, READ ... UPDATE, LINK ... SYNCONRETURN). They count as read.
+std::string option_word_arguments(const Options& o) {
+  std::string arguments;
+  for (const std::string& word : o.bare_words) {
+    if (o.was_used(word)) continue;
+    o.used.push_back(word);
+    arguments += ", " + quoted(word);
+  }
+  return arguments;
+}
+
 std::string file_name(const Options& o) { return named(o, {"DATASET", "FILE"}, "file"); }
 std::string queue_name(const Options& o) { return named(o, {"QUEUE", "TD"}, "queue"); }
 std::string resource_name(const Options& o) { return named(o, {"FILE", "PROGRAM", "TRANSACTION"}, "resource"); }
@@ -214,48 +227,59 @@ struct CicsCommand {
 constexpr CicsCommand CICS_COMMANDS[] = {
     {"TERMINAL_IO", "SEND",
      [](const Options& o, IndentedLines& out) {
-       if (o.word("TEXT")) return out.line("cicsTerminal.sendText(" + o.name({"FROM"}, "data") + ");");
-       // SEND CONTROL, or data sent without a map, is no map send.
+       // SEND TEXT and SEND CONTROL are no map sends.
+       if (o.word("TEXT")) {
+         return out.line("cicsTerminal.sendText(" + o.name({"FROM"}, "data") + option_word_arguments(o) + ");");
+       }
+       if (o.word("CONTROL")) {
+         const std::string words = option_word_arguments(o);
+         return out.line("cicsTerminal.sendControl(" + (words.empty() ? words : words.substr(2)) + ");");
+       }
        if (!o.present({"MAP"})) {
          o.failed = true;
          return;
        }
        out.line("cicsTerminal.sendMap(" + named(o, {"MAPSET"}, "mapset") + ", " + named(o, {"MAP"}, "map") + ", " +
-                o.name({"FROM"}, "data") + ");");
+                o.name({"FROM"}, "data") + option_word_arguments(o) + ");");
      }},
     {"TERMINAL_IO", "RECEIVE",
      [](const Options& o, IndentedLines& out) {
-       out.line(o.target({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + named(o, {"MAP"}, "map") + ");");
+       out.line(o.target({"INTO"}, "data") + " = cicsTerminal.receiveMap(" + named(o, {"MAP"}, "map") +
+                option_word_arguments(o) + ");");
      }},
     {"FILE_IO", "READ",
      [](const Options& o, IndentedLines& out) {
        out.line(o.target({"INTO"}, "record") + " = cicsFile.read(" + file_name(o) + ", " + o.name({"RIDFLD"}, "key") +
-                ");");
+                option_word_arguments(o) + ");");
      }},
     {"FILE_IO", "WRITE",
      [](const Options& o, IndentedLines& out) {
        out.line("cicsFile.write(" + file_name(o) + ", " + o.name({"RIDFLD"}, "key") + ", " +
-                o.name({"FROM"}, "record") + ");");
+                o.name({"FROM"}, "record") + option_word_arguments(o) + ");");
      }},
     {"FILE_IO", "REWRITE",
      [](const Options& o, IndentedLines& out) {
-       out.line("cicsFile.rewrite(" + file_name(o) + ", " + o.name({"FROM"}, "record") + ");");
+       out.line("cicsFile.rewrite(" + file_name(o) + ", " + o.name({"FROM"}, "record") + option_word_arguments(o) +
+                ");");
      }},
     {"FILE_IO", "DELETE",
      [](const Options& o, IndentedLines& out) {
-       out.line("cicsFile.delete(" + file_name(o) + ", " + o.name({"RIDFLD"}, "key") + ");");
+       out.line("cicsFile.delete(" + file_name(o) + ", " + o.name({"RIDFLD"}, "key") + option_word_arguments(o) + ");");
      }},
     {"FILE_IO", "STARTBR",
      [](const Options& o, IndentedLines& out) {
-       out.line("cicsFile.startBrowse(" + file_name(o) + ", " + o.name({"RIDFLD"}, "key") + ");");
+       out.line("cicsFile.startBrowse(" + file_name(o) + ", " + o.name({"RIDFLD"}, "key") + option_word_arguments(o) +
+                ");");
      }},
     {"FILE_IO", "READNEXT",
      [](const Options& o, IndentedLines& out) {
-       out.line(o.target({"INTO"}, "record") + " = cicsFile.readNext(" + file_name(o) + ");");
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.readNext(" + file_name(o) + option_word_arguments(o) +
+                ");");
      }},
     {"FILE_IO", "READPREV",
      [](const Options& o, IndentedLines& out) {
-       out.line(o.target({"INTO"}, "record") + " = cicsFile.readPrev(" + file_name(o) + ");");
+       out.line(o.target({"INTO"}, "record") + " = cicsFile.readPrev(" + file_name(o) + option_word_arguments(o) +
+                ");");
      }},
     {"FILE_IO", "ENDBR",
      [](const Options& o, IndentedLines& out) { out.line("cicsFile.endBrowse(" + file_name(o) + ");"); }},
@@ -265,14 +289,14 @@ constexpr CicsCommand CICS_COMMANDS[] = {
        // The area is what the call passes, so an argument that converts to
        // nothing (COMMAREA('')) must not leave a dangling comma.
        const std::string area = o.name({"COMMAREA"}, "");
-       out.line("cicsProgram.link(" + program + (area.empty() ? "" : ", " + area) + ");");
+       out.line("cicsProgram.link(" + program + (area.empty() ? "" : ", " + area) + option_word_arguments(o) + ");");
      }},
     {"PROGRAM_CONTROL", "XCTL",
      [](const Options& o, IndentedLines& out) {
        // Like LINK, the area goes with the control it passes.
        const std::string area = o.name({"COMMAREA"}, "");
        out.line("cicsProgram.transferControl(" + named(o, {"PROGRAM"}, "nextprogram") +
-                (area.empty() ? "" : ", " + area) + ");");
+                (area.empty() ? "" : ", " + area) + option_word_arguments(o) + ");");
        out.line("return;");
      }},
     {"PROGRAM_CONTROL", "RETURN",
@@ -286,11 +310,13 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
     {"TEMP_STORAGE", "WRITEQ",
      [](const Options& o, IndentedLines& out) {
-       out.line("cicsTempStorage.writeQueue(" + queue_name(o) + ", " + o.name({"FROM"}, "data") + ");");
+       out.line("cicsTempStorage.writeQueue(" + queue_name(o) + ", " + o.name({"FROM"}, "data") +
+                option_word_arguments(o) + ");");
      }},
     {"TEMP_STORAGE", "READQ",
      [](const Options& o, IndentedLines& out) {
-       out.line(o.target({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + queue_name(o) + ");");
+       out.line(o.target({"INTO"}, "data") + " = cicsTempStorage.readQueue(" + queue_name(o) +
+                option_word_arguments(o) + ");");
      }},
     {"TEMP_STORAGE", "DELETEQ",
      [](const Options& o, IndentedLines& out) { out.line("cicsTempStorage.deleteQueue(" + queue_name(o) + ");"); }},
@@ -302,6 +328,8 @@ constexpr CicsCommand CICS_COMMANDS[] = {
     {"TRANSACTION", "ABEND",
      [](const Options& o, IndentedLines& out) {
        o.word("NODUMP");  // no dump to take in Java
+       // CANCEL runs no abend exit: the handlers are reset first.
+       if (o.word("CANCEL")) out.line("cicsAbendHandler.reset();");
        out.line("throw new CicsAbendException(" + named(o, {"ABCODE"}, "XXXX") + ");");
      }},
     {"TIME", "ASKTIME",
@@ -365,11 +393,11 @@ constexpr CicsCommand CICS_COMMANDS[] = {
      }},
     {"QUEUE", "ENQ",
      [](const Options& o, IndentedLines& out) {
-       out.line("cicsQueue.enqueue(" + named(o, {"QUEUE", "RESOURCE"}, "queue") + ");");
+       out.line("cicsQueue.enqueue(" + named(o, {"QUEUE", "RESOURCE"}, "queue") + option_word_arguments(o) + ");");
      }},
     {"QUEUE", "DEQ",
      [](const Options& o, IndentedLines& out) {
-       out.line("cicsQueue.dequeue(" + named(o, {"QUEUE", "RESOURCE"}, "queue") + ");");
+       out.line("cicsQueue.dequeue(" + named(o, {"QUEUE", "RESOURCE"}, "queue") + option_word_arguments(o) + ");");
      }},
     {"ASSIGN", "ASSIGN",
      [](const Options& o, IndentedLines& out) {

@@ -349,13 +349,11 @@ TEST(MeaningKept, CicsOptionWords) {
                 "        cicsSystem.setResource(\"'CUSTF'\", params);",
                 "        // TODO: OPEN",
                 "        // EXEC CICS SEND",
-                "        cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", data);",
-                "        // TODO: ERASE",
+                "        cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", data, \"ERASE\");",
                 "        // EXEC CICS SEND",
                 "        cicsTerminal.sendText(wsMsg);",  // was cicsTerminal.sendMap("mapset", "map", wsMsg);
                 "        // EXEC CICS SEND",
-                "        // TODO: CICS SEND - manual conversion required",
-                "        // EXEC CICS SEND CONTROL ERASE END-EXEC",
+                "        cicsTerminal.sendControl(\"ERASE\");",
                 "        // EXEC CICS GETMAIN",
                 "        byte[] wsPtr = new byte[wsLen];",  // was new byte[WS-LEN]
                 "        // EXEC CICS ENQ",

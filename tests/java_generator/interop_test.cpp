@@ -261,7 +261,7 @@ TEST(InteropExamples, CicsInquiry) {
   EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "WRITE-AUDIT").front(), "// EXEC CICS ASKTIME");
   EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "END-SESSION"),
             // SEND TEXT ... ERASE was a map send; SYNCPOINT ROLLBACK was a commit.
-            (Lines{"// EXEC CICS SEND", "cicsTerminal.sendText(wsMessage);", "// TODO: ERASE", "// EXEC CICS XCTL",
+            (Lines{"// EXEC CICS SEND", "cicsTerminal.sendText(wsMessage, \"ERASE\");", "// EXEC CICS XCTL",
                    "cicsProgram.transferControl(\"'MAINMENU'\");", "return;"}));
   EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "GENERAL-ERROR"),
             (Lines{"// EXEC CICS SYNCPOINT", "cicsTransaction.rollback();", "// EXEC CICS ABEND",

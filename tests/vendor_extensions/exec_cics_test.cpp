@@ -31,13 +31,15 @@ TEST_P(ExecCics, TranslatesToServiceCalls) {
 INSTANTIATE_TEST_SUITE_P(
     TerminalAndFiles, ExecCics,
     ::testing::Values(
-        // Option words without an argument change the command: ERASE is kept, SEND
-        // TEXT and SEND CONTROL are no map sends (both were sendMap("mapset", "map", ...)).
+        // Option words without an argument change the command: ERASE goes with the
+        // call, SEND TEXT and SEND CONTROL are no map sends (both were
+        // sendMap("mapset", "map", ...)).
         CicsCase{"SEND MAP('MENU') MAPSET('MENUSET') FROM(MENU-O) ERASE RESP(WS-RESP)",
-                 {"cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", menuO);", "// TODO: RESP(WS-RESP) ERASE"}},
+                 {"cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", menuO, \"ERASE\");", "// TODO: RESP(WS-RESP)"}},
         CicsCase{"SEND TEXT FROM(MSG)", {"cicsTerminal.sendText(msg);"}},
-        CicsCase{"SEND CONTROL ERASE",
-                 {"// TODO: CICS SEND - manual conversion required", "// EXEC CICS SEND CONTROL ERASE END-EXEC"}},
+        CicsCase{"SEND CONTROL ERASE FREEKB", {"cicsTerminal.sendControl(\"ERASE\", \"FREEKB\");"}},
+        CicsCase{"SEND FROM(X) LENGTH(10)",
+                 {"// TODO: CICS SEND - manual conversion required", "// EXEC CICS SEND FROM(X) LENGTH(10) END-EXEC"}},
         CicsCase{"SEND MAP(WS-MAP) MAPSET('S') FROM(X)", {"cicsTerminal.sendMap(\"'S'\", wsMap, x);"}},
         CicsCase{"RECEIVE MAP('MENU') INTO(MENU-I)", {"menuI = cicsTerminal.receiveMap(\"'MENU'\");"}},
         CicsCase{"RECEIVE", {"data = cicsTerminal.receiveMap(\"map\");"}},
@@ -50,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"WRITE", {"cicsFile.write(\"file\", key, record);"}},
         CicsCase{"REWRITE FILE('F') FROM(REC)", {"cicsFile.rewrite(\"'F'\", rec);"}},
         CicsCase{"DELETE FILE('F') RIDFLD(K)", {"cicsFile.delete(\"'F'\", k);"}},
-        CicsCase{"STARTBR FILE('F') RIDFLD(K) GTEQ", {"cicsFile.startBrowse(\"'F'\", k);", "// TODO: GTEQ"}},
+        CicsCase{"STARTBR FILE('F') RIDFLD(K) GTEQ", {"cicsFile.startBrowse(\"'F'\", k, \"GTEQ\");"}},
+        CicsCase{"READ FILE('F') INTO(R) RIDFLD(K) UPDATE", {"r = cicsFile.read(\"'F'\", k, \"UPDATE\");"}},
         CicsCase{"READNEXT FILE('F') INTO(REC) RIDFLD(K)", {"rec = cicsFile.readNext(\"'F'\");", "// TODO: RIDFLD(K)"}},
         // A name given as a data item is that item (was the string "WS-FILE").
         CicsCase{"READPREV DATASET(WS-FILE)", {"record = cicsFile.readPrev(wsFile);"}},
@@ -75,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ROLLBACK backs the work out: it is no commit.
         CicsCase{"SYNCPOINT ROLLBACK", {"cicsTransaction.rollback();"}},
         CicsCase{"ABEND ABCODE('ER01') NODUMP", {"throw new CicsAbendException(\"'ER01'\");"}},
+        // CANCEL runs no abend exit.
+        CicsCase{"ABEND ABCODE('ER02') CANCEL",
+                 {"cicsAbendHandler.reset();", "throw new CicsAbendException(\"'ER02'\");"}},
         CicsCase{"ABEND", {"throw new CicsAbendException(\"XXXX\");"}}));
 
 INSTANTIATE_TEST_SUITE_P(
