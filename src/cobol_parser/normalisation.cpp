@@ -269,21 +269,29 @@ std::vector<std::string> preprocess_with_directives(const RawLines& raw_lines, S
   return logical;
 }
 
-// The first unit name of the free reading, which reads only as far as the line
-// after the first one that holds a unit paragraph's word.
+// The first unit name of the free reading, which reads only as far as it takes:
+// a line that holds a unit paragraph's word is read with the line after it.
 template <typename RawLines>
 std::string free_reading_unit_name(const RawLines& raw_lines) {
-  std::vector<std::string> lines;
-  bool found = false;
-  for_each_raw_line_while(raw_lines, [&lines, &found](std::string_view raw) {
-    const std::size_t before = lines.size();
-    read_free_line(without_line_ends(raw), lines);
-    if (lines.size() == before) return true;
-    if (found) return false;
-    found = text::contains(text::to_upper(lines.back()), "-ID");
+  std::vector<std::string> read;
+  std::string previous;  // the last line, when it holds a unit paragraph's word
+  bool have_previous = false;
+  std::string name;
+  for_each_raw_line_while(raw_lines, [&](std::string_view raw) {
+    read.clear();
+    read_free_line(without_line_ends(raw), read);
+    if (read.empty()) return true;
+    std::string current = std::move(read.front());
+    if (have_previous) {
+      name = first_unit_name({previous, current});
+      if (!name.empty()) return false;
+    }
+    have_previous = mentions_unit_paragraph(current);
+    if (have_previous) previous = std::move(current);
     return true;
   });
-  return found ? first_unit_name(lines) : std::string();
+  if (name.empty() && have_previous) name = first_unit_name({previous});
+  return name;
 }
 
 // Whether the free reading names the unit where the fixed reading does not,
