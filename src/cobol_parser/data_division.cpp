@@ -182,10 +182,16 @@ std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::
     }
     // Every separator period ends an entry, so two entries may share a line.
     const std::string_view written = lines[i];
-    code.assign(written);
-    blank_literal_text(code);
+    // Most lines hold no literal, and most entries end with their line.
+    std::string_view code_view = written;
+    if (written.find_first_of("'\"") != std::string_view::npos) {
+      code.assign(written);
+      blank_literal_text(code);
+      code_view = code;
+    }
     std::size_t from = 0;
-    for (std::size_t period = code.find(". "); period != std::string::npos; period = code.find(". ", from)) {
+    for (std::size_t period = code_view.find(". "); period != std::string_view::npos;
+         period = code_view.find(". ", from)) {
       pending.append(" ").append(written.substr(from, period + 1 - from));
       emit(entries, pending, false);
       from = period + 1;
