@@ -192,11 +192,13 @@ CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibra
 
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<fs::path>& folders,
                                    const std::string& encoding, SourceFormat format, const fs::path& program_file) {
-  if (folders.empty()) return {std::move(lines), {}};
   // Members are normalised like the program: in AUTO each in its own format.
   CopybookLibrary library(folders, encoding,
                           [format](const std::vector<std::string>& raw) { return _preprocess(raw, format); });
-  return expand_copybooks(std::move(lines), library, MAX_COPYBOOK_EXPANSION_BYTES, program_file);
+  // Without folders nothing is looked up, not even beside the program, but
+  // every COPY statement is still reported as not found: it stays as written.
+  const fs::path looked_beside = folders.empty() ? fs::path() : program_file;
+  return expand_copybooks(std::move(lines), library, MAX_COPYBOOK_EXPANSION_BYTES, looked_beside);
 }
 
 std::string copybook_warning_lines(const CopybookReport& report) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data_entry.hpp"
+#include "literal_text.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 
@@ -152,9 +153,11 @@ std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::
   std::string block;
   bool block_open = false;
   std::string upper;
+  std::string code;
   for (std::size_t i = start; i < lines.size(); ++i) {
     const std::string_view line = text::trim(lines[i]);
     text::to_upper_into(line, upper);
+    blank_literal_text(upper);
     if (names_stop(upper, ENTRY_STOP_PHRASES) || begins_fd(upper)) {
       emit(entries, pending, false);
       return {std::move(entries), i};
@@ -177,7 +180,23 @@ std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::
       }
       continue;
     }
-    pending.append(" ").append(lines[i]);
+    // Every separator period ends an entry, so two entries may share a line.
+    const std::string_view written = lines[i];
+    // Most lines hold no literal, and most entries end with their line.
+    std::string_view code_view = written;
+    if (written.find_first_of("'\"") != std::string_view::npos) {
+      code.assign(written);
+      blank_literal_text(code);
+      code_view = code;
+    }
+    std::size_t from = 0;
+    for (std::size_t period = code_view.find(". "); period != std::string_view::npos;
+         period = code_view.find(". ", from)) {
+      pending.append(" ").append(written.substr(from, period + 1 - from));
+      emit(entries, pending, false);
+      from = period + 1;
+    }
+    pending.append(" ").append(written.substr(from));
     if (line.ends_with('.')) emit(entries, pending, false);
   }
   emit(entries, pending, false);

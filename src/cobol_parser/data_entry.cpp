@@ -4,12 +4,15 @@
 // anywhere after the name; everything else in the entry is ignored.
 #include "data_entry.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "cobol_parser/literal_value.hpp"
+#include "literal_text.hpp"
+#include "support/ascii.hpp"
 #include "support/decimal_digits.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
@@ -27,64 +30,121 @@ std::int64_t saturating_number(std::string_view digits) {
       read_decimal(digits, pos, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), count));
 }
 
-// The first group that took part in the first match, without trailing periods;
-// empty when the pattern does not match.
-std::string first_group(const Regex& pattern, std::string_view clauses) {
-  const auto match = pattern.search(clauses);
+// The clauses of an entry, and the same with the text of their literals blanked:
+// clauses are looked for in the code, and their words taken from the clauses.
+struct EntryClauses {
+  std::string_view text;
+  std::string code;
+};
+
+// The first group that took part in the first match in the code, as written in
+// the clauses, without trailing periods; empty when the pattern does not match.
+std::string first_group(const Regex& pattern, const EntryClauses& clauses) {
+  const auto match = pattern.search(clauses.code);
   if (!match) return {};
   std::size_t group = 1;
   while (group + 1 < match->group_count() && !match->matched(group)) ++group;
-  return std::string(no_trailing_periods(match->group(group)));
+  const std::size_t start = match->start(group);
+  std::size_t end = match->end(group);
+  // A word that holds a quote (PIC 'A B) runs as written to the next blank.
+  if (match->group(group).find_first_of("'\"") != std::string_view::npos) {
+    end = start;
+    while (end < clauses.text.size() && !text::space_at(clauses.text, end)) text::next_code_point(clauses.text, end);
+  }
+  return std::string(no_trailing_periods(clauses.text.substr(start, end - start)));
 }
 
-std::string picture(std::string_view clauses) {
+std::string picture(const EntryClauses& clauses) {
   static const Regex pattern(R"(PIC(?:TURE)?\s+(?:IS\s+)?(\S+))", Regex::IGNORE_CASE);
   return first_group(pattern, clauses);
 }
 
-// Without the word USAGE only the four binary and packed forms are recognised.
-std::string usage(std::string_view clauses) {
-  static const Regex pattern(R"(USAGE\s+(?:IS\s+)?(\S+)|\b(COMP-\d|COMP|BINARY|PACKED-DECIMAL)\b)", Regex::IGNORE_CASE);
-  return first_group(pattern, clauses);
+// A usage as the later stages read it: upper-cased, COMPUTATIONAL written COMP.
+std::string canonical_usage(std::string_view written) {
+  std::string usage = text::to_upper(written);
+  if (usage.starts_with("COMPUTATIONAL")) usage.replace(0, std::string_view("COMPUTATIONAL").size(), "COMP");
+  return usage;
 }
 
-// The VALUE text ends at the first white-space run followed by PIC, USAGE or
-// OCCURS, or at the end of the clauses. Walked run by run so that long blank
-// runs cost linear time.
-std::optional<std::string> value(std::string_view clauses) {
-  static const Regex value_phrase(R"(VALUE\s+(?:IS\s+)?)", Regex::IGNORE_CASE);
-  static const Regex next_clause(R"(PIC|USAGE|OCCURS)", Regex::IGNORE_CASE | Regex::ANCHORED);
-  const auto match = value_phrase.search(clauses);
-  if (!match) return std::nullopt;
-  const std::size_t start = match->end(0);
-  std::size_t end = clauses.size();
-  for (std::size_t pos = start; pos < clauses.size();) {
-    const std::size_t run_end = text::skip_space(clauses, pos);
-    if (run_end == pos) {
-      text::next_code_point(clauses, pos);
-      continue;
-    }
-    if (run_end < clauses.size() && next_clause.search(clauses, run_end)) {
-      end = pos;
-      break;
-    }
-    pos = run_end;
+// USAGE [IS] word, or a usage word standing alone: the binary, packed and
+// floating-point forms in any letter case.
+std::string usage(const EntryClauses& clauses) {
+  static const Regex pattern(
+      R"(USAGE\s+(?:IS\s+)?(\S+)|(?<![\w-])(COMP(?:UTATIONAL)?(?:-(?:\d|X))?|BINARY(?:-(?:CHAR|SHORT|LONG|DOUBLE|C-LONG))?|PACKED-DECIMAL|FLOAT-(?:SHORT|LONG|EXTENDED))(?![\w-]))",
+      Regex::IGNORE_CASE);
+  return canonical_usage(first_group(pattern, clauses));
+}
+
+// The character positions of a picture: each symbol one, repeat counts applied;
+// the sign, the assumed decimal point and scaling positions take none.
+std::uint64_t picture_positions(std::string_view picture) {
+  constexpr std::uint64_t CAP = std::uint64_t{1} << 20;
+  std::uint64_t positions = 0;
+  std::size_t pos = 0;
+  while (pos < picture.size() && positions < CAP) {
+    const char32_t symbol = text::next_code_point(picture, pos);
+    const std::uint64_t count = read_repeat_count(picture, pos, CAP).value_or(1);
+    const char32_t upper = symbol < 0x80 ? static_cast<char32_t>(text::ascii_upper(static_cast<char>(symbol))) : symbol;
+    if (upper != U'S' && upper != U'V' && upper != U'P') positions += count;
   }
-  const std::string_view text = no_trailing_periods(text::trim(clauses.substr(start, end - start)));
-  if (text.empty()) return std::nullopt;
-  // One literal gives its value (N"..." its text, X"00" the character); other
-  // values (numbers, figurative constants, lists) keep their words.
-  if (std::optional<LiteralValue> literal = literal_value(text)) return std::move(literal->value);
-  return std::string(text::strip_quotes(text));
+  return std::min(positions, CAP);
 }
 
-std::int64_t occurs(std::string_view clauses) {
+// The value of a VALUE clause: one literal (ALL repeats it over the item's
+// positions), a figurative constant (QUOTE is the quotation mark itself, the
+// others keep their word) or a number. `code` is `clauses` with its literal text
+// blanked, so a word inside a literal never ends the value.
+struct ValueClause {
+  std::string text;
+  bool literal = false;
+};
+
+std::optional<ValueClause> value(const EntryClauses& entry, std::string_view picture) {
+  const std::string_view clauses = entry.text;
+  const std::string_view code = entry.code;
+  static const Regex value_phrase(R"(VALUE\s+(?:IS\s+)?)", Regex::IGNORE_CASE);
+  static const Regex all_phrase(R"(ALL\s+)", Regex::IGNORE_CASE | Regex::ANCHORED);
+  const auto match = value_phrase.search(code);
+  if (!match) return std::nullopt;
+  std::size_t start = match->end(0);
+  const auto all = all_phrase.search(code, start);
+  if (all) start = all->end(0);
+  std::size_t end = start;
+  while (end < code.size() && !text::space_at(code, end)) text::next_code_point(code, end);
+  std::string_view word = clauses.substr(start, end - start);
+  ValueClause clause;
+  const std::size_t quote = word.find_first_of("'\"");
+  if (quote != std::string_view::npos && quote <= 2 && literal_prefix_length(word, quote) == quote) {
+    // The literal runs to its closing quote, blanks included.
+    const std::size_t close = closing_quote(clauses, start + quote);
+    word = clauses.substr(start, close == std::string_view::npos ? std::string_view::npos : close + 1 - start);
+    std::optional<LiteralValue> literal = literal_value(word);
+    clause.text = literal ? std::move(literal->value) : std::string(text::strip_quotes(word));
+    clause.literal = true;
+  } else {
+    word = no_trailing_periods(word);
+    if (word.empty()) return std::nullopt;
+    const std::string upper = text::to_upper(word);
+    clause.literal = upper == "QUOTE" || upper == "QUOTES";
+    clause.text = clause.literal ? std::string("\"") : std::string(word);
+  }
+  if (all && clause.literal && !clause.text.empty()) {
+    const std::uint64_t positions = picture_positions(picture);
+    const std::string unit = clause.text;
+    const std::size_t unit_length = text::code_point_count(unit);
+    for (std::uint64_t length = unit_length; length < positions; length += unit_length) clause.text += unit;
+    if (positions > 0) clause.text = std::string(text::first_chars(clause.text, positions));
+  }
+  return clause;
+}
+
+std::int64_t occurs(const EntryClauses& clauses) {
   static const Regex pattern(R"(OCCURS\s+(\d+))", Regex::IGNORE_CASE);
-  const auto match = pattern.search(clauses);
+  const auto match = pattern.search(clauses.code);
   return match ? saturating_number(match->group(1)) : 0;
 }
 
-std::string redefines(std::string_view clauses) {
+std::string redefines(const EntryClauses& clauses) {
   static const Regex pattern(R"(REDEFINES\s+(\S+))", Regex::IGNORE_CASE);
   return first_group(pattern, clauses);
 }
@@ -117,11 +177,14 @@ std::optional<DataItem> _read_data_entry(std::string_view entry) {
     item.condition_values = condition_values(clauses);
     return item;
   }
-  item.picture = picture(clauses);
-  item.usage = usage(clauses);
-  item.value = value(clauses);
-  item.occurs = occurs(clauses);
-  item.redefines = redefines(clauses);
+  // The clauses are looked for outside literals: VALUE 'BINARY' is no usage.
+  EntryClauses entry_clauses{clauses, std::string(clauses)};
+  blank_literal_text(entry_clauses.code);
+  item.picture = picture(entry_clauses);
+  item.usage = usage(entry_clauses);
+  if (std::optional<ValueClause> clause = value(entry_clauses, item.picture)) item.value = std::move(clause->text);
+  item.occurs = occurs(entry_clauses);
+  item.redefines = redefines(entry_clauses);
   return item;
 }
 

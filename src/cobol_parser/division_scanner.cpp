@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "cursor_bindings.hpp"
 #include "data_division.hpp"
 #include "identification.hpp"
+#include "literal_text.hpp"
 #include "parse_context.hpp"
 #include "procedure_division.hpp"
 #include "support/pattern.hpp"
@@ -49,6 +51,27 @@ void fill_file_definition(std::string_view entry, FileDefinition& file) {
 constexpr std::string_view IDENTIFICATION_HEADERS[] = {"IDENTIFICATION DIVISION", "ID DIVISION"};
 constexpr std::string_view ENVIRONMENT_STOP_HEADERS[] = {"DATA DIVISION", "PROCEDURE DIVISION"};
 
+// The DATA or PROCEDURE DIVISION header, outside literals.
+bool ends_environment(std::string_view upper_line) {
+  if (!text::contains(upper_line, "DIVISION")) return false;
+  std::string code(upper_line);
+  blank_literal_text(code);
+  return text::contains_any_phrase(code, ENVIRONMENT_STOP_HEADERS);
+}
+
+// A line that a file-control entry without its final period must not take in:
+// the next entry, the next paragraph or a division or section header.
+bool ends_file_control_entry(std::string_view line) {
+  static constexpr std::string_view NEXT_PARAGRAPHS[] = {"SELECT", "I-O-CONTROL", "FILE-CONTROL"};
+  std::string upper = text::to_upper(line);
+  blank_literal_text(upper);
+  for (const std::string_view word : NEXT_PARAGRAPHS) {
+    if (begins_with_phrase(upper, word)) return true;
+  }
+  static const Regex header(R"((?:^|\s)(?:DIVISION|SECTION)(?:[.\s]|$))");
+  return header.contains(upper) || upper.starts_with("FD ");
+}
+
 // A line after the PROCEDURE DIVISION header that is not the program's own: the
 // next program's division header, or the end of this one.
 bool ends_program_text(std::string_view line) {
@@ -84,6 +107,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
   std::string upper;
   while (index < lines.size()) {
     text::to_upper_into(lines[index], upper);
+    blank_literal_text(upper);
     // Sub-parsers return the line that stopped them; the walk always moves on.
     auto continue_at = [&index](std::size_t next) { index = std::max(next, index + 1); };
     // Every division header holds the word; most lines do not.
@@ -108,6 +132,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
     } else if (names_division && text::contains_phrase(upper, "PROCEDURE DIVISION")) {
       program.has_procedure_text = index + 1 < lines.size() && !ends_program_text(lines[index + 1]);
       _parse_procedure_division(lines, index + 1, program);
+      bind_cursor_host_variables(program);
       return;
     } else if (division == Division::IDENTIFICATION || (division == Division::NONE && opens_unit(upper))) {
       // A unit may begin with its PROGRAM-ID, without the division header.
@@ -145,17 +170,18 @@ std::size_t _parse_environment(const std::vector<std::string>& lines, std::size_
   std::string upper;
   for (std::size_t index = start; index < lines.size(); ++index) {
     text::to_upper_into(lines[index], upper);
-    if (text::contains(upper, "DIVISION") && text::contains_any_phrase(upper, ENVIRONMENT_STOP_HEADERS)) {
-      return index;
-    }
+    if (ends_environment(upper)) return index;
     if (upper.starts_with("SELECT")) {
-      // A file-control entry runs to the line that ends with a period; the lines
-      // it takes in are not tested for division headers.
+      // A file-control entry runs to the line that ends with a period, or up to
+      // the next entry, paragraph or division when its period is missing.
       std::string entry = lines[index];
-      while (!text::trim_right(entry).ends_with('.') && index + 1 < lines.size()) {
+      while (!text::trim_right(entry).ends_with('.') && index + 1 < lines.size() &&
+             !ends_file_control_entry(lines[index + 1])) {
         entry.push_back(' ');
         entry.append(lines[++index]);
       }
+      // The end of the entry ends its last word, as a period or a blank would.
+      entry.push_back(' ');
       FileDefinition file;
       fill_file_definition(entry, file);
       program.files.push_back(std::move(file));

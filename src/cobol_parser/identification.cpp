@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "support/ascii.hpp"
 #include "support/pattern.hpp"
 #include "support/unicode_text.hpp"
 
@@ -111,6 +112,26 @@ std::optional<std::string> unit_name(std::string_view after_word, std::string_vi
   std::optional<std::string> name = leading_name(next);
   took_next_line = name.has_value();
   return name;
+}
+
+bool mentions_unit_paragraph(std::string_view line) {
+  for (std::size_t dash = line.find('-'); dash != std::string_view::npos; dash = line.find('-', dash + 1)) {
+    if (dash + 2 < line.size() && text::ascii_upper(line[dash + 1]) == 'I' &&
+        text::ascii_upper(line[dash + 2]) == 'D') {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string first_unit_name(const std::vector<std::string>& lines) {
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    if (!mentions_unit_paragraph(lines[index])) continue;
+    CobolProgram unit;
+    _parse_identification(lines, index, unit);
+    if (!unit.program_id.empty()) return unit.program_id;
+  }
+  return {};
 }
 
 bool begins_with_paragraph(std::string_view upper_line, std::string_view word) {

@@ -16,6 +16,14 @@ namespace cobridge {
 // next line to examine: past the following line when that line held the name.
 std::size_t _parse_identification(const std::vector<std::string>& lines, std::size_t index, CobolProgram& program);
 
+// Whether the line holds "-ID" in any case, as every unit paragraph's word does
+// (PROGRAM-ID, CLASS-ID, FUNCTION-ID): most lines do not.
+bool mentions_unit_paragraph(std::string_view line);
+
+// The name of the first unit that the lines name (its PROGRAM-ID, CLASS-ID or
+// FUNCTION-ID paragraph read as the division scanner reads it), or "".
+std::string first_unit_name(const std::vector<std::string>& lines);
+
 // True when the line begins with a paragraph that opens a unit (PROGRAM-ID,
 // CLASS-ID or FUNCTION-ID), which may stand without a division header before it.
 bool opens_unit(std::string_view upper_line);

@@ -1,5 +1,6 @@
 #include "cobol_parser/literal_value.hpp"
 
+#include "literal_text.hpp"
 #include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 
@@ -73,6 +74,17 @@ std::size_t closing_quote(std::string_view s, std::size_t pos) {
       continue;
     }
     return close;
+  }
+}
+
+void blank_literal_text(std::string& line) {
+  for (std::size_t pos = line.find_first_of("'\""); pos != std::string::npos;
+       pos = line.find_first_of("'\"", pos + 1)) {
+    std::size_t close = closing_quote(line, pos);
+    if (close == std::string::npos) close = line.size();
+    for (std::size_t i = pos + 1; i < close; ++i) line[i] = '#';
+    if (close == line.size()) return;
+    pos = close;
   }
 }
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "identification.hpp"
 #include "source_layout.hpp"
+#include "support/ascii.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -67,6 +69,51 @@ bool is_dropped_indicator(char32_t indicator) {
   return indicator == U'*' || indicator == U'/' || indicator == U'D' || indicator == U'd';
 }
 
+// The column of the last character of a line's code (its columns 7-72 less
+// trailing blanks).
+std::size_t code_end_column(const FixedLine& cut) {
+  return INDICATOR_COLUMN - 1 + text::code_point_count(text::trim_right(cut.indicator_to_end));
+}
+
+// The quote of a literal that `line` leaves open at its end, or 0.
+char open_literal_quote(std::string_view line) {
+  char quote = 0;
+  for (const char c : line) {
+    if (quote == 0 && text::is_ascii_quote(c)) {
+      quote = c;
+    } else if (c == quote) {
+      quote = 0;  // a doubled quote closes and opens again
+    }
+  }
+  return quote;
+}
+
+// Joins a continuation line's code to the logical line it continues. A literal
+// left open there runs on to column 72, blanks included, and goes on after the
+// quote that opens the continuation line; any other text is joined with one
+// blank, even when the continued text is blank. `end_column` is where the code
+// of the last line read ends.
+void continue_logical_line(std::vector<std::string>& logical, std::size_t& end_column, const FixedLine& cut,
+                           std::string_view code) {
+  if (logical.empty()) return;
+  std::string& last = logical.back();
+  last.resize(text::trim_right(last).size());
+  code = text::trim(code);
+  const char quote = open_literal_quote(last);
+  if (quote != 0 && code.starts_with(quote)) {
+    if (end_column < LAST_CODE_COLUMN) last.append(LAST_CODE_COLUMN - end_column, ' ');
+    last.append(code.substr(1));
+  } else {
+    last.push_back(' ');
+    last.append(code);
+  }
+  end_column = code_end_column(cut);
+}
+
+void continue_logical_line(std::vector<std::string>& logical, std::size_t& end_column, const FixedLine& cut) {
+  continue_logical_line(logical, end_column, cut, cut.code);
+}
+
 // The raw lines of a source, cut from its text one at a time as they are read.
 struct TextLines {
   std::string_view text;
@@ -110,26 +157,21 @@ template <typename RawLines>
 std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
   std::vector<std::string> logical;
   logical.reserve(expected_lines(raw_lines));
-  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
+  std::size_t end_column = 0;
+  for_each_raw_line(raw_lines, [&logical, &end_column](std::string_view raw) {
     std::string_view line = without_line_ends(raw);
     const FixedLine cut = cut_fixed_line(line);
     std::string_view content = line;
     if (cut.has_indicator) {
       if (is_dropped_indicator(cut.indicator)) return;
-      if (cut.indicator == U'-') {
-        // Continuation: joined to the previous logical line with one blank, even
-        // when the continued text is blank.
-        if (logical.empty()) return;
-        std::string& last = logical.back();
-        last.resize(text::trim_right(last).size());
-        last.push_back(' ');
-        last.append(text::trim(cut.code));
-        return;
-      }
+      if (cut.indicator == U'-') return continue_logical_line(logical, end_column, cut);
       content = cut.indicator_to_end;
     }
     content = text::trim(content);
-    if (!content.empty() && !is_listing_control(content)) logical.emplace_back(content);
+    if (!content.empty() && !is_listing_control(content)) {
+      logical.emplace_back(content);
+      end_column = cut.has_indicator ? code_end_column(cut) : text::code_point_count(text::trim_right(line));
+    }
   });
   return logical;
 }
@@ -158,35 +200,45 @@ std::vector<std::string> preprocess_plain_fixed(const RawLines& raw_lines) {
   return logical;
 }
 
-// The format of the lines before the first directive that sets one.
+// The format that the lines before the first directive that sets one show, and
+// whether such a directive was found.
+struct ShownFormat {
+  SourceFormat format = SourceFormat::FIXED;
+  bool directed = false;
+};
+
 template <typename RawLines>
-SourceFormat detect_format(const RawLines& raw_lines) {
+ShownFormat detect_format(const RawLines& raw_lines) {
   LayoutEvidence evidence;
-  for_each_raw_line_while(raw_lines, [&evidence](std::string_view raw) {
+  bool directed = false;
+  for_each_raw_line_while(raw_lines, [&evidence, &directed](std::string_view raw) {
     const std::string_view line = without_line_ends(raw);
-    if (auto directive = directive_line(line)) return !directive->format.has_value();
+    if (auto directive = directive_line(line)) {
+      directed = directive->format.has_value();
+      return !directed;
+    }
     evidence.add(line);
     return !evidence.settled();
   });
-  return evidence.format();
+  return {evidence.format(), directed};
 }
 
-void append_content(std::string_view content, std::vector<std::string>& logical) {
+bool append_content(std::string_view content, std::vector<std::string>& logical) {
   content = text::trim(without_floating_comment(content));
-  if (!content.empty() && !is_listing_control(content)) logical.emplace_back(content);
+  if (content.empty() || is_listing_control(content)) return false;
+  logical.emplace_back(content);
+  return true;
 }
 
 // A fixed-format line: what lies in the sequence area alone is no code, and a
 // "*>" comment may follow the code.
-void read_fixed_line(std::string_view line, std::vector<std::string>& logical) {
+void read_fixed_line(std::string_view line, std::vector<std::string>& logical, std::size_t& end_column) {
   const FixedLine cut = cut_fixed_line(line);
   if (!cut.has_indicator || is_dropped_indicator(cut.indicator) || cut.indicator == U'$') return;
-  if (cut.indicator != U'-') return append_content(cut.indicator_to_end, logical);
-  if (logical.empty()) return;
-  std::string& last = logical.back();
-  last.resize(text::trim_right(last).size());
-  last.push_back(' ');
-  last.append(text::trim(without_floating_comment(cut.code)));
+  if (cut.indicator == U'-') {
+    return continue_logical_line(logical, end_column, cut, without_floating_comment(cut.code));
+  }
+  if (append_content(cut.indicator_to_end, logical)) end_column = code_end_column(cut);
 }
 
 void read_free_line(std::string_view line, std::vector<std::string>& logical) {
@@ -198,10 +250,11 @@ void read_free_line(std::string_view line, std::vector<std::string>& logical) {
 // directive lines, which are themselves no code.
 template <typename RawLines>
 std::vector<std::string> preprocess_with_directives(const RawLines& raw_lines, SourceFormat start) {
-  SourceFormat format = start == SourceFormat::AUTO ? detect_format(raw_lines) : start;
+  SourceFormat format = start;
   std::vector<std::string> logical;
   logical.reserve(expected_lines(raw_lines));
-  for_each_raw_line(raw_lines, [&logical, &format](std::string_view raw) {
+  std::size_t end_column = 0;
+  for_each_raw_line(raw_lines, [&logical, &format, &end_column](std::string_view raw) {
     const std::string_view line = without_line_ends(raw);
     if (auto directive = directive_line(line)) {
       if (directive->format) format = *directive->format;
@@ -210,16 +263,103 @@ std::vector<std::string> preprocess_with_directives(const RawLines& raw_lines, S
     if (format == SourceFormat::FREE) {
       read_free_line(line, logical);
     } else {
-      read_fixed_line(line, logical);
+      read_fixed_line(line, logical, end_column);
     }
   });
   return logical;
 }
 
+// The first unit name of the free reading, which reads only as far as it takes:
+// a line that holds a unit paragraph's word is read with the line after it.
+template <typename RawLines>
+std::string free_reading_unit_name(const RawLines& raw_lines) {
+  std::vector<std::string> read;
+  std::string previous;  // the last line, when it holds a unit paragraph's word
+  bool have_previous = false;
+  std::string name;
+  for_each_raw_line_while(raw_lines, [&](std::string_view raw) {
+    read.clear();
+    read_free_line(without_line_ends(raw), read);
+    if (read.empty()) return true;
+    std::string current = std::move(read.front());
+    if (have_previous) {
+      name = first_unit_name({previous, current});
+      if (!name.empty()) return false;
+    }
+    have_previous = mentions_unit_paragraph(current);
+    if (have_previous) previous = std::move(current);
+    return true;
+  });
+  if (name.empty() && have_previous) name = first_unit_name({previous});
+  return name;
+}
+
+// Whether the free reading names the unit where the fixed reading does not,
+// or cuts its name short at column 72.
+template <typename RawLines>
+bool free_reading_names_unit(const RawLines& raw_lines, const std::vector<std::string>& fixed_logical) {
+  const std::string fixed_name = first_unit_name(fixed_logical);
+  const std::string free_name = free_reading_unit_name(raw_lines);
+  // A period right after the fixed reading's name ended it there: what follows
+  // is the identification area (PROG1.00010000).
+  return free_name.size() > fixed_name.size() && free_name.starts_with(fixed_name) &&
+         free_name[fixed_name.size()] != '.';
+}
+
+// The lines as their directives or, without one, as their layout shows. A
+// source read as fixed format is read again as free format when the fixed
+// reading finds no name for the program where the free reading finds one (code
+// behind comment indicators, the PROGRAM-ID past column 72). Copybooks name no
+// program: their comment lines never become code this way.
+template <typename RawLines>
+std::vector<std::string> preprocess_shown_format(const RawLines& raw_lines) {
+  const ShownFormat shown = detect_format(raw_lines);
+  std::vector<std::string> logical = preprocess_with_directives(raw_lines, shown.format);
+  if (shown.directed || shown.format != SourceFormat::FIXED) return logical;
+  if (free_reading_names_unit(raw_lines, logical)) return preprocess_with_directives(raw_lines, SourceFormat::FREE);
+  return logical;
+}
+
+// Whether `line` is the first word of a division header alone (PROCEDURE), and
+// `next` opens with the word DIVISION.
+bool splits_division_header(std::string_view line, std::string_view next) {
+  static constexpr std::string_view FIRST_WORDS[] = {"IDENTIFICATION", "ID", "ENVIRONMENT", "DATA", "PROCEDURE"};
+  constexpr std::string_view DIVISION = "DIVISION";
+  const bool first_word = std::any_of(std::begin(FIRST_WORDS), std::end(FIRST_WORDS),
+                                      [line](std::string_view word) { return text::iequals(line, word); });
+  if (!first_word || next.size() < DIVISION.size() || !text::iequals(next.substr(0, DIVISION.size()), DIVISION)) {
+    return false;
+  }
+  return next.size() == DIVISION.size() || next[DIVISION.size()] == '.' || text::space_at(next, DIVISION.size());
+}
+
+// A division header written over two lines (PROCEDURE / DIVISION USING A.)
+// becomes one logical line: headers are recognised line by line.
+void join_split_division_headers(std::vector<std::string>& logical) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < logical.size(); ++i) {
+    std::string line = std::move(logical[i]);
+    if (i + 1 < logical.size() && splits_division_header(line, logical[i + 1])) {
+      line += ' ';
+      line += logical[++i];
+    }
+    logical[kept++] = std::move(line);
+  }
+  logical.resize(kept);
+}
+
+template <typename RawLines>
+std::vector<std::string> read_logical_lines(const RawLines& raw_lines, SourceFormat format) {
+  if (format == SourceFormat::FIXED) return preprocess_plain_fixed(raw_lines);
+  if (format == SourceFormat::AUTO) return preprocess_shown_format(raw_lines);
+  return preprocess_with_directives(raw_lines, format);
+}
+
 template <typename RawLines>
 std::vector<std::string> preprocess(const RawLines& raw_lines, SourceFormat format) {
-  if (format == SourceFormat::FIXED) return preprocess_plain_fixed(raw_lines);
-  return preprocess_with_directives(raw_lines, format);
+  std::vector<std::string> logical = read_logical_lines(raw_lines, format);
+  join_split_division_headers(logical);
+  return logical;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr KeywordEntry KEYWORDS[] = {
     {"COMMIT", Keyword::COMMIT},
     {"COMPUTE", Keyword::COMPUTE},
     {"CONTINUE", Keyword::CONTINUE},
+    {"COPY", Keyword::COPY},
     {"DECLARATIVES", Keyword::DECLARATIVES},
     {"DELETE", Keyword::DELETE},
     {"DISPLAY", Keyword::DISPLAY},
@@ -390,10 +391,6 @@ bool ends_procedure(std::string_view line, std::size_t start) {
   return opens_division ? spells_one_of(second, DIVISION) : spells_one_of(second, ENDED_UNITS);
 }
 
-// A COPY statement line; it is left out (members are expanded before parsing
-// when a copybook folder is given).
-bool is_copy_line(std::string_view line, std::size_t start) { return text::has_ascii_word_at(line, start, "COPY "); }
-
 class LineTokenizer {
  public:
   LineTokenizer(std::vector<Token>& tokens, bool& in_exec) : tokens_(tokens), in_exec_(in_exec) {}
@@ -531,7 +528,6 @@ std::vector<Token> tokenize_procedure(const std::vector<std::string>& lines, std
     const std::size_t start = text::skip_space(line, 0);
     if (start == line.size()) continue;
     if (ends_procedure(line, start)) break;
-    if (is_copy_line(line, start)) continue;
     tokenizer.tokenize(line, static_cast<std::uint32_t>(i));
   }
   return tokens;

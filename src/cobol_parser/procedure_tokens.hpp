@@ -25,6 +25,7 @@ enum class Keyword : std::uint8_t {
   COMMIT,
   COMPUTE,
   CONTINUE,
+  COPY,  // a COPY statement left as written: its member was not expanded
   DELETE,
   DISPLAY,
   DIVIDE,
@@ -161,7 +162,7 @@ struct Token {
 // lines end at a following division header (IDENTIFICATION, ID, ENVIRONMENT or
 // DATA DIVISION), a PROGRAM-ID, CLASS-ID, METHOD-ID or FUNCTION-ID paragraph,
 // or an END PROGRAM, END METHOD, END CLASS (and the like) marker at the start
-// of a line. Lines that begin with COPY are skipped, and *> comments dropped.
+// of a line. *> comments are dropped.
 // The views point into `lines`, which must outlive the tokens.
 std::vector<Token> tokenize_procedure(const std::vector<std::string>& lines, std::size_t start);
 

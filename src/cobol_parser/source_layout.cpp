@@ -99,9 +99,11 @@ void LayoutEvidence::add(std::string_view raw) {
   const LineStart start(line);
   const std::string_view code = text::trim_left(line);
   if (code.starts_with("*>")) {
+    // Before column 7 only free format has comments; from column 7 on both
+    // formats read the line as one, so it tells nothing (free-format sources
+    // often open with a block of them there, ahead of code past column 72).
     const std::size_t first = text::code_point_count(line.substr(0, line.size() - code.size())) + 1;
     if (first < INDICATOR_COLUMN) ++free_;
-    if (first == INDICATOR_COLUMN) ++fixed_;
     return;
   }
   if (start.count < INDICATOR_COLUMN) return;  // a sequence number, or a word: either way

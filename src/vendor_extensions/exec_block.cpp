@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "host_variables.hpp"
 #include "support/ascii.hpp"
+#include "support/sql_host_variables.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {

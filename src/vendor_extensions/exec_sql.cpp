@@ -4,11 +4,11 @@
 
 #include "cobol_parser/naming.hpp"
 #include "exec_names.hpp"
-#include "host_variables.hpp"
 #include "indented_lines.hpp"
 #include "support/ascii.hpp"
 #include "support/java_text.hpp"
 #include "support/pattern.hpp"
+#include "support/sql_host_variables.hpp"
 #include "support/unicode_text.hpp"
 
 namespace cobridge {
@@ -167,7 +167,16 @@ void translate_declare(IndentedLines& out, std::string_view sql) {
   const auto m = pattern.search(sql);
   if (!m) return;
   const std::string_view query = text::strip_trailing(text::trim(m->group(2)), '.');
-  out.line("String " + cursor_name(m->group(1), "Sql") + " = " + java::string_literal(query) + ";");
+  // The host variables become markers, which the OPEN of the cursor binds; the
+  // reader is told what they stand for.
+  out.line("String " + cursor_name(m->group(1), "Sql") + " = " + java::string_literal(replace_host_variables(query)) +
+           ";");
+  std::string markers;
+  for (const std::string_view name : find_host_variables(query)) {
+    markers += markers.empty() ? "" : ", ";
+    markers += host_name(name);
+  }
+  if (!markers.empty()) out.line("// Markers bound at OPEN: " + markers);
 }
 
 void translate_open(IndentedLines& out, std::string_view sql, const std::vector<std::string>& variables) {

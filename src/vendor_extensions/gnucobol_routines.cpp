@@ -39,17 +39,41 @@ const GnuCobolRoutine* find_gnucobol_routine(std::string_view upper_name) {
 
 namespace {
 
-// The routines whose template is a value rather than a statement, and the
-// argument that receives it, as the routine itself stores its result there:
-// CBL_AND source target length leaves source AND target in target.
+// The routines whose template is a value rather than a statement, and where
+// the routine itself stores it: an argument (CBL_AND source target length
+// leaves source AND target in target, CBL_TOUPPER upper-cases its argument in
+// place) or RETURN-CODE, in the form `result` gives it.
+constexpr std::size_t RETURN_CODE = static_cast<std::size_t>(-1);
+
 struct ValueRoutine {
   std::string_view name;
   std::size_t receiver;
+  std::string_view result = {};  // appended to the value: the return code it stands for
 };
 
 constexpr ValueRoutine VALUE_ROUTINES[] = {
-    {"CBL_GET_CSR_POS", 0}, {"CBL_AND", 1}, {"CBL_OR", 1}, {"CBL_XOR", 1}, {"CBL_NOT", 0}, {"CBL_EQ", 1},
+    {"CBL_GET_CSR_POS", 0},
+    {"CBL_AND", 1},
+    {"CBL_OR", 1},
+    {"CBL_XOR", 1},
+    {"CBL_NOT", 0},
+    {"CBL_EQ", 1},
+    {"CBL_TOUPPER", 0},
+    {"CBL_TOLOWER", 0},
+    {"CBL_READ_KBD_CHAR", 0},
+    // RETURN-CODE is zero when the file exists and 35 when it does not.
+    {"CBL_CHECK_FILE_EXIST", RETURN_CODE, " ? 0 : 35"},
 };
+
+// Marks each argument that a "{n}" of the template takes.
+void mark_placeholders(std::string_view java, std::vector<bool>& taken) {
+  for (std::size_t pos = java.find('{'); pos != std::string_view::npos; pos = java.find('{', pos + 1)) {
+    if (pos + 2 < java.size() && text::is_ascii_digit(java[pos + 1]) && java[pos + 2] == '}') {
+      const std::size_t index = static_cast<std::size_t>(java[pos + 1] - '0');
+      if (index < taken.size()) taken[index] = true;
+    }
+  }
+}
 
 // Replaces each "{n}" that has an argument in one pass, so an argument's own
 // text is never taken for a placeholder. `missing` tells whether a placeholder
@@ -83,20 +107,35 @@ std::optional<std::vector<std::string>> generate_gnucobol_call_java(std::string_
   const std::string in(indent);
   bool missing = false;
   std::string statement = fill_template(routine->java, args, missing);
-  // A value is stored in its receiving argument: a value alone is no statement.
+  std::vector<bool> taken(args.size(), false);
+  mark_placeholders(routine->java, taken);
+  // A value is stored where the routine stores it: a value alone is no statement.
   for (const ValueRoutine& value : VALUE_ROUTINES) {
     if (value.name != name) continue;
-    if (value.receiver < args.size()) {
+    if (value.receiver == RETURN_CODE) {
+      statement = "returnCode = " + statement + std::string(value.result);
+    } else if (value.receiver < args.size()) {
       statement = args[value.receiver] + " = " + statement;
+      taken[value.receiver] = true;
     } else {
       missing = true;
     }
   }
   // Without all its arguments the call keeps its form in a comment to complete.
-  return std::vector<std::string>{
+  std::vector<std::string> lines{
       in + "// GnuCOBOL system routine: " + name + " (" + std::string(routine->desc) + ")",
       in + (missing ? "// TODO: " : "") + statement + ";",
   };
+  // Arguments that the Java does not pass (a length, an area the routine
+  // fills) may change what the call does: they are kept for the reader.
+  std::string left_out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (taken[i]) continue;
+    if (!left_out.empty()) left_out += ", ";
+    left_out += args[i];
+  }
+  if (!left_out.empty()) lines.push_back(in + "// TODO: arguments left out: " + left_out);
+  return lines;
 }
 
 }  // namespace cobridge

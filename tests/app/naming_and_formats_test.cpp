@@ -393,16 +393,34 @@ TEST(SourceFormats, CopybooksInAnyLetterCaseAndBesideTheProgram) {
   EXPECT_TRUE(has(java, "private String localItem;")) << java;
   EXPECT_TRUE(r.files.contains("com/migrated/model/CustRec.java"));
 
-  // The procedure is a member that is nowhere: the empty class is reported.
+  // The procedure is a member that is nowhere: it is reported and kept whole on
+  // a TODO line.
   const std::string block = block_of(r.result.out, "CUSTRPT.cbl");
   EXPECT_TRUE(has(block, "  Warning: Copybook not found: PROCBODY\n")) << block;
-  EXPECT_TRUE(has(block, "  Warning: PROCEDURE DIVISION not converted: the main class has no method\n")) << block;
+  EXPECT_TRUE(has(java, "        // TODO: COPY PROCBODY\n")) << java;
+  EXPECT_FALSE(has(block, "not converted")) << block;
   EXPECT_TRUE(has(block, "  Success.")) << block;
+
+  // A procedure with text but no statement gives a class without a method: reported.
+  tree.write("in/NOSTMT.cbl",
+             "       IDENTIFICATION DIVISION.\n"
+             "       PROGRAM-ID. NOSTMT.\n"
+             "       PROCEDURE DIVISION.\n"
+             "           .\n");
+  const Outcome empty = convert_tree(tree, "1", {"-I", tree.path("copy").string()});
+  const std::string empty_block = block_of(empty.result.out, "NOSTMT.cbl");
+  EXPECT_TRUE(has(empty_block, "  Warning: PROCEDURE DIVISION not converted: the main class has no method\n"))
+      << empty_block;
+  EXPECT_TRUE(has(empty_block, "  Success.")) << empty_block;
 
   const std::string report = tree.path("report.json").string();
   convert_tree(tree, "1", {"-I", tree.path("copy").string(), "--report", report});
   const json report_doc = json::parse(read_text(report));
-  EXPECT_EQ(report_doc.at("files").at(0).at("procedure_not_converted"), true);
+  const json& files = report_doc.at("files");
+  for (const json& file : files) {
+    const bool nostmt = file.at("path").get<std::string>().ends_with("NOSTMT.cbl");
+    EXPECT_EQ(file.at("procedure_not_converted"), nostmt) << file.dump();
+  }
   EXPECT_EQ(report_doc.at("totals").at("procedure_not_converted"), 1);
 }
 

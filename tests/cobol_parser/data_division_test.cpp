@@ -39,9 +39,18 @@ TEST(JoinDataStatements, EntriesBlocksAndStopLines) {
     std::size_t stop;
   };
   const Case cases[] = {
+      // Every separator period ends an entry: two on one line are two.
       {{"01 A", "PIC X.", "05 B PIC X. 05 C PIC X.", "05 D"},
-       {{"01 A PIC X.", false}, {"05 B PIC X. 05 C PIC X.", false}, {"05 D", false}},
+       {{"01 A PIC X.", false}, {"05 B PIC X.", false}, {"05 C PIC X.", false}, {"05 D", false}},
        4},
+      // A period inside a literal or a picture ends nothing.
+      {{"01 A PIC X(9) VALUE 'B. C'. 01 D PIC 9.99."},
+       {{"01 A PIC X(9) VALUE 'B. C'.", false}, {"01 D PIC 9.99.", false}},
+       1},
+      // A division header inside a literal stops nothing.
+      {{"01 A PIC X(20) VALUE 'DATA DIVISION'.", "01 B PIC X."},
+       {{"01 A PIC X(20) VALUE 'DATA DIVISION'.", false}, {"01 B PIC X.", false}},
+       2},
       {{"01 A PIC X.", "EXEC SQL", "INCLUDE SQLCA", "END-EXEC.", "01 B PIC X."},
        {{"01 A PIC X.", false}, {"EXEC SQL INCLUDE SQLCA END-EXEC.", true}, {"01 B PIC X.", false}},
        5},
@@ -85,18 +94,29 @@ TEST(ParseDataStatement, ClauseExtraction) {
   const Case cases[] = {
       {"01 WS-A PIC X(10) VALUE 'HELLO'.", "WS-A", 1, "X(10)", "", "HELLO", 0, ""},
       {"1 ws-a picture is s9(5)v99.", "ws-a", 1, "s9(5)v99", "", std::nullopt, 0, ""},
-      {"05 N PIC S9(5) VALUE 0 COMP-3.", "N", 5, "S9(5)", "COMP-3", "0 COMP-3", 0, ""},
+      {"05 N PIC S9(5) VALUE 0 COMP-3.", "N", 5, "S9(5)", "COMP-3", "0", 0, ""},
       {"05 N PIC 9 VALUE 5 USAGE IS BINARY.", "N", 5, "9", "BINARY", "5", 0, ""},
       {"05 N VALUE 7   PICTURE 9.", "N", 5, "9", "", "7", 0, ""},
       {"05 T OCCURS 1 TO 50 DEPENDING ON K PIC X.", "T", 5, "X", "", std::nullopt, 1, ""},
       {"05 T PIC X VALUE SPACE OCCURS 3.", "T", 5, "X", "", "SPACE", 3, ""},
       {"05 P USAGE IS POINTER.", "P", 5, "", "POINTER", std::nullopt, 0, ""},
       {"05 P POINTER.", "P", 5, "", "", std::nullopt, 0, ""},
-      {"05 X COMP-X.", "X", 5, "", "COMP", std::nullopt, 0, ""},
-      {"05 X BINARY-LONG.", "X", 5, "", "BINARY", std::nullopt, 0, ""},
-      {"05 X PIC 9 COMPUTATIONAL-3.", "X", 5, "9", "", std::nullopt, 0, ""},
-      {"05 X PIC 9 packed-decimal.", "X", 5, "9", "packed-decimal", std::nullopt, 0, ""},
-      {"05 X PIC X VALUE ALL '*'.", "X", 5, "X", "", "ALL '*", 0, ""},
+      // Usage words whole, in any case and form, upper-cased with COMP for
+      // COMPUTATIONAL (were COMP, BINARY, nothing and "packed-decimal").
+      {"05 X COMP-X.", "X", 5, "", "COMP-X", std::nullopt, 0, ""},
+      {"05 X BINARY-LONG.", "X", 5, "", "BINARY-LONG", std::nullopt, 0, ""},
+      {"05 X PIC 9 COMPUTATIONAL-3.", "X", 5, "9", "COMP-3", std::nullopt, 0, ""},
+      {"05 X PIC 9 packed-decimal.", "X", 5, "9", "PACKED-DECIMAL", std::nullopt, 0, ""},
+      {"05 X PIC 9 usage comp-5.", "X", 5, "9", "COMP-5", std::nullopt, 0, ""},
+      {"05 X PIC X(6) VALUE 'BINARY'.", "X", 5, "X(6)", "", "BINARY", 0, ""},
+      // ALL fills the item's positions (was "ALL '*"); QUOTE is the quotation mark.
+      {"05 X PIC X VALUE ALL '*'.", "X", 5, "X", "", "*", 0, ""},
+      {"05 X PIC X(5) VALUE ALL 'AB'.", "X", 5, "X(5)", "", "ABABA", 0, ""},
+      {"05 X PIC X VALUE QUOTE.", "X", 5, "X", "", "\"", 0, ""},
+      {"05 X VALUE ALL SPACES.", "X", 5, "", "", "SPACES", 0, ""},
+      // The value is one literal, figurative constant or number (was "0 COMP-3").
+      {"05 X PIC 9 VALUE 0 COMP-3.", "X", 5, "9", "COMP-3", "0", 0, ""},
+      {"05 X PIC X(9) VALUE 'A PIC B' DISPLAY.", "X", 5, "X(9)", "", "A PIC B", 0, ""},
       // One literal gives its value: quotes undoubled, prefixes read.
       {"05 X PIC X(4) VALUE 'IT''S'.", "X", 5, "X(4)", "", "IT'S", 0, ""},
       {"05 X PIC XX VALUE X'FF41'.", "X", 5, "XX", "", "\u00ffA", 0, ""},
@@ -284,7 +304,7 @@ TEST(PlaceDataItem, TreesByLevelNumber) {
       {{"01 A.", "05 B.", "10 C PIC X.", "66 R RENAMES C."}, "A(B(C(R)))"},
       {{"01 A.", "00 Z PIC X.", "05 B PIC X."}, "A,Z(B)"},
       {{"01 A.", "01 B.", "05 C PIC X."}, "A,B(C)"},
-      {{"05 A PIC X. 05 B PIC X."}, "A"},
+      {{"05 A PIC X. 05 B PIC X."}, "A,B"},
       {{"01 A.", "05 B PIC X.", "03 C PIC X.", "05 D PIC X."}, "A(B,C(D))"},
   };
   for (const Case& c : cases) {

@@ -521,8 +521,9 @@ TEST(ProcedureDivision, EndToEndThroughTheScanner) {
       "001600 PROGRAM-ID. SECOND.\n";
   CobolProgram program = CobolParser().parse_string(source);
   EXPECT_EQ(render(program),
+            // A COPY left as written is kept whole (it was dropped).
             "MAIN-LOGIC<0100-START[IF:IF WS-A > 1000 {DISPLAY:DISPLAY 'BIG'} else{CALL:CALL 'SUBPRG' USING WS-A} "
-            "| STOP RUN:STOP RUN]>");
+            "| UNKNOWN:COPY EXTRA | STOP RUN:STOP RUN]>");
   EXPECT_TRUE(program.called_programs.empty());
   EXPECT_EQ(program.program_id, "DEMO");
 }
@@ -539,9 +540,13 @@ TEST(ProcedureDivision, ContinuedLiteralsEndTheirSentence) {
       "      -    ' WITH A BLANK'.\n"
       "       P2.\n"
       "           GOBACK.\n";
+  // Each continued literal is one literal that runs to column 72 (they gave
+  // 'FIRST HALF OF A LONG TEXT 'SECOND HALF').
+  const std::string first_gap(72 - std::string("           MOVE 'FIRST HALF OF A LONG TEXT").size(), ' ');
+  const std::string second_gap(72 - std::string("           DISPLAY 'A MESSAGE THAT IS CONTINUED").size(), ' ');
   EXPECT_EQ(render(CobolParser().parse_string(source)),
-            "P1[MOVE:MOVE 'FIRST HALF OF A LONG TEXT 'SECOND HALF' TO WS-TEXT"
-            " | DISPLAY:DISPLAY 'A MESSAGE THAT IS CONTINUED ' WITH A BLANK'] P2[GOBACK:GOBACK]");
+            "P1[MOVE:MOVE 'FIRST HALF OF A LONG TEXT" + first_gap + "SECOND HALF' TO WS-TEXT" +
+                " | DISPLAY:DISPLAY 'A MESSAGE THAT IS CONTINUED" + second_gap + " WITH A BLANK'] P2[GOBACK:GOBACK]");
 }
 
 // ---- Nothing lost, nothing doubled -------------------------------------------------

@@ -91,7 +91,8 @@ TEST(ProcedureTokens, EmbeddedBlocksStayWhole) {
       {{"exec html <p>Don't</p> end-exec MOVE A TO B"},
        "E*:exec html <p>Don't</p> end-exec | W:MOVE=MOVE | W:A | W:TO | W:B"},
       {{"EXEC SQL A END-EXEC EXEC CICS B END-EXEC"}, "E*:EXEC SQL A END-EXEC | E*:EXEC CICS B END-EXEC"},
-      {{"EXEC SQL", "COPY X", "", "SELECT 1"}, "E*:EXEC SQL | E:SELECT 1"},
+      // A line of the block that begins with COPY is the block's text (it was dropped).
+      {{"EXEC SQL", "COPY X", "", "SELECT 1"}, "E*:EXEC SQL | E:COPY X | E:SELECT 1"},
       {{"EXEC SQL SELECT END-EXECUTE", "END-EXEC"}, "E*:EXEC SQL SELECT END-EXECUTE | E:END-EXEC"},
       {{"MOVE 'EXEC SQL' TO X"}, "W:MOVE=MOVE | L:'EXEC SQL' | W:TO | W:X"},
   };
@@ -116,8 +117,10 @@ TEST(ProcedureTokens, TheDivisionEndsAtTheNextProgramOrDivision) {
       // A division named inside a statement or a literal ends nothing.
       {{"DISPLAY 'DATA DIVISION'.", "END-IF"}, "W:DISPLAY=DISPLAY | L:'DATA DIVISION' | P:. | W:END-IF=END-IF"},
       {{"END-PROGRAM.", "DATA-DIVISION."}, "W:END-PROGRAM | P:. | W:DATA-DIVISION | P:."},
-      // COPY lines are left out.
-      {{"COPY MEMBER.", "MOVE A", "  copy REST", "TO B."}, "W:MOVE=MOVE | W:A | W:TO | W:B | P:."},
+      // A COPY left as written is a statement of its own, with all its words (its
+      // lines were dropped, a COPY over two lines leaving its tail to the statement before).
+      {{"COPY MEMBER.", "MOVE A", "  copy REST", "TO B."},
+       "W:COPY=COPY | W:MEMBER | P:. | W:MOVE=MOVE | W:A | W:copy=COPY | W:REST | W:TO | W:B | P:."},
       {{"COPYRIGHT-PARA."}, "W:COPYRIGHT-PARA | P:."},
   };
   for (const Case& c : cases) EXPECT_EQ(tokens_of(c.lines), c.tokens) << c.lines[1];

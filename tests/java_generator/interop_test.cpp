@@ -55,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         InteropCase{T::CALL, "CALL WS-PROG USING X", {"// TODO: CALL WS-PROG USING X"}},
         InteropCase{T::CALL, "CALL 'MY PROG'", {"// TODO: CALL 'MY PROG'"}},
         InteropCase{T::CALL, "CALL '--' USING X", {"// TODO: CALL '--' USING X"}},
-        InteropCase{T::CALL,
-                    "CALL 'cbl_toupper' USING WS-NAME",
-                    {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName.toUpperCase();"}},
+        InteropCase{
+            T::CALL,
+            "CALL 'cbl_toupper' USING WS-NAME",
+            {"// GnuCOBOL system routine: CBL_TOUPPER (Convert to uppercase)", "wsName = wsName.toUpperCase();"}},
         InteropCase{T::CALL,
                     "CALL \"CBL_READ_FILE\" USING FH BY REFERENCE BUF",
                     {"// GnuCOBOL system routine: CBL_READ_FILE (Read from file)", "// TODO: fh.read(buf, 0, {2});"}},
@@ -259,10 +260,11 @@ TEST(InteropExamples, Db2CursorBatch) {
 TEST(InteropExamples, CicsInquiry) {
   EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "WRITE-AUDIT").front(), "// EXEC CICS ASKTIME");
   EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "END-SESSION"),
-            (Lines{"// EXEC CICS SEND", "cicsTerminal.sendMap(\"mapset\", \"map\", wsMessage);", "// EXEC CICS XCTL",
+            // SEND TEXT ... ERASE was a map send; SYNCPOINT ROLLBACK was a commit.
+            (Lines{"// EXEC CICS SEND", "cicsTerminal.sendText(wsMessage, \"ERASE\");", "// EXEC CICS XCTL",
                    "cicsProgram.transferControl(\"'MAINMENU'\");", "return;"}));
   EXPECT_EQ(paragraph_java("cics/CUSTINQ.cbl", "GENERAL-ERROR"),
-            (Lines{"// EXEC CICS SYNCPOINT", "cicsTransaction.syncpoint();", "// EXEC CICS ABEND",
+            (Lines{"// EXEC CICS SYNCPOINT", "cicsTransaction.rollback();", "// EXEC CICS ABEND",
                    "throw new CicsAbendException(\"'CINQ'\");"}));
 }
 

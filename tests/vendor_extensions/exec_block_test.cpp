@@ -42,14 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
             "SQL",
             "SELECT",
             {{"sql", "SELECT A INTO :WS-A FROM T WHERE K = :WS-K"}, {"type", "DML"}, {"host_variables", "WS-A,WS-K"}}},
-        // Colons in literals count; a name ends at an underscore, period or comma;
-        // repeats are kept; a bare colon is passed over.
+        // Colons in literals are text (they gave 30); a name holds underscores and
+        // ends at a period or comma; repeats are kept; a bare colon is passed over.
         BlockCase{"EXEC SQL UPDATE T SET X = '10:30', Y = :A_B, Z = :A.B, W = :A,:A : END-EXEC",
                   "SQL",
                   "UPDATE",
                   {{"sql", "UPDATE T SET X = '10:30', Y = :A_B, Z = :A.B, W = :A,:A :"},
                    {"type", "DML"},
-                   {"host_variables", "30,A,A,A,A"}}},
+                   {"host_variables", "A_B,A,A,A"}}},
         BlockCase{"EXEC SQL INCLUDE EmpRec END-EXEC",
                   "SQL",
                   "INCLUDE",

@@ -31,10 +31,16 @@ TEST_P(ExecCics, TranslatesToServiceCalls) {
 INSTANTIATE_TEST_SUITE_P(
     TerminalAndFiles, ExecCics,
     ::testing::Values(
+        // Option words without an argument change the command: ERASE goes with the
+        // call, SEND TEXT and SEND CONTROL are no map sends (both were
+        // sendMap("mapset", "map", ...)).
         CicsCase{"SEND MAP('MENU') MAPSET('MENUSET') FROM(MENU-O) ERASE RESP(WS-RESP)",
-                 {"cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", menuO);", "// TODO: RESP(WS-RESP)"}},
-        CicsCase{"SEND TEXT FROM(MSG)", {"cicsTerminal.sendMap(\"mapset\", \"map\", msg);"}},
-        CicsCase{"SEND CONTROL ERASE", {"cicsTerminal.sendMap(\"mapset\", \"map\", data);"}},
+                 {"cicsTerminal.sendMap(\"'MENUSET'\", \"'MENU'\", menuO, \"ERASE\");", "// TODO: RESP(WS-RESP)"}},
+        CicsCase{"SEND TEXT FROM(MSG)", {"cicsTerminal.sendText(msg);"}},
+        CicsCase{"SEND CONTROL ERASE FREEKB", {"cicsTerminal.sendControl(\"ERASE\", \"FREEKB\");"}},
+        CicsCase{"SEND FROM(X) LENGTH(10)",
+                 {"// TODO: CICS SEND - manual conversion required", "// EXEC CICS SEND FROM(X) LENGTH(10) END-EXEC"}},
+        CicsCase{"SEND MAP(WS-MAP) MAPSET('S') FROM(X)", {"cicsTerminal.sendMap(\"'S'\", wsMap, x);"}},
         CicsCase{"RECEIVE MAP('MENU') INTO(MENU-I)", {"menuI = cicsTerminal.receiveMap(\"'MENU'\");"}},
         CicsCase{"RECEIVE", {"data = cicsTerminal.receiveMap(\"map\");"}},
         CicsCase{"READ DATASET('CUSTFILE') INTO(CUST-REC) RIDFLD(CUST-KEY) RESP(WS-RESP)",
@@ -46,9 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"WRITE", {"cicsFile.write(\"file\", key, record);"}},
         CicsCase{"REWRITE FILE('F') FROM(REC)", {"cicsFile.rewrite(\"'F'\", rec);"}},
         CicsCase{"DELETE FILE('F') RIDFLD(K)", {"cicsFile.delete(\"'F'\", k);"}},
-        CicsCase{"STARTBR FILE('F') RIDFLD(K) GTEQ", {"cicsFile.startBrowse(\"'F'\", k);"}},
+        CicsCase{"STARTBR FILE('F') RIDFLD(K) GTEQ", {"cicsFile.startBrowse(\"'F'\", k, \"GTEQ\");"}},
+        CicsCase{"READ FILE('F') INTO(R) RIDFLD(K) UPDATE", {"r = cicsFile.read(\"'F'\", k, \"UPDATE\");"}},
         CicsCase{"READNEXT FILE('F') INTO(REC) RIDFLD(K)", {"rec = cicsFile.readNext(\"'F'\");", "// TODO: RIDFLD(K)"}},
-        CicsCase{"READPREV DATASET(WS-FILE)", {"record = cicsFile.readPrev(\"WS-FILE\");"}},
+        // A name given as a data item is that item (was the string "WS-FILE").
+        CicsCase{"READPREV DATASET(WS-FILE)", {"record = cicsFile.readPrev(wsFile);"}},
         CicsCase{"ENDBR FILE('F')", {"cicsFile.endBrowse(\"'F'\");"}},
         CicsCase{"UNLOCK FILE('F')", {"// TODO: FILE('F')"}}));
 
@@ -57,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CicsCase{"LINK PROGRAM('SUBPGM') COMMAREA(WS-COMM) LENGTH(100)",
                  {"cicsProgram.link(\"'SUBPGM'\", wsComm);", "// TODO: LENGTH(100)"}},
-        CicsCase{"LINK PROGRAM(WS-PGM)", {"cicsProgram.link(\"WS-PGM\");"}},
+        CicsCase{"LINK PROGRAM(WS-PGM)", {"cicsProgram.link(wsPgm);"}},
         CicsCase{"LINK COMMAREA()", {"cicsProgram.link(\"subprogram\");"}},
         // An area that converts to nothing leaves no dangling comma.
         CicsCase{"LINK PROGRAM('P') COMMAREA('')", {"cicsProgram.link(\"'P'\");"}},
@@ -67,8 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"RETURN TRANSID()", {"return;"}}, CicsCase{"LOAD PROGRAM('TABLE')", {"// TODO: PROGRAM('TABLE')"}},
         CicsCase{"RELEASE PROGRAM('TABLE')", {"// TODO: PROGRAM('TABLE')"}},
         CicsCase{"SYNCPOINT", {"cicsTransaction.syncpoint();"}},
-        CicsCase{"SYNCPOINT ROLLBACK", {"cicsTransaction.syncpoint();"}},
+        // ROLLBACK backs the work out: it is no commit.
+        CicsCase{"SYNCPOINT ROLLBACK", {"cicsTransaction.rollback();"}},
         CicsCase{"ABEND ABCODE('ER01') NODUMP", {"throw new CicsAbendException(\"'ER01'\");"}},
+        // CANCEL runs no abend exit.
+        CicsCase{"ABEND ABCODE('ER02') CANCEL",
+                 {"cicsAbendHandler.reset();", "throw new CicsAbendException(\"'ER02'\");"}},
         CicsCase{"ABEND", {"throw new CicsAbendException(\"XXXX\");"}}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"WRITEQ TS QUEUE('TSQ1') FROM(WS-DATA) ITEM(WS-ITEM)",
                  {"cicsTempStorage.writeQueue(\"'TSQ1'\", wsData);", "// TODO: ITEM(WS-ITEM)"}},
         CicsCase{"WRITEQ TD('CSMT') FROM(MSG)", {"cicsTempStorage.writeQueue(\"'CSMT'\", msg);"}},
-        CicsCase{"READQ TS QUEUE(WS-Q) INTO(WS-DATA)", {"wsData = cicsTempStorage.readQueue(\"WS-Q\");"}},
+        CicsCase{"READQ TS QUEUE(WS-Q) INTO(WS-DATA)", {"wsData = cicsTempStorage.readQueue(wsQ);"}},
         CicsCase{"READQ TS", {"data = cicsTempStorage.readQueue(\"queue\");"}},
         CicsCase{"DELETEQ TS QUEUE('TSQ1')", {"cicsTempStorage.deleteQueue(\"'TSQ1'\");"}},
         CicsCase{"ASKTIME ABSTIME(WS-TIME)", {"long wsTime = System.currentTimeMillis();"}},
@@ -87,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "java.util.Date(wsTime));",
                   "// TODO: YYYYMMDD(WS-DATE) DATESEP('/')"}},
         CicsCase{"GETMAIN SET(PTR) LENGTH(100)", {"byte[] ptr = new byte[100];"}},
-        CicsCase{"GETMAIN SET(WS-AREA) FLENGTH(WS-LEN)", {"byte[] wsArea = new byte[WS-LEN];"}},
+        // The length is the item (WS-LEN was a subtraction).
+        CicsCase{"GETMAIN SET(WS-AREA) FLENGTH(WS-LEN)", {"byte[] wsArea = new byte[wsLen];"}},
         // An argument that has no Java form in its place keeps the command's text.
         CicsCase{"GETMAIN SET(ADDRESS OF WS-AREA) FLENGTH(WS-LEN)",
                  {"// TODO: CICS GETMAIN - manual conversion required",
@@ -103,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"START TRANSID('T002') INTERVAL(0)",
                  {"cicsIntervalControl.startTransaction(\"'T002'\");", "// TODO: INTERVAL(0)"}},
         CicsCase{"START", {"cicsIntervalControl.startTransaction(\"txn\");"}},
-        CicsCase{"CANCEL REQID(WS-REQ)", {"cicsIntervalControl.cancel(\"WS-REQ\");"}},
+        CicsCase{"CANCEL REQID(WS-REQ)", {"cicsIntervalControl.cancel(wsReq);"}},
         CicsCase{"CANCEL", {"cicsIntervalControl.cancel(\"req\");"}},
         CicsCase{"RETRIEVE INTO(WS-DATA) LENGTH(WS-LEN)",
                  {"wsData = cicsIntervalControl.retrieve();", "// TODO: LENGTH(WS-LEN)"}},
-        CicsCase{"ENQ RESOURCE(WS-RES) LENGTH(8)", {"cicsQueue.enqueue(\"WS-RES\");", "// TODO: LENGTH(8)"}},
+        CicsCase{"ENQ RESOURCE(WS-RES) LENGTH(8)", {"cicsQueue.enqueue(wsRes);", "// TODO: LENGTH(8)"}},
         CicsCase{"DEQ QUEUE('Q1') RESOURCE(WS-RES)", {"cicsQueue.dequeue(\"'Q1'\");", "// TODO: RESOURCE(WS-RES)"}},
         CicsCase{"DEQ", {"cicsQueue.dequeue(\"queue\");"}}));
 
@@ -128,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         CicsCase{"HANDLE ABEND CANCEL", {"cicsAbendHandler.reset();"}},
         CicsCase{"HANDLE", {"// CICS error handling - HANDLE", "// Handled by try/catch in Java"}},
         CicsCase{"HANDLE OTHER STUFF(X)",
-                 {"// CICS error handling - HANDLE", "// Handled by try/catch in Java", "// TODO: STUFF(X)"}},
-        CicsCase{"IGNORE CONDITION ERROR", {"// CICS error handling - IGNORE", "// Handled by try/catch in Java"}},
+                 {"// CICS error handling - HANDLE", "// Handled by try/catch in Java", "// TODO: STUFF(X) OTHER"}},
+        CicsCase{"IGNORE CONDITION ERROR",
+                 {"// CICS error handling - IGNORE", "// Handled by try/catch in Java", "// TODO: ERROR"}},
         // The option loops do not single out RESP.
         CicsCase{"ASSIGN USERID(WS-USER) RESP(WS-RESP)",
                  {"// CICS ASSIGN - system value retrieval", "wsUser = cicsSystem.getAssignValue(\"USERID\");",
@@ -146,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "eibPtr = cicsSystem.getAddress(\"EIB\");"}},
         CicsCase{"SET TRANSACTION('T1') PROGRAM('P1') ENABLED",
                  {"// CICS SET - resource modification", "cicsSystem.setResource(\"'P1'\", params);",
-                  "// TODO: TRANSACTION('T1')"}},
+                  "// TODO: TRANSACTION('T1') ENABLED"}},
         CicsCase{"SET", {"// CICS SET - resource modification", "cicsSystem.setResource(\"resource\", params);"}},
         CicsCase{"WEB SEND FROM(X)",
                  {"// TODO: CICS WEB - manual conversion required", "// EXEC CICS WEB SEND FROM(X) END-EXEC"}}));
@@ -159,7 +173,7 @@ TEST(ExecCics, OtherCommandQuotesTheFirstHundredCharacters) {
   EXPECT_EQ(generate_exec_cics_java(*block, "    "),
             (Lines{"    // EXEC CICS WEB", "    // TODO: CICS WEB - manual conversion required",
                    "    // EXEC CICS WEB RECEIVE INTO(" + std::string(72, 'X') + "é",
-                   "    // TODO: INTO(" + std::string(72, 'X') + "é) RESP(WS-RESP)"}));
+                   "    // TODO: INTO(" + std::string(72, 'X') + "é) RESP(WS-RESP) RECEIVE"}));
 }
 
 TEST(ExecCics, ToCamel) {

@@ -30,15 +30,18 @@ TEST_P(ExecSql, TranslatesToJdbc) { EXPECT_EQ(translate(GetParam().block), GetPa
 INSTANTIATE_TEST_SUITE_P(
     Cursors, ExecSql,
     ::testing::Values(
-        // The declared query keeps its host variables as written and loses trailing periods.
+        // The declared query gets markers for its host variables (which the OPEN of
+        // the cursor binds; the text kept ":WS-DEPT") and loses trailing periods.
         SqlCase{"EXEC SQL DECLARE EMP_CURSOR CURSOR FOR SELECT NAME, SAL FROM EMP WHERE DEPT = :WS-DEPT.. END-EXEC",
-                {"// EXEC SQL: DECLARE", "String empCursorSql = \"SELECT NAME, SAL FROM EMP WHERE DEPT = :WS-DEPT\";"}},
+                {"// EXEC SQL: DECLARE", "String empCursorSql = \"SELECT NAME, SAL FROM EMP WHERE DEPT = ?\";",
+                 "// Markers bound at OPEN: wsDept"}},
         // A shape that does not fit its command keeps its text.
         SqlCase{"EXEC SQL DECLARE C1 CURSOR WITH HOLD FOR SELECT A FROM T END-EXEC",
                 {"// EXEC SQL: DECLARE", "// TODO: Translate SQL: DECLARE C1 CURSOR WITH HOLD FOR SELECT A FROM T..."}},
         SqlCase{"EXEC SQL DECLARE EMP TABLE (ID INTEGER) END-EXEC",
                 {"// EXEC SQL: DECLARE", "// TODO: Translate SQL: DECLARE EMP TABLE (ID INTEGER)..."}},
-        // An OPEN binds only its own host variables, not those of the declared query.
+        // An OPEN binds its own host variables; the parser gives an OPEN of a
+        // declared cursor the DECLARE's variables as its USING list.
         SqlCase{"EXEC SQL OPEN EMP_CURSOR END-EXEC",
                 {"// EXEC SQL: OPEN", "PreparedStatement empCursorStmt = connection.prepareStatement(empCursorSql);",
                  "ResultSet empCursorRs = empCursorStmt.executeQuery();"}},
@@ -98,11 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "PreparedStatement pstmt = connection.prepareStatement(\"UPDATE EMP SET SAL = ? WHERE ID = ?\");",
                  "pstmt.setObject(1, newSal);", "pstmt.setObject(2, empId);",
                  "int affectedRows = pstmt.executeUpdate();", "pstmt.close();"}},
-        // Text goes into the literal escaped, double quotes included.
-        SqlCase{"EXEC SQL INSERT INTO \"Emp\" VALUES (:CUSTOMER-NAME, 'x:y') END-EXEC",
+        // Text goes into the literal escaped, double quotes included. A colon inside
+        // a literal is text (was 'x?' with y bound); a name may hold an underscore.
+        SqlCase{"EXEC SQL INSERT INTO \"Emp\" VALUES (:CUSTOMER-NAME, 'x:y', :WS_A, 'it''s:') END-EXEC",
                 {"// EXEC SQL: INSERT",
-                 "PreparedStatement pstmt = connection.prepareStatement(\"INSERT INTO \\\"Emp\\\" VALUES (?, 'x?')\");",
-                 "pstmt.setObject(1, customerName);", "pstmt.setObject(2, y);",
+                 "PreparedStatement pstmt = connection.prepareStatement(\"INSERT INTO \\\"Emp\\\" VALUES (?, 'x:y', ?, "
+                 "'it''s:')\");",
+                 "pstmt.setObject(1, customerName);", "pstmt.setObject(2, wsA);",
                  "int affectedRows = pstmt.executeUpdate();", "pstmt.close();"}},
         SqlCase{"EXEC SQL DELETE FROM EMP WHERE CURRENT OF C1. END-EXEC",
                 {"// EXEC SQL: DELETE",

@@ -1,6 +1,7 @@
-// Host variables of embedded SQL: a colon directly followed by the longest run of
-// ASCII letters, digits and hyphens. The same rule collects them from a block and
-// turns them into "?" markers, so the n-th marker is the n-th collected variable.
+// Host variables of embedded SQL: a colon outside SQL literals, directly followed
+// by the longest run of ASCII letters, digits, hyphens and underscores. The same
+// rule collects them from a block and turns them into "?" markers, so the n-th
+// marker is the n-th collected variable.
 #pragma once
 
 #include <string>
