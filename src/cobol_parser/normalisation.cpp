@@ -5,6 +5,7 @@
 #include "normalisation.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "source_layout.hpp"
 #include "support/unicode_text.hpp"
@@ -67,6 +68,23 @@ bool is_dropped_indicator(char32_t indicator) {
   return indicator == U'*' || indicator == U'/' || indicator == U'D' || indicator == U'd';
 }
 
+// The logical lines being gathered and, when asked for, the physical line (from 1)
+// each begins on: a continued line keeps the line it began on.
+struct LogicalOutput {
+  std::vector<std::string> lines;
+  std::vector<std::uint32_t>* origins = nullptr;
+  std::uint32_t physical = 0;  // the raw line in hand
+
+  void add(std::string_view content) {
+    lines.emplace_back(content);
+    if (origins) origins->push_back(physical);
+  }
+  void clear() {
+    lines.clear();
+    if (origins) origins->clear();
+  }
+};
+
 // The raw lines of a source, cut from its text one at a time as they are read.
 struct TextLines {
   std::string_view text;
@@ -107,10 +125,11 @@ std::size_t expected_lines(const std::vector<std::string>& raw_lines) { return r
 std::size_t expected_lines(const TextLines& raw_lines) { return raw_lines.text.size() / 32 + 1; }
 
 template <typename RawLines>
-std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
-  std::vector<std::string> logical;
+void preprocess_fixed(const RawLines& raw_lines, LogicalOutput& out) {
+  std::vector<std::string>& logical = out.lines;
   logical.reserve(expected_lines(raw_lines));
-  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
+  for_each_raw_line(raw_lines, [&out, &logical](std::string_view raw) {
+    ++out.physical;
     std::string_view line = without_line_ends(raw);
     const FixedLine cut = cut_fixed_line(line);
     std::string_view content = line;
@@ -129,20 +148,18 @@ std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
       content = cut.indicator_to_end;
     }
     content = text::trim(content);
-    if (!content.empty() && !is_listing_control(content)) logical.emplace_back(content);
+    if (!content.empty() && !is_listing_control(content)) out.add(content);
   });
-  return logical;
 }
 
 template <typename RawLines>
-std::vector<std::string> preprocess_free(const RawLines& raw_lines) {
-  std::vector<std::string> logical;
-  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
+void preprocess_free(const RawLines& raw_lines, LogicalOutput& out) {
+  for_each_raw_line(raw_lines, [&out](std::string_view raw) {
+    ++out.physical;
     std::string_view content = text::trim(without_line_ends(raw));
     if (content.empty() || content.starts_with("*>") || is_listing_control(content)) return;
-    logical.emplace_back(content);
+    out.add(content);
   });
-  return logical;
 }
 
 bool shorter_than_three_characters(std::string_view line) { return text::first_chars(line, 2).size() == line.size(); }
@@ -150,12 +167,15 @@ bool shorter_than_three_characters(std::string_view line) { return text::first_c
 // Fixed format, read again as free format when that gives nothing of three or
 // more characters.
 template <typename RawLines>
-std::vector<std::string> preprocess_plain_fixed(const RawLines& raw_lines) {
-  std::vector<std::string> logical = preprocess_fixed(raw_lines);
+void preprocess_plain_fixed(const RawLines& raw_lines, LogicalOutput& out) {
+  preprocess_fixed(raw_lines, out);
+  const std::vector<std::string>& logical = out.lines;
   bool only_short = std::all_of(logical.begin(), logical.end(),
                                 [](const std::string& line) { return shorter_than_three_characters(line); });
-  if (logical.empty() || only_short) return preprocess_free(raw_lines);
-  return logical;
+  if (!logical.empty() && !only_short) return;
+  out.clear();
+  out.physical = 0;
+  preprocess_free(raw_lines, out);
 }
 
 // The format of the lines before the first directive that sets one.
@@ -171,65 +191,72 @@ SourceFormat detect_format(const RawLines& raw_lines) {
   return evidence.format();
 }
 
-void append_content(std::string_view content, std::vector<std::string>& logical) {
+void append_content(std::string_view content, LogicalOutput& out) {
   content = text::trim(without_floating_comment(content));
-  if (!content.empty() && !is_listing_control(content)) logical.emplace_back(content);
+  if (!content.empty() && !is_listing_control(content)) out.add(content);
 }
 
 // A fixed-format line: what lies in the sequence area alone is no code, and a
 // "*>" comment may follow the code.
-void read_fixed_line(std::string_view line, std::vector<std::string>& logical) {
+void read_fixed_line(std::string_view line, LogicalOutput& out) {
   const FixedLine cut = cut_fixed_line(line);
   if (!cut.has_indicator || is_dropped_indicator(cut.indicator) || cut.indicator == U'$') return;
-  if (cut.indicator != U'-') return append_content(cut.indicator_to_end, logical);
-  if (logical.empty()) return;
-  std::string& last = logical.back();
+  if (cut.indicator != U'-') return append_content(cut.indicator_to_end, out);
+  if (out.lines.empty()) return;
+  std::string& last = out.lines.back();
   last.resize(text::trim_right(last).size());
   last.push_back(' ');
   last.append(text::trim(without_floating_comment(cut.code)));
 }
 
-void read_free_line(std::string_view line, std::vector<std::string>& logical) {
+void read_free_line(std::string_view line, LogicalOutput& out) {
   const std::string_view content = text::trim(line);
-  if (!content.starts_with("*>")) append_content(content, logical);
+  if (!content.starts_with("*>")) append_content(content, out);
 }
 
 // Lines in the format `start` names (AUTO: the one the lines show), switched by
 // directive lines, which are themselves no code.
 template <typename RawLines>
-std::vector<std::string> preprocess_with_directives(const RawLines& raw_lines, SourceFormat start) {
+void preprocess_with_directives(const RawLines& raw_lines, SourceFormat start, LogicalOutput& out) {
   SourceFormat format = start == SourceFormat::AUTO ? detect_format(raw_lines) : start;
-  std::vector<std::string> logical;
-  logical.reserve(expected_lines(raw_lines));
-  for_each_raw_line(raw_lines, [&logical, &format](std::string_view raw) {
+  out.lines.reserve(expected_lines(raw_lines));
+  for_each_raw_line(raw_lines, [&out, &format](std::string_view raw) {
+    ++out.physical;
     const std::string_view line = without_line_ends(raw);
     if (auto directive = directive_line(line)) {
       if (directive->format) format = *directive->format;
       return;
     }
     if (format == SourceFormat::FREE) {
-      read_free_line(line, logical);
+      read_free_line(line, out);
     } else {
-      read_fixed_line(line, logical);
+      read_fixed_line(line, out);
     }
   });
-  return logical;
 }
 
 template <typename RawLines>
-std::vector<std::string> preprocess(const RawLines& raw_lines, SourceFormat format) {
-  if (format == SourceFormat::FIXED) return preprocess_plain_fixed(raw_lines);
-  return preprocess_with_directives(raw_lines, format);
+std::vector<std::string> preprocess(const RawLines& raw_lines, SourceFormat format,
+                                    std::vector<std::uint32_t>* origins) {
+  LogicalOutput out{.origins = origins};
+  if (origins) origins->clear();
+  if (format == SourceFormat::FIXED) {
+    preprocess_plain_fixed(raw_lines, out);
+  } else {
+    preprocess_with_directives(raw_lines, format, out);
+  }
+  return std::move(out.lines);
 }
 
 }  // namespace
 
 std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines, SourceFormat format) {
-  return preprocess(raw_lines, format);
+  return preprocess(raw_lines, format, nullptr);
 }
 
-std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks, SourceFormat format) {
-  return preprocess(TextLines{text, breaks}, format);
+std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks, SourceFormat format,
+                                          std::vector<std::uint32_t>* origins) {
+  return preprocess(TextLines{text, breaks}, format, origins);
 }
 
 }  // namespace cobridge
