@@ -37,6 +37,7 @@ struct JavaMethod {
   std::string access = "public";
   std::string comment;
   std::string original_paragraph;
+  std::uint32_t source_line = 0;  // the paragraph header's line in the source, 0 when none
   bool is_main_entry = false;
 };
 
