@@ -12,15 +12,16 @@ header{background:#fff;border-bottom:1px solid #d9dee6;padding:12px 20px}
 header h1{font-size:19px;margin:0 0 4px}
 .sub{color:#5b6577;font-size:13px}
 main{padding:16px 20px}
+main.split{padding:0}
 .cards{display:grid;grid-template-columns:repeat(auto-fill,minmax(150px,1fr));gap:10px;margin-bottom:16px}
 .card{background:#fff;border:1px solid #d9dee6;border-radius:6px;padding:10px 12px}
 .card b{display:block;font-size:22px;font-weight:600}
 .card span{color:#5b6577;font-size:12px}
 .card.bad b{color:#b3261e}
-.charts{display:grid;grid-template-columns:repeat(auto-fit,minmax(420px,1fr));gap:12px;margin-bottom:16px}
+.charts{display:grid;grid-template-columns:repeat(auto-fit,minmax(560px,1fr));gap:12px;margin-bottom:16px;align-items:start}
 .chart{background:#fff;border:1px solid #d9dee6;border-radius:6px;padding:10px 12px}
 .chart h2{font-size:14px;margin:0 0 6px}
-.chart svg{width:100%;height:auto;display:block}
+.chart svg{max-width:100%;height:auto;display:block}
 .chart text{font:12px system-ui,sans-serif;fill:#1d2330}
 .chart .v{fill:#5b6577}
 .chart rect{fill:#4c7fd1}.chart rect.bad{fill:#d9822b}

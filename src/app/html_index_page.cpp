@@ -67,14 +67,15 @@ void append_chart(std::string& out, std::string_view title, const Bars& bars, bo
   double largest = 0;
   for (const auto& [label, value] : bars) largest = std::max(largest, value);
   const int height = static_cast<int>(bars.size()) * ROW + 4;
-  out += "<svg viewBox=\"0 0 " + std::to_string(WIDTH) + " " + std::to_string(height) + "\" role=\"img\" aria-label=\"";
+  out += "<svg width=\"" + std::to_string(WIDTH) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+         std::to_string(WIDTH) + " " + std::to_string(height) + "\" role=\"img\" aria-label=\"";
   append_html(out, title);
   out += "\">";
   int y = 2;
   for (const auto& [label, value] : bars) {
     const int length = largest > 0 ? std::max(1, static_cast<int>(value / largest * BAR_SPACE)) : 1;
     std::string shown = label;
-    if (text::code_point_count(shown) > 34) shown = std::string(text::first_chars(shown, 33)) + "\u2026";
+    if (text::code_point_count(shown) > 30) shown = std::string(text::first_chars(shown, 29)) + "\u2026";
     out += "<g><title>";
     append_html(out, label);
     out += ": " + bar_value(value, whole) + "</title><text x=\"" + std::to_string(LABEL - 8) + "\" y=\"" +
