@@ -51,13 +51,14 @@ tr:hover td{background:#f3f7fd}
 .pane{display:flex;flex-direction:column;min-height:0;min-width:0;border-right:1px solid #d9dee6}
 .pane h2{font-size:13px;margin:0;padding:6px 12px;background:#eef1f5;border-bottom:1px solid #d9dee6}
 .code{flex:1;overflow:auto;margin:0;background:#fff;font:13px/1.5 ui-monospace,"DejaVu Sans Mono","Noto Sans Mono",monospace;tab-size:8;counter-reset:l}
-.code>span{display:block;white-space:pre;padding-right:16px;min-height:1.5em;cursor:pointer;counter-increment:l}
-.code>span::before{content:counter(l);display:inline-block;width:6ch;margin-right:2ch;padding-right:1ch;text-align:right;color:#98a1b0;border-right:3px solid transparent;user-select:none}
-.code>span.m::before{border-right-color:#b7cbeb}
-.code>span.t,.key.t{background:#fff1c7}
-.code>span.k,.key.k{background:#fbe0de}
-.code>span.hl,.key.hl{background:#c9ddff}
-.code>span.hl::before{color:#1d2330}
+.code>div{content-visibility:auto;contain-intrinsic-block-size:auto 384em}
+.code span{display:block;white-space:pre;padding-right:16px;min-height:1.5em;cursor:pointer;counter-increment:l}
+.code span::before{content:counter(l);display:inline-block;width:6ch;margin-right:2ch;padding-right:1ch;text-align:right;color:#98a1b0;border-right:3px solid transparent;user-select:none}
+.code span.m::before{border-right-color:#b7cbeb}
+.code span.t,.key.t{background:#fff1c7}
+.code span.k,.key.k{background:#fbe0de}
+.code span.hl,.key.hl{background:#c9ddff}
+.code span.hl::before{color:#1d2330}
 )css";
 
 constexpr std::string_view INDEX_SCRIPT = R"js(
@@ -128,6 +129,13 @@ constexpr std::string_view PAGE_SCRIPT = R"js(
   var status = document.getElementById('status');
   var runsOf = [];
   var current = 0;
+  // Lines stand in blocks of data-block lines each (see the style).
+  function block(pre) { return Number(pre.getAttribute('data-block')); }
+  function lineAt(pre, n) {
+    var size = block(pre);
+    var b = pre.children[Math.floor((n - 1) / size)];
+    return b ? b.children[(n - 1) % size] || null : null;
+  }
   var marked = [];
   var lastJava = 0;
   var lastCobol = 0;
@@ -158,16 +166,18 @@ constexpr std::string_view PAGE_SCRIPT = R"js(
     lastJava = 0;
   }
   function lineIndex(pre, e) {
-    while (e && e.parentNode !== pre) e = e.parentNode;
-    return e ? Array.prototype.indexOf.call(pre.children, e) + 1 : 0;
+    while (e && e.parentNode && e.parentNode.parentNode !== pre) e = e.parentNode;
+    if (!e || !e.parentNode) return 0;
+    var b = e.parentNode;
+    return Array.prototype.indexOf.call(pre.children, b) * block(pre) + Array.prototype.indexOf.call(b.children, e) + 1;
   }
   // Highlights COBOL line n and the Java lines made from it, in the class shown
   // when it has any, else in the first class that has.
   function selectCobol(n, scrollCobol) {
     clear();
     lastCobol = n;
-    mark(cobol.children[n - 1]);
-    if (scrollCobol) reveal(cobol.children[n - 1]);
+    mark(lineAt(cobol, n));
+    if (scrollCobol) reveal(lineAt(cobol, n));
     var order = [current];
     for (var i = 0; i < panes.length; i++) if (i !== current) order.push(i);
     for (var o = 0; o < order.length; o++) {
@@ -179,7 +189,7 @@ constexpr std::string_view PAGE_SCRIPT = R"js(
       var count = 0;
       hits.forEach(function (r) {
         for (var j = r[0]; j <= r[1]; j++) {
-          var e = panes[c].children[j - 1];
+          var e = lineAt(panes[c], j);
           mark(e);
           if (!first) first = e;
           count++;
@@ -205,7 +215,7 @@ constexpr std::string_view PAGE_SCRIPT = R"js(
     var run = runAt(current, j);
     if (!run) {
       clear();
-      mark(panes[current].children[j - 1]);
+      mark(lineAt(panes[current], j));
       say('Java line ' + j + ': made from no COBOL statement');
       return;
     }
@@ -227,14 +237,11 @@ constexpr std::string_view PAGE_SCRIPT = R"js(
   function step(pre, selector, after, forward) {
     var lines = pre.querySelectorAll(selector);
     if (!lines.length) return 0;
-    var all = pre.children;
-    var pick = null;
     for (var k = 0; k < lines.length; k++) {
-      var n = Array.prototype.indexOf.call(all, lines[forward ? k : lines.length - 1 - k]) + 1;
-      if (forward ? n > after : n < after) { pick = n; break; }
+      var n = lineIndex(pre, lines[forward ? k : lines.length - 1 - k]);
+      if (forward ? n > after : n < after) return n;
     }
-    if (pick === null) pick = Array.prototype.indexOf.call(all, lines[forward ? 0 : lines.length - 1]) + 1;
-    return pick;
+    return lineIndex(pre, lines[forward ? 0 : lines.length - 1]);
   }
   function stepTodo(forward) {
     var j = step(panes[current], 'span.t', lastJava, forward);
@@ -246,7 +253,7 @@ constexpr std::string_view PAGE_SCRIPT = R"js(
     }
     if (!j) { say('No TODO lines'); return; }
     selectJava(j);
-    var e = panes[current].children[j - 1];
+    var e = lineAt(panes[current], j);
     if (marked.indexOf(e) < 0) mark(e);
     reveal(e);
   }

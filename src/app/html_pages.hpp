@@ -36,8 +36,9 @@ struct BatchSummary {
   ProgramCounts totals;
 };
 
-// The page of one source: its lines beside those of each class made from it.
-std::string program_page_html(const ProgramRow& row, const ConsoleFile& converted);
+// The page of one source: its lines beside those of each class made from it,
+// into `out` (emptied first; a batch reuses one buffer for all its pages).
+void program_page_html(const ProgramRow& row, const ConsoleFile& converted, std::string& out);
 
 std::string index_page_html(const std::vector<ProgramRow>& rows, const BatchSummary& summary);
 

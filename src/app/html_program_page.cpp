@@ -12,6 +12,31 @@
 namespace cobridge {
 namespace {
 
+// Lines are grouped in blocks of this many, which the browser lays out only
+// when they come near the view: a long program opens as fast as a short one.
+constexpr std::size_t LINES_PER_BLOCK = 256;
+
+// Opens the block of lines that begins after `lines_before` lines, ending the
+// one before; the block's line numbers go on from the lines before it.
+void open_block(std::string& out, std::size_t lines_before) {
+  if (lines_before % LINES_PER_BLOCK != 0) return;
+  if (lines_before > 0) out += "</div>";
+  out += "<div style=\"counter-reset:l " + std::to_string(lines_before) + "\">";
+}
+
+// Opens a side's lines: `side` is "cobol" or "java"; the tag is closed by `attributes`.
+void open_code(std::string& out, std::string_view side, std::string_view attributes) {
+  out += "<pre class=\"code ";
+  out += side;
+  out += "\" data-block=\"" + std::to_string(LINES_PER_BLOCK) + "\" ";
+  out += attributes;
+}
+
+void close_code(std::string& out, std::size_t lines) {
+  if (lines > 0) out += "</div>";
+  out += "</pre>";
+}
+
 // Marks of a line, as the style names them.
 enum LineMark : unsigned char {
   MAPPED = 1,  // Java was made from it
@@ -67,17 +92,18 @@ void append_cobol(std::string& out, std::string_view source, const ConsoleFile& 
     for (const JavaLineRun& run : cls.origins.line_map) mark(run.cobol_line, MAPPED);
     for (std::uint32_t line : cls.origins.comment_statement_lines) mark(line, KEPT);
   }
-  out += "<pre class=\"code\" id=\"cobol\">";
+  open_code(out, "cobol", "id=\"cobol\">");
   std::size_t index = 0;
   for_each_line(source, LineBreaks::SOURCE_FILE, [&](std::string_view line, bool) {
+    open_block(out, index);
     append_line(out, line, index < marks.size() ? marks[index] : 0);
     ++index;
   });
-  out += "</pre>";
+  close_code(out, index);
 }
 
 void append_java(std::string& out, const ClassFacts& cls, std::string_view text, bool shown) {
-  out += "<pre class=\"code java\" data-name=\"";
+  open_code(out, "java", "data-name=\"");
   append_html(out, cls.name);
   out += "\" data-map=\"";
   bool first = true;
@@ -102,10 +128,11 @@ void append_java(std::string& out, const ClassFacts& cls, std::string_view text,
     unsigned char marks = run != cls.origins.line_map.end() && run->first <= line ? MAPPED : 0;
     const std::string_view content = text.substr(pos, end - pos);
     if (is_todo_line(content)) marks |= TODO;
+    open_block(out, line - 1);
     append_line(out, content, marks);
     pos = end + 1;
   }
-  out += "</pre>";
+  close_code(out, line);
 }
 
 }  // namespace
@@ -116,10 +143,10 @@ std::size_t source_line_count(std::string_view text) {
   return count;
 }
 
-std::string program_page_html(const ProgramRow& row, const ConsoleFile& converted) {
+void program_page_html(const ProgramRow& row, const ConsoleFile& converted, std::string& out) {
   std::size_t java_size = 0;
   for (const std::string& text : converted.class_texts) java_size += text.size();
-  std::string out;
+  out.clear();
   out.reserve(2 * (converted.source_text.size() + java_size) + 64 * 1024);
   out +=
       "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
@@ -175,12 +202,16 @@ std::string program_page_html(const ProgramRow& row, const ConsoleFile& converte
     append_html(out, converted.classes[0].name);
   }
   out += "</h2>";
-  if (classes == 0) out += "<pre class=\"code java\" data-name=\"\"><span>No Java was written.</span></pre>";
+  if (classes == 0) {
+    open_code(out, "java", "data-name=\"\">");
+    open_block(out, 0);
+    out += "<span>No Java was written.</span>";
+    close_code(out, 1);
+  }
   for (std::size_t i = 0; i < classes; ++i) append_java(out, converted.classes[i], converted.class_texts[i], i == 0);
   out += "</section></main>\n<script>";
   out += program_page_script();
   out += "</script></body></html>\n";
-  return out;
 }
 
 }  // namespace cobridge

@@ -117,7 +117,8 @@ void HtmlReport::add_file(std::size_t index, const SourceFile& file, const Conso
   }
   if (!failure_) {
     try {
-      write_whole(staging().path() / "programs" / page, program_page_html(row, converted));
+      program_page_html(row, converted, page_);
+      write_whole(staging().path() / "programs" / page, page_);
     } catch (...) {
       failure_ = std::current_exception();
     }

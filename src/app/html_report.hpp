@@ -62,6 +62,7 @@ class HtmlReport {
   std::optional<StagedFolder> staging_;
   std::vector<ProgramRow> rows_;
   ProgramCounts totals_;
+  std::string page_;  // the page being written, its memory kept for the next one
   std::exception_ptr failure_;
 };
 

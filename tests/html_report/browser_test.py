@@ -226,45 +226,48 @@ def java_lines_of(report_entry, cobol_line):
     return sorted(j for first, last, c in main["line_map"] if c == cobol_line for j in range(first, last + 1))
 
 
-HIGHLIGHTED_JAVA = ("Array.prototype.slice.call(document.querySelector('pre.java:not([hidden])').children)"
+# The lines of a side, in order (they stand in blocks of lines).
+COBOL_LINES = "document.querySelectorAll('#cobol span')"
+JAVA_LINES = "document.querySelectorAll('pre.java:not([hidden]) span')"
+HIGHLIGHTED_JAVA = ("Array.prototype.slice.call(" + JAVA_LINES + ")"
                     ".map(function (e, i) { return e.classList.contains('hl') ? i + 1 : 0; })"
                     ".filter(function (n) { return n; })")
-HIGHLIGHTED_COBOL = ("Array.prototype.slice.call(document.getElementById('cobol').children)"
+HIGHLIGHTED_COBOL = ("Array.prototype.slice.call(" + COBOL_LINES + ")"
                      ".map(function (e, i) { return e.classList.contains('hl') ? i + 1 : 0; })"
                      ".filter(function (n) { return n; })")
 
 
 def check_program_page(browser, checks, entry, source_lines):
     # The source is shown as written: its markup-like text is text, not markup.
-    checks.equal(browser.value("document.getElementById('cobol').children.length"), len(source_lines),
+    checks.equal(browser.value(COBOL_LINES + ".length"), len(source_lines),
                  "one COBOL line per source line")
-    checks.equal(browser.value("document.getElementById('cobol').children[2].textContent"), source_lines[2],
+    checks.equal(browser.value(COBOL_LINES + "[2].textContent"), source_lines[2],
                  "markup in the source shown as text")
     checks.equal(browser.value("document.scripts.length"), 1, "no script from the source")
 
     display_line = 1 + next(i for i, line in enumerate(source_lines) if 'DISPLAY "BIG' in line)
     expected = java_lines_of(entry, display_line)
     checks.true(expected, "the line map places DISPLAY \"BIG <TOTAL>\"")
-    browser.click("document.getElementById('cobol').children[%d]" % (display_line - 1))
+    browser.click(COBOL_LINES + "[%d]" % (display_line - 1))
     checks.equal(browser.value(HIGHLIGHTED_JAVA), expected, "a COBOL click highlights its Java lines")
     checks.equal(browser.value(HIGHLIGHTED_COBOL), [display_line], "the clicked COBOL line is highlighted")
     highlighted_text = browser.value("Array.prototype.map.call(document.querySelectorAll('pre.java .hl'),"
                                      " function (e) { return e.textContent; }).join('\\n')")
     checks.true("BIG <TOTAL>" in highlighted_text, "the highlighted Java prints the text: " + highlighted_text)
     checks.true(browser.value("(function () { var e = document.querySelector('pre.java .hl');"
-                              " var p = e.parentNode.getBoundingClientRect(), r = e.getBoundingClientRect();"
+                              " var p = e.closest('pre').getBoundingClientRect(), r = e.getBoundingClientRect();"
                               " return r.top >= p.top && r.bottom <= p.bottom; })()"),
                 "the highlighted Java line is scrolled into view")
 
     add_line = 1 + next(i for i, line in enumerate(source_lines) if "ADD 1 TO WS-TOTAL" in line)
     add_java = java_lines_of(entry, add_line)
     checks.true(add_java, "the line map places ADD")
-    browser.click("document.querySelector('pre.java:not([hidden])').children[%d]" % (add_java[0] - 1))
+    browser.click(JAVA_LINES + "[%d]" % (add_java[0] - 1))
     checks.equal(browser.value(HIGHLIGHTED_COBOL), [add_line], "a Java click highlights its COBOL line")
     checks.equal(browser.value(HIGHLIGHTED_JAVA), add_java, "and every Java line made from it")
 
     unstring_line = 1 + next(i for i, line in enumerate(source_lines) if "UNSTRING" in line)
-    checks.true(browser.value("document.getElementById('cobol').children[%d].classList.contains('k')"
+    checks.true(browser.value(COBOL_LINES + "[%d].classList.contains('k')"
                               % (unstring_line - 1)), "the UNSTRING kept as a comment stands out")
     browser.click("document.getElementById('next-todo')")
     todo = browser.value("(function () { var e = document.querySelector('pre.java:not([hidden]) .t.hl');"
@@ -314,7 +317,7 @@ def main():
         with open(os.path.join(fixtures, "billing", "PAYROLL.cbl"), encoding="utf-8") as f:
             source_lines = f.read().splitlines()
         check_program_page(browser, checks, entry, source_lines)
-        browser.click("document.getElementById('cobol').children[12]")  # the shot shows a selection
+        browser.click(COBOL_LINES + "[12]")  # the shot shows a selection
         browser.screenshot(os.path.join(screenshots, "html-report-program.png"))
         for problem in browser.problems():
             checks.failures.append(page + ": " + problem)
