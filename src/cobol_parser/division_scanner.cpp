@@ -79,7 +79,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       {"FILE SECTION", nullptr},
   };
 
-  ParseContext context{&program};
+  ParseContext context{._current_program = &program, .origins = origins};
   Division division = Division::NONE;
   std::size_t index = 0;
   std::string upper;

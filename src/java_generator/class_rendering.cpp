@@ -306,6 +306,7 @@ void write_one_statement_method(LineSink& out, int depth, std::initializer_list<
 }  // namespace
 
 void _generate_field(LineSink& out, const JavaField& field, int depth, const TransformOptions& options) {
+  const SourceLineScope from(out, field.source_line);
   const Indent indent(depth);
   if (options.generate_javadoc && !field.comment.empty()) {
     out.line({indent, "/** ", comment_text(field.comment), " */"});

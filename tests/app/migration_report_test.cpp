@@ -341,7 +341,7 @@ TEST(MigrationReport, NamesThatAreNotUtf8StillGiveValidJson) {
 
 // Each run [java_first, java_last, cobol_line] joins Java lines of the written
 // class to the COBOL line of the statement they were made from: the lines that
-// only the class's shape needs (package, fields, accessors) are in none.
+// only the class's shape needs (package, constructor, accessors) are in none.
 TEST(MigrationReport, LineMapJoinsEachJavaLineToItsCobolLine) {
   TempTree tree;
   tree.write("in/A.cbl", ALPHA);
@@ -375,7 +375,7 @@ TEST(MigrationReport, LineMapJoinsEachJavaLineToItsCobolLine) {
       {"case 1:", 21},                      // a WHEN of the EVALUATE
       {"// TODO: XML GENERATE", 33},        // kept as a comment
       {"package com.migrated;", 0},
-      {"private int wsTotal", 0},
+      {"private int wsTotal", 10},  // a field, from its data item
   };
   for (const auto& [text, line] : expected) {
     std::size_t found = 0;

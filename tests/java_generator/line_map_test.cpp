@@ -83,7 +83,8 @@ TEST(LineMap, StatementsAndTheLinesAroundTheirBranches) {
       {"// TODO:", 14},  // a statement kept as a comment
       {"System.exit(0)", 15},
       {"package ", 0},
-      {"private int wsN", 0},
+      {"private int wsN", 5},  // a field: its data item
+      {"this.wsN = 0;", 0},    // the constructor's own lines
   };
   for (const auto& c : cases) EXPECT_EQ(cobol_line_of(lines, c.java), c.cobol) << c.java;
   // The closing braces of the IF and the loop belong to them, the method's to its

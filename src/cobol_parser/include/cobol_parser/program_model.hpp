@@ -75,6 +75,7 @@ struct DataItem {
   std::vector<DataItem> children;
   bool is_88_level = false;
   std::vector<std::string> condition_values;
+  std::uint32_t source_line = 0;  // where its entry begins in the source, as for a Statement
 
   bool is_group() const;
   std::string java_type() const;
