@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 // A fresh folder named ".{name}.{kind}-XXXXXX" beside `target`.
 fs::path make_folder_beside(const fs::path& target, std::string_view kind) {
   const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  // Like the output folder, the report's folder may lie below folders not made yet.
+  std::error_code ignored;
+  fs::create_directories(parent, ignored);
   std::string pattern = (parent / ("." + target.filename().string() + "." + std::string(kind) + "-XXXXXX")).string();
   if (!mkdtemp(pattern.data())) {
     throw std::runtime_error("cannot create a folder beside " + target.string() + ": " +

@@ -168,6 +168,10 @@ TEST(HtmlReport, ReplacesAnEarlierReportButNoOtherFolder) {
     EXPECT_EQ(result.err.find("cobridge: cannot write the HTML report " + target.string() + ": "), 0u) << result.err;
     EXPECT_TRUE(snapshot(t.tree.path()) == before) << c.what;  // nothing staged is left either
   }
+  const ProcessResult nested = run_batch_in_process(
+      {"-i", t.in.string(), "-o", t.out.string(), "--html-report", t.tree.path("new/deeper/site").string()});
+  EXPECT_EQ(nested.status, 0) << nested.err;
+  EXPECT_TRUE(fs::exists(t.tree.path("new/deeper/site/index.html")));
   const ProcessResult into_empty =
       run_batch_in_process({"-i", t.in.string(), "-o", t.out.string(), "--html-report", t.tree.path("empty").string()});
   EXPECT_EQ(into_empty.status, 0) << into_empty.err;
