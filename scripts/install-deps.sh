@@ -21,6 +21,7 @@ test_packages=(
   clang libclang-rt-dev
   gnucobol3 time
   openjdk-17-jdk-headless  # javac's parser checks that the generated Java parses
+  chromium  # the HTML report is tested in a headless browser
 )
 
 packages=("${build_packages[@]}")

@@ -15,6 +15,7 @@
 #include "driver/conversion_pipeline.hpp"
 #include "driver/file_conversion.hpp"
 #include "driver/run_defaults.hpp"
+#include "html_report.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "migration_report.hpp"
 #include "support/ordered_pool.hpp"
@@ -36,23 +37,36 @@ bool lies_within(const fs::path& path, const fs::path& root) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-// Every way out of a batch after its banner goes through here, so that the report
-// (when asked for) is written whatever the outcome. Also the batch's clock.
+// Every way out of a batch after its banner goes through here, so that the
+// reports (when asked for) are written whatever the outcome. Also the batch's clock.
 class BatchEnd {
  public:
-  BatchEnd(const CliOptions& options, std::optional<MigrationReport>& report, std::ostream& err)
-      : options_(options), report_(report), err_(err), start_(steady_clock::now()) {}
+  BatchEnd(const CliOptions& options, std::optional<MigrationReport>& report, std::optional<HtmlReport>& html,
+           std::ostream& err)
+      : options_(options), report_(report), html_(html), err_(err), start_(steady_clock::now()) {}
 
   int operator()(int status, std::string_view error = {}) {
-    if (!report_) return status;
-    try {
-      write_report(options_.report, report_->finish(status, steady_clock::now() - start_, error));
-    } catch (...) {
-      err_ << PROGRAM_NAME << ": cannot write the report " << options_.report << ": "
-           << failure_message(std::current_exception()) << "\n";
-      if (status == 0) return 1;
+    const steady_clock::duration duration = steady_clock::now() - start_;
+    int end_status = status;
+    if (report_) {
+      try {
+        write_report(options_.report, report_->finish(status, duration, error));
+      } catch (...) {
+        err_ << PROGRAM_NAME << ": cannot write the report " << options_.report << ": "
+             << failure_message(std::current_exception()) << "\n";
+        if (status == 0) end_status = 1;
+      }
     }
-    return status;
+    if (html_) {
+      try {
+        html_->finish(status, duration, error);
+      } catch (...) {
+        err_ << PROGRAM_NAME << ": cannot write the HTML report " << options_.html_report << ": "
+             << failure_message(std::current_exception()) << "\n";
+        if (status == 0) end_status = 1;
+      }
+    }
+    return end_status;
   }
 
   std::chrono::seconds elapsed() const {
@@ -62,6 +76,7 @@ class BatchEnd {
  private:
   const CliOptions& options_;
   std::optional<MigrationReport>& report_;
+  std::optional<HtmlReport>& html_;
   std::ostream& err_;
   steady_clock::time_point start_;
 };
@@ -118,7 +133,10 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   const std::string output(text::trim(options.output));
   std::optional<MigrationReport> report;
   if (!options.report.empty()) report.emplace(options, input, output, started);
-  BatchEnd end(options, report, err);
+  std::optional<HtmlReport> html;
+  if (!options.html_report.empty()) html.emplace(options.html_report, started);
+  BatchEnd end(options, report, html, err);
+  const Gather gather = html ? Gather::FACTS_AND_TEXTS : report ? Gather::FACTS : Gather::NOTHING;
 
   std::error_code ec;
   if (!fs::is_directory(input, ec)) {
@@ -165,7 +183,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       files.size(), workers, WINDOW_PER_WORKER * workers,
       [&] { return std::make_unique<ConversionPipeline>(settings); },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
-        return convert_for_console(*pipeline, files[i], i, report.has_value(), &folder_entries, registry, Turn::AHEAD);
+        return convert_for_console(*pipeline, files[i], i, gather, &folder_entries, registry, Turn::AHEAD);
       },
       [&](std::size_t i, ConsoleFile&& converted) {
         // Named ahead of its turn against the files settled then (and those the
@@ -177,8 +195,8 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
             !replays(registry, converted.naming_decisions) || !owners_hold(registry, converted.taken_files)) {
           converted.staged.discard();
           if (!settling_pipeline) settling_pipeline.emplace(settings);
-          converted = convert_for_console(*settling_pipeline, files[i], i, report.has_value(), &folder_entries,
-                                          registry, Turn::NOW);
+          converted =
+              convert_for_console(*settling_pipeline, files[i], i, gather, &folder_entries, registry, Turn::NOW);
         } else {
           commit_staged(converted, registry, display_name(files[i]));
         }
@@ -188,6 +206,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
         stale_temporaries.note_written(written);
         ++(converted.result.converted() ? success_count : error_count);
         if (report) report->add_file(files[i], converted);
+        if (html) html->add_file(i, files[i], converted);
         show_progress(i + 1);
       });
   if (progress) progress->clear();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::span<const std::string_view> kAnyValue{};
 
 // Adding an option is adding a row (and its field in CliOptions).
-const std::array<OptionSpec, 19> COMMAND_LINE_OPTIONS = {{
+const std::array<OptionSpec, 20> COMMAND_LINE_OPTIONS = {{
     {'h', "help", "", "show this help message and exit", "", std::monostate{}, kAnyValue},
     {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", "", &CliOptions::input, kAnyValue},
     {'o', "output", "FOLDER", "Output folder for generated Java files", "", &CliOptions::output, kAnyValue},
@@ -43,6 +43,9 @@ const std::array<OptionSpec, 19> COMMAND_LINE_OPTIONS = {{
     {'\0', "source-format", "FORMAT",
      "Source layout: auto (the source's directives, else the way its lines are written), fixed or free",
      SOURCE_FORMAT_NAMES[0], &CliOptions::source_format, SOURCE_FORMAT_NAMES},
+    // "--h" keeps naming --help alone: this option answers to "--ht" and up.
+    {'\0', "html-report", "DIR", "Write an HTML migration report (index.html and a page per source) into DIR", "",
+     &CliOptions::html_report, kAnyValue, 2},
 }};
 
 bool takes_value(const OptionSpec& spec) {
@@ -75,7 +78,7 @@ Resolution resolve_long(std::string_view name, std::string_view word) {
   std::vector<const OptionSpec*> candidates;
   for (const OptionSpec& spec : COMMAND_LINE_OPTIONS) {
     if (spec.long_name == name) return {&spec, {}};
-    if (!name.empty() && spec.long_name.starts_with(name)) candidates.push_back(&spec);
+    if (name.size() >= spec.shortest_prefix && spec.long_name.starts_with(name)) candidates.push_back(&spec);
   }
   if (candidates.size() == 1) return {candidates.front(), {}};
   if (candidates.empty()) return {nullptr, "unrecognized arguments: " + std::string(word)};

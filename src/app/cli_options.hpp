@@ -2,6 +2,7 @@
 // help text, and the rule that picks between the batch and the window.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <span>
@@ -36,6 +37,8 @@ struct CliOptions {
   // assessment report's file (empty: no report).
   int jobs = 0;
   std::string report;
+  // The folder of the HTML report (empty: no HTML report).
+  std::string html_report;
   // Folders searched for COPY members, in the order given; none: COPY statements
   // are not expanded.
   std::vector<std::string> copybook_dirs;
@@ -60,6 +63,9 @@ struct OptionSpec {
   std::string_view shown_default;  // added to the help as " (default: ...)"; empty: none
   OptionTarget target;
   std::span<const std::string_view> choices;  // empty: any value
+  // The fewest characters of the long name that select it, so that an option
+  // added later takes no prefix that named another option before.
+  std::size_t shortest_prefix = 1;
 };
 
 // Every option in the order of the help listing, the help option first.

@@ -8,7 +8,14 @@ namespace {
 // Says each step in the console's words, into the file's notes.
 class ConsoleNotes final : public ConversionObserver {
  public:
-  ConsoleNotes(ConsoleFile& converted, bool gather_facts) : converted_(converted), gather_facts_(gather_facts) {}
+  ConsoleNotes(ConsoleFile& converted, Gather gather)
+      : converted_(converted),
+        gather_facts_(gather != Gather::NOTHING),
+        keep_texts_(gather == Gather::FACTS_AND_TEXTS) {}
+
+  void source_read(std::string_view text) override {
+    if (keep_texts_) converted_.source_text = text;
+  }
 
   void parsed(const CopybookReport& copybooks) override {
     // Copybook warnings first: they are about the source as read.
@@ -43,21 +50,24 @@ class ConsoleNotes final : public ConversionObserver {
   void rendered(const RenderedProject& rendered) override {
     if (!gather_facts_) return;
     for (const RenderedClass& cls : rendered.classes) {
-      converted_.classes.push_back({cls.kind, cls.name, count_todo_lines(cls.text), cls.statements_as_comments});
+      converted_.classes.push_back(
+          {cls.kind, cls.name, count_todo_lines(cls.text), cls.statements_as_comments, cls.origins});
+      if (keep_texts_) converted_.class_texts.push_back(cls.text);
     }
   }
 
  private:
   ConsoleFile& converted_;
   bool gather_facts_;
+  bool keep_texts_;
 };
 
 }  // namespace
 
-ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index,
-                                bool gather_facts, FolderEntries* entries, ClassRegistry& registry, Turn turn) {
+ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index, Gather gather,
+                                FolderEntries* entries, ClassRegistry& registry, Turn turn) {
   ConsoleFile converted;
-  ConsoleNotes notes(converted, gather_facts);
+  ConsoleNotes notes(converted, gather);
   ClassNaming naming(registry, turn == Turn::AHEAD ? index : SETTLED_ONLY);
   ClassPlacement placement{entries, {}, &naming, &registry};
   if (turn == Turn::AHEAD) {

@@ -23,6 +23,7 @@ struct ClassFacts {
   std::string name;
   std::size_t todo_lines = 0;
   std::size_t statements_as_comments = 0;  // statements the class holds only as comments
+  ClassLineOrigins origins;                // the COBOL lines its lines came from
 };
 
 struct ConsoleFile {
@@ -46,7 +47,16 @@ struct ConsoleFile {
   std::vector<ClassFacts> classes;  // every rendered class, in the order written
   bool procedure_not_converted = false;
   std::vector<ClassRename> renames;
+
+  // For the HTML report, kept only when asked for: the source as read, and the
+  // text of each of `classes`.
+  std::string source_text;
+  std::vector<std::string> class_texts;
 };
+
+// What a conversion keeps beside its console lines: nothing, the report's
+// facts, or the facts with the texts behind them.
+enum class Gather { NOTHING, FACTS, FACTS_AND_TEXTS };
 
 // When a file is converted: ahead of its turn, its classes named against what the
 // registry holds so far and staged, to be put in place once the files before it
@@ -56,8 +66,8 @@ enum class Turn { AHEAD, NOW };
 // Converts the file, the `index`-th of the batch (see convert_file); no console
 // output yet. Ahead of its turn, what it will likely write is published in the
 // registry for the files after it, until its turn withdraws it.
-ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index,
-                                bool gather_facts, FolderEntries* entries, ClassRegistry& registry, Turn turn);
+ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index, Gather gather,
+                                FolderEntries* entries, ClassRegistry& registry, Turn turn);
 
 // Prints the file's block on `out` (its diagnostic trace on `err` when it failed).
 void print_file_block(const ConsoleFile& converted, const SourceFile& file, std::ostream& out, std::ostream& err);

@@ -1,10 +1,10 @@
 #include "migration_report.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <iomanip>
 #include <ostream>
 #include <stdexcept>
 #include <streambuf>
@@ -143,9 +143,47 @@ json dialect_of(const ConsoleFile& converted) {
   };
 }
 
+// [java_first, java_last, cobol_line] for each run.
+json line_map_of(const JavaLineMap& runs) {
+  json out = json::array();
+  for (const JavaLineRun& run : runs) out.push_back(json::array({run.first, run.last, run.cobol_line}));
+  return out;
+}
+
 // Member names come from decoded source text.
 json copybook_fields(const CopybookReport& report) {
   return {{"expanded", report.expanded}, {"missing", report.missing}, {"cycles", report.cycles}};
+}
+
+bool only_numbers(const json& array) {
+  return std::all_of(array.begin(), array.end(), [](const json& element) { return element.is_number(); });
+}
+
+// Indented by two blanks a level, as json::dump lays it out, except that an
+// array of numbers alone (a run of the line map) stays on one line: a report
+// of a large batch holds hundreds of thousands of them.
+void write_indented(std::ostream& out, const json& value, int depth) {
+  const bool structured = value.is_object() || (value.is_array() && !only_numbers(value));
+  if (!structured || value.empty()) {
+    if (!value.is_array() || value.empty()) {
+      out << value.dump();
+      return;
+    }
+    out << '[';
+    for (auto it = value.begin(); it != value.end(); ++it) out << (it == value.begin() ? "" : ", ") << it->dump();
+    out << ']';
+    return;
+  }
+  const std::string inner(static_cast<std::size_t>(depth + 1) * 2, ' ');
+  out << (value.is_object() ? "{\n" : "[\n");
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    out << (first ? "" : ",\n") << inner;
+    first = false;
+    if (value.is_object()) out << json(it.key()).dump() << ": ";
+    write_indented(out, *it, depth + 1);
+  }
+  out << '\n' << std::string(static_cast<std::size_t>(depth) * 2, ' ') << (value.is_object() ? '}' : ']');
 }
 
 }  // namespace
@@ -184,6 +222,7 @@ MigrationReport::MigrationReport(const CliOptions& options, std::string input, s
       {"no_filehandlers", options.no_filehandlers},
       {"source_format", utf8(options.source_format)},
   };
+  if (!options.html_report.empty()) options_["html_report"] = utf8(options.html_report);
   // Listed only when given, so that a report without copybooks stays as it was.
   const std::vector<fs::path> copybook_dirs = copybook_folders(options);
   copybooks_ = !copybook_dirs.empty();
@@ -233,6 +272,7 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
         {"path", class_path(result.written[i])},
         {"todo_lines", cls.todo_lines},
         {"statements_as_comments", cls.statements_as_comments},
+        {"line_map", line_map_of(cls.origins.line_map)},
     });
     todo_lines += cls.todo_lines;
     as_comments += cls.statements_as_comments;
@@ -288,7 +328,8 @@ void write_report(const fs::path& file, const json& report) {
   StagedFile staged(file);
   StagedFileBuffer buffer(staged);
   std::ostream out(&buffer);
-  out << std::setw(2) << report << '\n';
+  write_indented(out, report, 0);
+  out << '\n';
   out.flush();
   buffer.raise_failure();
   staged.commit();

@@ -20,24 +20,29 @@ CobolProgram CobolParser::parse_file(const std::string& path, std::string decode
 }
 
 std::vector<CobolProgram> CobolParser::parse_file_programs(const std::string& path, std::string decoded_text) {
-  std::vector<std::string> logical = _preprocess_text(decoded_text, LineBreaks::SOURCE_FILE, source_format_);
+  std::vector<std::uint32_t> origins;
+  std::vector<std::string> logical = _preprocess_text(decoded_text, LineBreaks::SOURCE_FILE, source_format_, &origins);
   std::string().swap(decoded_text);  // a program's text runs to megabytes: the lines hold it now
-  logical = expand_copy_members(std::move(logical), path);
-  return _parse_programs(logical, path);
+  logical = expand_copy_members(std::move(logical), path, origins);
+  return _parse_programs(logical, path, origins);
 }
 
 CobolProgram CobolParser::parse_string(std::string_view source) {
-  std::vector<std::string> logical = expand_copy_members(_preprocess_text(source, LineBreaks::ALL, source_format_), {});
+  std::vector<std::uint32_t> origins;
+  std::vector<std::string> logical =
+      expand_copy_members(_preprocess_text(source, LineBreaks::ALL, source_format_, &origins), {}, origins);
   CobolProgram program;
-  _parse_program(logical, program);
+  _parse_program(logical, program, origins);
   return program;
 }
 
 std::vector<std::string> CobolParser::expand_copy_members(std::vector<std::string> logical_lines,
-                                                          const std::filesystem::path& program_file) {
-  CopybookExpansion expansion =
-      expand_copybooks(std::move(logical_lines), copybook_dirs_, encoding_, source_format_, program_file);
+                                                          const std::filesystem::path& program_file,
+                                                          std::vector<std::uint32_t>& origins) {
+  CopybookExpansion expansion = expand_copybooks(std::move(logical_lines), copybook_dirs_, encoding_, source_format_,
+                                                 program_file, std::move(origins));
   copybook_report_ = std::move(expansion.report);
+  origins = std::move(expansion.origins);
   return std::move(expansion.lines);
 }
 

@@ -138,9 +138,9 @@ void place_entry(DataItem item, std::vector<DataItem>& target, LevelTreeBuilder*
   }
 }
 
-void emit(std::vector<DataEntry>& entries, std::string& text, bool is_block) {
+void emit(std::vector<DataEntry>& entries, std::string& text, bool is_block, std::size_t first_line) {
   std::string_view trimmed = text::trim(text);
-  if (!trimmed.empty()) entries.push_back(DataEntry{std::string(trimmed), is_block});
+  if (!trimmed.empty()) entries.push_back(DataEntry{std::string(trimmed), is_block, first_line});
   text.clear();
 }
 
@@ -152,6 +152,8 @@ std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::
   std::string pending;
   std::string block;
   bool block_open = false;
+  std::size_t pending_start = start;
+  std::size_t block_start = start;
   std::string upper;
   std::string code;
   for (std::size_t i = start; i < lines.size(); ++i) {
@@ -159,22 +161,23 @@ std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::
     text::to_upper_into(line, upper);
     blank_literal_text(upper);
     if (names_stop(upper, ENTRY_STOP_PHRASES) || begins_fd(upper)) {
-      emit(entries, pending, false);
+      emit(entries, pending, false, pending_start);
       return {std::move(entries), i};
     }
     if (block_open) {
       block.append(" ").append(line);
       if (text::contains(upper, "END-EXEC")) {
-        emit(entries, block, true);
+        emit(entries, block, true, block_start);
         block_open = false;
       }
       continue;
     }
     if (upper.starts_with("EXEC ")) {
-      emit(entries, pending, false);
+      emit(entries, pending, false, pending_start);
       block.assign(line);
+      block_start = i;
       if (text::contains(upper, "END-EXEC")) {
-        emit(entries, block, true);
+        emit(entries, block, true, block_start);
       } else {
         block_open = true;
       }
@@ -192,15 +195,17 @@ std::pair<std::vector<DataEntry>, std::size_t> _join_data_statements(const std::
     std::size_t from = 0;
     for (std::size_t period = code_view.find(". "); period != std::string_view::npos;
          period = code_view.find(". ", from)) {
+      if (text::is_blank(pending)) pending_start = i;
       pending.append(" ").append(written.substr(from, period + 1 - from));
-      emit(entries, pending, false);
+      emit(entries, pending, false, pending_start);
       from = period + 1;
     }
+    if (text::is_blank(pending)) pending_start = i;
     pending.append(" ").append(written.substr(from));
-    if (line.ends_with('.')) emit(entries, pending, false);
+    if (line.ends_with('.')) emit(entries, pending, false, pending_start);
   }
-  emit(entries, pending, false);
-  if (block_open) emit(entries, block, true);
+  emit(entries, pending, false, pending_start);
+  if (block_open) emit(entries, block, true, block_start);
   return {std::move(entries), lines.size()};
 }
 
@@ -233,6 +238,7 @@ std::size_t _parse_data_section(const std::vector<std::string>& lines, std::size
   for (DataEntry& entry : entries) {
     if (!entry.is_block) {
       if (std::optional<DataItem> item = _read_data_entry(entry.text)) {
+        if (entry.first_line < context.origins.size()) item->source_line = context.origins[entry.first_line];
         place_entry(std::move(*item), target, builder ? &*builder : nullptr);
       }
     } else if (context._current_program != nullptr && text::contains(text::to_upper(entry.text), "EXEC SQL")) {

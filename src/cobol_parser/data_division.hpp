@@ -19,6 +19,7 @@ namespace cobridge {
 struct DataEntry {
   std::string text;
   bool is_block = false;
+  std::size_t first_line = 0;  // the index of the line it begins on
 };
 
 // The entries from `start` on, and the index of the line that stopped the joiner

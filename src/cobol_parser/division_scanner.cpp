@@ -87,7 +87,8 @@ bool ends_program_text(std::string_view line) {
 
 }  // namespace
 
-void _parse_program(const std::vector<std::string>& lines, CobolProgram& program) {
+void _parse_program(const std::vector<std::string>& lines, CobolProgram& program,
+                    std::span<const std::uint32_t> origins) {
   enum class Division { NONE, IDENTIFICATION, ENVIRONMENT, DATA };
   struct DataSectionRoute {
     std::string_view header;
@@ -101,7 +102,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       {"FILE SECTION", nullptr},
   };
 
-  ParseContext context{&program};
+  ParseContext context{._current_program = &program, .origins = origins};
   Division division = Division::NONE;
   std::size_t index = 0;
   std::string upper;
@@ -131,7 +132,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       division = Division::DATA;
     } else if (names_division && text::contains_phrase(upper, "PROCEDURE DIVISION")) {
       program.has_procedure_text = index + 1 < lines.size() && !ends_program_text(lines[index + 1]);
-      _parse_procedure_division(lines, index + 1, program);
+      _parse_procedure_division(lines, index + 1, program, origins);
       bind_cursor_host_variables(program);
       return;
     } else if (division == Division::IDENTIFICATION || (division == Division::NONE && opens_unit(upper))) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,10 @@
 
 namespace cobridge {
 
-// Fills `program` from its logical lines; only the first program of the lines is read.
-void _parse_program(const std::vector<std::string>& lines, CobolProgram& program);
+// Fills `program` from its logical lines; only the first program of the lines is
+// read. `origins`, when not empty, holds the source line of each logical line.
+void _parse_program(const std::vector<std::string>& lines, CobolProgram& program,
+                    std::span<const std::uint32_t> origins = {});
 // True when the upper-cased line begins with the words of `phrase`, apart by any
 // run of white space, each followed by white space, a period or the line's end.
 bool begins_with_phrase(std::string_view upper_line, std::string_view phrase);

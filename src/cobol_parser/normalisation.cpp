@@ -5,6 +5,7 @@
 #include "normalisation.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "identification.hpp"
 #include "source_layout.hpp"
@@ -68,6 +69,24 @@ FixedLine cut_fixed_line(std::string_view line) {
 bool is_dropped_indicator(char32_t indicator) {
   return indicator == U'*' || indicator == U'/' || indicator == U'D' || indicator == U'd';
 }
+
+// The logical lines being gathered and, when asked for, the physical line (from 1)
+// each begins on: a continued line keeps the line it began on.
+struct LogicalOutput {
+  std::vector<std::string> lines;
+  std::vector<std::uint32_t>* origins = nullptr;
+  std::uint32_t physical = 0;  // the raw line in hand
+
+  void add(std::string_view content) {
+    lines.emplace_back(content);
+    if (origins) origins->push_back(physical);
+  }
+  void clear() {
+    lines.clear();
+    physical = 0;
+    if (origins) origins->clear();
+  }
+};
 
 // The column of the last character of a line's code (its columns 7-72 less
 // trailing blanks).
@@ -154,11 +173,12 @@ std::size_t expected_lines(const std::vector<std::string>& raw_lines) { return r
 std::size_t expected_lines(const TextLines& raw_lines) { return raw_lines.text.size() / 32 + 1; }
 
 template <typename RawLines>
-std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
-  std::vector<std::string> logical;
+void preprocess_fixed(const RawLines& raw_lines, LogicalOutput& out) {
+  std::vector<std::string>& logical = out.lines;
   logical.reserve(expected_lines(raw_lines));
   std::size_t end_column = 0;
-  for_each_raw_line(raw_lines, [&logical, &end_column](std::string_view raw) {
+  for_each_raw_line(raw_lines, [&out, &logical, &end_column](std::string_view raw) {
+    ++out.physical;
     std::string_view line = without_line_ends(raw);
     const FixedLine cut = cut_fixed_line(line);
     std::string_view content = line;
@@ -169,22 +189,20 @@ std::vector<std::string> preprocess_fixed(const RawLines& raw_lines) {
     }
     content = text::trim(content);
     if (!content.empty() && !is_listing_control(content)) {
-      logical.emplace_back(content);
+      out.add(content);
       end_column = cut.has_indicator ? code_end_column(cut) : text::code_point_count(text::trim_right(line));
     }
   });
-  return logical;
 }
 
 template <typename RawLines>
-std::vector<std::string> preprocess_free(const RawLines& raw_lines) {
-  std::vector<std::string> logical;
-  for_each_raw_line(raw_lines, [&logical](std::string_view raw) {
+void preprocess_free(const RawLines& raw_lines, LogicalOutput& out) {
+  for_each_raw_line(raw_lines, [&out](std::string_view raw) {
+    ++out.physical;
     std::string_view content = text::trim(without_line_ends(raw));
     if (content.empty() || content.starts_with("*>") || is_listing_control(content)) return;
-    logical.emplace_back(content);
+    out.add(content);
   });
-  return logical;
 }
 
 bool shorter_than_three_characters(std::string_view line) { return text::first_chars(line, 2).size() == line.size(); }
@@ -192,12 +210,14 @@ bool shorter_than_three_characters(std::string_view line) { return text::first_c
 // Fixed format, read again as free format when that gives nothing of three or
 // more characters.
 template <typename RawLines>
-std::vector<std::string> preprocess_plain_fixed(const RawLines& raw_lines) {
-  std::vector<std::string> logical = preprocess_fixed(raw_lines);
+void preprocess_plain_fixed(const RawLines& raw_lines, LogicalOutput& out) {
+  preprocess_fixed(raw_lines, out);
+  const std::vector<std::string>& logical = out.lines;
   bool only_short = std::all_of(logical.begin(), logical.end(),
                                 [](const std::string& line) { return shorter_than_three_characters(line); });
-  if (logical.empty() || only_short) return preprocess_free(raw_lines);
-  return logical;
+  if (!logical.empty() && !only_short) return;
+  out.clear();
+  preprocess_free(raw_lines, out);
 }
 
 // The format that the lines before the first directive that sets one show, and
@@ -223,65 +243,64 @@ ShownFormat detect_format(const RawLines& raw_lines) {
   return {evidence.format(), directed};
 }
 
-bool append_content(std::string_view content, std::vector<std::string>& logical) {
+bool append_content(std::string_view content, LogicalOutput& out) {
   content = text::trim(without_floating_comment(content));
   if (content.empty() || is_listing_control(content)) return false;
-  logical.emplace_back(content);
+  out.add(content);
   return true;
 }
 
 // A fixed-format line: what lies in the sequence area alone is no code, and a
 // "*>" comment may follow the code.
-void read_fixed_line(std::string_view line, std::vector<std::string>& logical, std::size_t& end_column) {
+void read_fixed_line(std::string_view line, LogicalOutput& out, std::size_t& end_column) {
   const FixedLine cut = cut_fixed_line(line);
   if (!cut.has_indicator || is_dropped_indicator(cut.indicator) || cut.indicator == U'$') return;
   if (cut.indicator == U'-') {
-    return continue_logical_line(logical, end_column, cut, without_floating_comment(cut.code));
+    return continue_logical_line(out.lines, end_column, cut, without_floating_comment(cut.code));
   }
-  if (append_content(cut.indicator_to_end, logical)) end_column = code_end_column(cut);
+  if (append_content(cut.indicator_to_end, out)) end_column = code_end_column(cut);
 }
 
-void read_free_line(std::string_view line, std::vector<std::string>& logical) {
+void read_free_line(std::string_view line, LogicalOutput& out) {
   const std::string_view content = text::trim(line);
-  if (!content.starts_with("*>")) append_content(content, logical);
+  if (!content.starts_with("*>")) append_content(content, out);
 }
 
 // Lines in the format `start` names (AUTO: the one the lines show), switched by
 // directive lines, which are themselves no code.
 template <typename RawLines>
-std::vector<std::string> preprocess_with_directives(const RawLines& raw_lines, SourceFormat start) {
+void preprocess_with_directives(const RawLines& raw_lines, SourceFormat start, LogicalOutput& out) {
   SourceFormat format = start;
-  std::vector<std::string> logical;
-  logical.reserve(expected_lines(raw_lines));
+  out.lines.reserve(expected_lines(raw_lines));
   std::size_t end_column = 0;
-  for_each_raw_line(raw_lines, [&logical, &format, &end_column](std::string_view raw) {
+  for_each_raw_line(raw_lines, [&out, &format, &end_column](std::string_view raw) {
+    ++out.physical;
     const std::string_view line = without_line_ends(raw);
     if (auto directive = directive_line(line)) {
       if (directive->format) format = *directive->format;
       return;
     }
     if (format == SourceFormat::FREE) {
-      read_free_line(line, logical);
+      read_free_line(line, out);
     } else {
-      read_fixed_line(line, logical, end_column);
+      read_fixed_line(line, out, end_column);
     }
   });
-  return logical;
 }
 
 // The first unit name of the free reading, which reads only as far as it takes:
 // a line that holds a unit paragraph's word is read with the line after it.
 template <typename RawLines>
 std::string free_reading_unit_name(const RawLines& raw_lines) {
-  std::vector<std::string> read;
+  LogicalOutput read;
   std::string previous;  // the last line, when it holds a unit paragraph's word
   bool have_previous = false;
   std::string name;
   for_each_raw_line_while(raw_lines, [&](std::string_view raw) {
     read.clear();
     read_free_line(without_line_ends(raw), read);
-    if (read.empty()) return true;
-    std::string current = std::move(read.front());
+    if (read.lines.empty()) return true;
+    std::string current = std::move(read.lines.front());
     if (have_previous) {
       name = first_unit_name({previous, current});
       if (!name.empty()) return false;
@@ -312,12 +331,13 @@ bool free_reading_names_unit(const RawLines& raw_lines, const std::vector<std::s
 // behind comment indicators, the PROGRAM-ID past column 72). Copybooks name no
 // program: their comment lines never become code this way.
 template <typename RawLines>
-std::vector<std::string> preprocess_shown_format(const RawLines& raw_lines) {
+void preprocess_shown_format(const RawLines& raw_lines, LogicalOutput& out) {
   const ShownFormat shown = detect_format(raw_lines);
-  std::vector<std::string> logical = preprocess_with_directives(raw_lines, shown.format);
-  if (shown.directed || shown.format != SourceFormat::FIXED) return logical;
-  if (free_reading_names_unit(raw_lines, logical)) return preprocess_with_directives(raw_lines, SourceFormat::FREE);
-  return logical;
+  preprocess_with_directives(raw_lines, shown.format, out);
+  if (shown.directed || shown.format != SourceFormat::FIXED) return;
+  if (!free_reading_names_unit(raw_lines, out.lines)) return;
+  out.clear();
+  preprocess_with_directives(raw_lines, SourceFormat::FREE, out);
 }
 
 // Whether `line` is the first word of a division header alone (PROCEDURE), and
@@ -335,10 +355,13 @@ bool splits_division_header(std::string_view line, std::string_view next) {
 
 // A division header written over two lines (PROCEDURE / DIVISION USING A.)
 // becomes one logical line: headers are recognised line by line.
-void join_split_division_headers(std::vector<std::string>& logical) {
+// The joined line keeps the origin of its first part.
+void join_split_division_headers(LogicalOutput& out) {
+  std::vector<std::string>& logical = out.lines;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < logical.size(); ++i) {
     std::string line = std::move(logical[i]);
+    if (out.origins) (*out.origins)[kept] = (*out.origins)[i];
     if (i + 1 < logical.size() && splits_division_header(line, logical[i + 1])) {
       line += ' ';
       line += logical[++i];
@@ -346,30 +369,35 @@ void join_split_division_headers(std::vector<std::string>& logical) {
     logical[kept++] = std::move(line);
   }
   logical.resize(kept);
+  if (out.origins) out.origins->resize(kept);
 }
 
 template <typename RawLines>
-std::vector<std::string> read_logical_lines(const RawLines& raw_lines, SourceFormat format) {
-  if (format == SourceFormat::FIXED) return preprocess_plain_fixed(raw_lines);
-  if (format == SourceFormat::AUTO) return preprocess_shown_format(raw_lines);
-  return preprocess_with_directives(raw_lines, format);
+void read_logical_lines(const RawLines& raw_lines, SourceFormat format, LogicalOutput& out) {
+  if (format == SourceFormat::FIXED) return preprocess_plain_fixed(raw_lines, out);
+  if (format == SourceFormat::AUTO) return preprocess_shown_format(raw_lines, out);
+  preprocess_with_directives(raw_lines, format, out);
 }
 
 template <typename RawLines>
-std::vector<std::string> preprocess(const RawLines& raw_lines, SourceFormat format) {
-  std::vector<std::string> logical = read_logical_lines(raw_lines, format);
-  join_split_division_headers(logical);
-  return logical;
+std::vector<std::string> preprocess(const RawLines& raw_lines, SourceFormat format,
+                                    std::vector<std::uint32_t>* origins) {
+  LogicalOutput out{.origins = origins};
+  if (origins) origins->clear();
+  read_logical_lines(raw_lines, format, out);
+  join_split_division_headers(out);
+  return std::move(out.lines);
 }
 
 }  // namespace
 
 std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines, SourceFormat format) {
-  return preprocess(raw_lines, format);
+  return preprocess(raw_lines, format, nullptr);
 }
 
-std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks, SourceFormat format) {
-  return preprocess(TextLines{text, breaks}, format);
+std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks, SourceFormat format,
+                                          std::vector<std::uint32_t>* origins) {
+  return preprocess(TextLines{text, breaks}, format, origins);
 }
 
 }  // namespace cobridge

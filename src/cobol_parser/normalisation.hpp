@@ -2,6 +2,7 @@
 // logical lines (fixed or free format, see SourceFormat).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,10 @@ namespace cobridge {
 std::vector<std::string> _preprocess(const std::vector<std::string>& raw_lines,
                                      SourceFormat format = SourceFormat::AUTO);
 // The same logical lines straight from the text, split at `breaks` as
-// split_lines does, without a copy of each raw line.
+// split_lines does, without a copy of each raw line. `origins`, when given,
+// receives for each logical line the raw line (from 1) it begins on.
 std::vector<std::string> _preprocess_text(std::string_view text, LineBreaks breaks,
-                                          SourceFormat format = SourceFormat::AUTO);
+                                          SourceFormat format = SourceFormat::AUTO,
+                                          std::vector<std::uint32_t>* origins = nullptr);
 
 }  // namespace cobridge

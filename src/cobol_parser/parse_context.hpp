@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +28,8 @@ struct ParseContext {
   // The index of _current_program's files (or, outside a parse, of the files of
   // the one program the steps are given).
   FileIndex file_index;
+  // The source line of each logical line (empty when unknown).
+  std::span<const std::uint32_t> origins;
 };
 
 }  // namespace cobridge

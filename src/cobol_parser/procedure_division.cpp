@@ -5,9 +5,10 @@
 
 namespace cobridge {
 
-void _parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program) {
+void _parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program,
+                               std::span<const std::uint32_t> origins) {
   const std::vector<Token> tokens = tokenize_procedure(lines, start);
-  build_procedure(tokens, program);
+  build_procedure(tokens, program, origins);
 }
 
 }  // namespace cobridge

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 
 namespace cobridge {
 
-// Reads the procedure division from lines[start..] into `program`.
-void _parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program);
+// Reads the procedure division from lines[start..] into `program`; `origins`
+// (the source line of each of `lines`, or nothing) places its statements.
+void _parse_procedure_division(const std::vector<std::string>& lines, std::size_t start, CobolProgram& program,
+                               std::span<const std::uint32_t> origins = {});
 
 }  // namespace cobridge

@@ -116,6 +116,7 @@ Paragraph method_entry(CobolProgram& method, std::string name) {
   if (first) {
     Statement& perform = entry.statements.emplace_back(StatementType::PERFORM, std::string());
     set_statement_text(perform, "PERFORM " + first->name);
+    perform.source_line = first->source_line;
   }
   return entry;
 }
@@ -159,13 +160,14 @@ ClassProcedureNames method_names_of_class(const std::vector<UnitLines>& units,
 
 }  // namespace
 
-std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const std::string& source_file) {
+std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const std::string& source_file,
+                                          std::span<const std::uint32_t> origins) {
   std::vector<CobolProgram> programs;
   const std::vector<UnitLines> units = cut_units(lines);
   if (std::count_if(units.begin(), units.end(), [](const UnitLines& unit) { return unit.named; }) <= 1) {
     CobolProgram& program = programs.emplace_back();
     program.source_file = source_file;
-    _parse_program(lines, program);
+    _parse_program(lines, program, origins);
     return programs;
   }
   // A class's methods are named before any of its parts is taken in, so that no
@@ -182,7 +184,8 @@ std::vector<CobolProgram> _parse_programs(std::vector<std::string>& lines, const
                                         std::make_move_iterator(lines.begin() + unit.end));
     CobolProgram program;
     program.source_file = source_file;
-    _parse_program(unit_lines, program);
+    _parse_program(unit_lines, program,
+                   origins.size() >= unit.end ? origins.subspan(unit.begin, unit.end - unit.begin) : origins.first(0));
     const bool in_class = !programs.empty() && programs.back().has_class_id;
     if (!unit.named) {
       // The rest of a class (its OBJECT or FACTORY storage) stays with it; the

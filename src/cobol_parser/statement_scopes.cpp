@@ -197,8 +197,8 @@ bool is_number(const Token& token) {
 
 class ProcedureBuilder {
  public:
-  ProcedureBuilder(std::span<const Token> tokens, CobolProgram& program)
-      : tokens_(tokens), program_(program), paragraphs_(&program.paragraphs) {}
+  ProcedureBuilder(std::span<const Token> tokens, CobolProgram& program, std::span<const std::uint32_t> origins)
+      : tokens_(tokens), program_(program), origins_(origins), paragraphs_(&program.paragraphs) {}
 
   void run() {
     while (pos_ < tokens_.size()) {
@@ -231,6 +231,12 @@ class ProcedureBuilder {
 
  private:
   Keyword keyword_at(std::size_t i) const { return i < tokens_.size() ? tokens_[i].keyword : Keyword::NONE; }
+  // The source line of the token in hand (0 when unknown).
+  std::uint32_t source_line() const {
+    if (pos_ >= tokens_.size()) return 0;
+    const std::uint32_t line = tokens_[pos_].line;
+    return line < origins_.size() ? origins_[line] : 0;
+  }
   bool starts_line(std::size_t i) const { return i == 0 || tokens_[i - 1].line != tokens_[i].line; }
   // True when the header that ends before token i ends its line.
   bool ends_line(std::size_t i) const { return i == tokens_.size() || tokens_[i].line != tokens_[i - 1].line; }
@@ -291,11 +297,11 @@ class ProcedureBuilder {
     if (!name) return false;
     if (section) {
       close_all();
-      program_.sections.push_back(Section{.name = std::move(*name)});
+      program_.sections.push_back(Section{.name = std::move(*name), .source_line = source_line()});
       paragraphs_ = &program_.sections.back().paragraphs;
       have_paragraph_ = false;
     } else {
-      paragraphs_->push_back(Paragraph{.name = std::move(*name)});
+      paragraphs_->push_back(Paragraph{.name = std::move(*name), .source_line = source_line()});
       have_paragraph_ = true;
     }
     return header_taken(length);
@@ -329,7 +335,8 @@ class ProcedureBuilder {
   void ensure_paragraph() {
     if (have_paragraph_) return;
     const bool in_section = !program_.sections.empty() && paragraphs_ == &program_.sections.back().paragraphs;
-    paragraphs_->push_back(Paragraph{.name = in_section ? program_.sections.back().name : "MAIN"});
+    paragraphs_->push_back(
+        Paragraph{.name = in_section ? program_.sections.back().name : "MAIN", .source_line = source_line()});
     have_paragraph_ = true;
   }
 
@@ -560,7 +567,9 @@ class ProcedureBuilder {
   Frame& push_frame() {
     const bool in_phrase = !stack_.empty() && stack_.back().part == Part::PHRASE;
     std::vector<Statement>& list = stack_.empty() ? paragraphs_->back().statements : destination(stack_.back());
-    return stack_.emplace_back(Frame{.stmt = &list.emplace_back(), .in_phrase = in_phrase});
+    Statement& stmt = list.emplace_back();
+    stmt.source_line = source_line();
+    return stack_.emplace_back(Frame{.stmt = &stmt, .in_phrase = in_phrase});
   }
 
   // Lists the innermost statement with what it may take.
@@ -664,6 +673,7 @@ class ProcedureBuilder {
 
   std::span<const Token> tokens_;
   CobolProgram& program_;
+  std::span<const std::uint32_t> origins_;
   std::vector<Paragraph>* paragraphs_;
   std::vector<Frame> stack_;
   Takers takers_;
@@ -677,6 +687,8 @@ class ProcedureBuilder {
 
 }  // namespace
 
-void build_procedure(std::span<const Token> tokens, CobolProgram& program) { ProcedureBuilder(tokens, program).run(); }
+void build_procedure(std::span<const Token> tokens, CobolProgram& program, std::span<const std::uint32_t> origins) {
+  ProcedureBuilder(tokens, program, origins).run();
+}
 
 }  // namespace cobridge

@@ -6,6 +6,7 @@
 // ...) ends what is open inside the statement it belongs to.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "cobol_parser/program_model.hpp"
@@ -17,6 +18,8 @@ namespace cobridge {
 // raises its embedded-block flags and collects its literal CALL targets (for
 // statements that stand directly in a paragraph). One pass with an explicit
 // stack of open statements: nesting depth costs no recursion.
-void build_procedure(std::span<const Token> tokens, CobolProgram& program);
+// `origins` holds the source line of each logical line that the tokens index
+// (or nothing): statements, paragraphs and sections take the line they begin on.
+void build_procedure(std::span<const Token> tokens, CobolProgram& program, std::span<const std::uint32_t> origins = {});
 
 }  // namespace cobridge

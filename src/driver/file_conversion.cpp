@@ -185,6 +185,7 @@ ClassTexts render_file(ConversionPipeline& pipeline, const SourceFile& file, Con
   // One read serves the detection and the parse: the dialect is detected in the
   // source as read, before copybooks are expanded.
   std::string text = pipeline.read(file);
+  observer.source_read(text);
   const Detection detection = detect(pipeline, text);
   std::vector<CobolProgram> programs = pipeline.parse_programs(file, std::move(text));
   observer.parsed(pipeline.copybook_report());

@@ -70,15 +70,18 @@ ProgramCounts count_program(const CobolProgram& program) {
   return counts;
 }
 
+bool is_todo_line(std::string_view java_line) {
+  const std::size_t first = java_line.find_first_not_of(" \t");
+  return first != std::string_view::npos && java_line.substr(first).starts_with("// TODO:");
+}
+
 std::size_t count_todo_lines(std::string_view java_text) {
-  static constexpr std::string_view MARKER = "// TODO:";
   std::size_t count = 0;
   std::size_t pos = 0;
   while (pos < java_text.size()) {
     std::size_t end = java_text.find('\n', pos);
     if (end == std::string_view::npos) end = java_text.size();
-    std::size_t first = java_text.find_first_not_of(" \t", pos);
-    if (first < end && java_text.substr(first, end - first).starts_with(MARKER)) ++count;
+    if (is_todo_line(java_text.substr(pos, end - pos))) ++count;
     pos = end + 1;
   }
   return count;

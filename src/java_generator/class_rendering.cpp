@@ -90,13 +90,14 @@ void neutralize_unicode_escapes(std::string& text) {
 struct ClassText {
   std::string text;
   std::size_t statements_as_comments = 0;
+  ClassLineOrigins origins;
 };
 
 ClassText render_class_text(const JavaClass& cls, const TransformOptions& options, std::size_t size_hint) {
   ClassText rendered;
   std::string& text = rendered.text;
   text.reserve(size_hint);
-  TextSink out(text);
+  TextSink out(text, &rendered.origins);
   if (!cls.package_name.empty()) {
     out.line({"package ", cls.package_name, ";"});
     out.open_line();
@@ -133,8 +134,8 @@ ClassText render_class_text(const JavaClass& cls, const TransformOptions& option
 
 }  // namespace
 
-std::string _generate_class(const JavaClass& cls, const TransformOptions& options,
-                            std::size_t* statements_as_comments) {
+std::string _generate_class(const JavaClass& cls, const TransformOptions& options, std::size_t* statements_as_comments,
+                            ClassLineOrigins* origins) {
   // Statements render recursively, one level per nesting level, and every level
   // indents all lines inside it once more. A class that cannot fit the size
   // limit is refused before its text is built; a deeply nested one is rendered
@@ -148,11 +149,13 @@ std::string _generate_class(const JavaClass& cls, const TransformOptions& option
     rendered.text = run_with_stack(RENDER_STACK_BASE + estimate.max_nesting * RENDER_STACK_PER_LEVEL, [&] {
       ClassText deep = render_class_text(cls, options, estimate.minimum_bytes);
       rendered.statements_as_comments = deep.statements_as_comments;
+      rendered.origins = std::move(deep.origins);
       return std::move(deep.text);
     });
   }
   check_generated_size(cls, rendered.text.size());
   if (statements_as_comments) *statements_as_comments = rendered.statements_as_comments;
+  if (origins) *origins = std::move(rendered.origins);
   return std::move(rendered.text);
 }
 
@@ -304,6 +307,7 @@ void write_one_statement_method(LineSink& out, int depth, std::initializer_list<
 }  // namespace
 
 void _generate_field(LineSink& out, const JavaField& field, int depth, const TransformOptions& options) {
+  const SourceLineScope from(out, field.source_line);
   const Indent indent(depth);
   if (options.generate_javadoc && !field.comment.empty()) {
     out.line({indent, "/** ", comment_text(field.comment), " */"});
@@ -367,6 +371,7 @@ void _generate_toString(LineSink& out, const JavaClass& cls, int depth) {
 }
 
 void _generate_method(LineSink& out, const JavaMethod& method, int depth, const TransformOptions& options) {
+  const SourceLineScope from(out, method.source_line);
   const Indent indent(depth);
   if (options.generate_javadoc && !method.comment.empty()) {
     out.line({indent, "/**"});

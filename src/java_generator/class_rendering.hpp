@@ -22,9 +22,9 @@ namespace cobridge {
 // The whole text of the class's file, lines joined by "\n". Throws when the text
 // would exceed the size limit of a generated file (render_limits.hpp). When
 // given, `statements_as_comments` receives the number of statements that the
-// text holds only as comments.
+// text holds only as comments, and `origins` the COBOL lines its lines came from.
 std::string _generate_class(const JavaClass& cls, const TransformOptions& options,
-                            std::size_t* statements_as_comments = nullptr);
+                            std::size_t* statements_as_comments = nullptr, ClassLineOrigins* origins = nullptr);
 // Renders the class and writes it into its package folder below `output_folder`;
 // returns the file's real path. Throws what contained_class_path throws.
 std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder,

@@ -44,8 +44,9 @@ RenderedProject JavaCodeGenerator::render_project(const JavaProject& project) co
   try {
     for_each_class(project, [&](ClassKind kind, const JavaClass& cls) {
       std::size_t as_comments = 0;
-      std::string text = _generate_class(cls, options_, &as_comments);
-      rendered.classes.push_back({kind, cls.package_name, cls.name, std::move(text), as_comments});
+      ClassLineOrigins origins;
+      std::string text = _generate_class(cls, options_, &as_comments, &origins);
+      rendered.classes.push_back({kind, cls.package_name, cls.name, std::move(text), as_comments, std::move(origins)});
     });
   } catch (...) {
     rendered.failure = std::current_exception();

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "java_generator/java_line_map.hpp"
 
 namespace cobridge {
 
@@ -20,6 +23,10 @@ class LineSink {
   // manual work that the TODO lines alone do not tell from a translated one.
   virtual void note_statement_as_comment() { ++statements_as_comments_; }
   std::size_t statements_as_comments() const { return statements_as_comments_; }
+
+  // The COBOL line that the lines opened from now on are made from (0: none).
+  virtual void set_source_line(std::uint32_t line) { source_line_ = line; }
+  std::uint32_t source_line() const { return source_line_; }
 
   // One line: the parts in order.
   void line(std::initializer_list<std::string_view> parts) {
@@ -36,20 +43,43 @@ class LineSink {
 
  private:
   std::size_t statements_as_comments_ = 0;
+  std::uint32_t source_line_ = 0;
 };
 
-// Lines joined by "\n" into one text, without a line end after the last.
+// Lines joined by "\n" into one text, without a line end after the last. When
+// given `origins`, it notes the COBOL line of each line opened and of each
+// statement kept as a comment.
 class TextSink final : public LineSink {
  public:
-  explicit TextSink(std::string& text) : text_(text) {}
+  explicit TextSink(std::string& text, ClassLineOrigins* origins = nullptr) : text_(text), origins_(origins) {}
   std::string& open_line() override {
     if (started_) text_ += '\n';
     started_ = true;
+    ++lines_;
+    if (origins_ && source_line() != 0) note_line();
     return text_;
+  }
+  void note_statement_as_comment() override {
+    LineSink::note_statement_as_comment();
+    if (origins_ && source_line() != 0) origins_->comment_statement_lines.push_back(source_line());
   }
 
  private:
+  void note_line() {
+    JavaLineMap& runs = origins_->line_map;
+    if (!runs.empty()) {
+      JavaLineRun& last = runs.back();
+      if (last.last + 1 == lines_ && last.cobol_line == source_line()) {
+        last.last = lines_;
+        return;
+      }
+    }
+    runs.push_back({lines_, lines_, source_line()});
+  }
+
   std::string& text_;
+  ClassLineOrigins* origins_;
+  std::uint32_t lines_ = 0;
   bool started_ = false;
 };
 
@@ -63,10 +93,30 @@ class PrefixSink final : public LineSink {
     return out;
   }
   void note_statement_as_comment() override { to_.note_statement_as_comment(); }
+  void set_source_line(std::uint32_t line) override {
+    LineSink::set_source_line(line);
+    to_.set_source_line(line);
+  }
 
  private:
   LineSink& to_;
   std::string_view prefix_;
+};
+
+// Sets the sink's COBOL line for the lines written while it lives (a line of
+// 0, unknown, keeps the one around it), and puts the one before back after.
+class SourceLineScope {
+ public:
+  SourceLineScope(LineSink& out, std::uint32_t line) : out_(out), before_(out.source_line()) {
+    if (line != 0) out_.set_source_line(line);
+  }
+  ~SourceLineScope() { out_.set_source_line(before_); }
+  SourceLineScope(const SourceLineScope&) = delete;
+  SourceLineScope& operator=(const SourceLineScope&) = delete;
+
+ private:
+  LineSink& out_;
+  std::uint32_t before_;
 };
 
 // The indentation unit: one nesting level.

@@ -105,6 +105,7 @@ void write_phrase(LineSink& out, const ConditionalPhrase& phrase, const Indent& 
 }  // namespace
 
 void _generate_statement(LineSink& out, const Statement& stmt, int depth, BlockContext context) {
+  const SourceLineScope from(out, stmt.source_line);
   const Indent indent(depth, context);
   const Route& route = ROUTES[static_cast<std::size_t>(stmt.type)];
   route.translate(out, stmt, indent);

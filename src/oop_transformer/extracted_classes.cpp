@@ -112,6 +112,7 @@ JavaClass _data_item_to_class(const DataItem& group, const TransformOptions& opt
     field.name = java_identifier(child.to_field_name());
     field.java_type = inner.name;
     field.original_cobol_name = child.name;
+    field.source_line = child.source_line;
     field.is_array = child.occurs > 0;
     field.array_size = child.occurs;
     cls.fields.push_back(std::move(field));

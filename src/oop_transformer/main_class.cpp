@@ -131,6 +131,7 @@ JavaField _data_item_to_field(const DataItem& item, const TransformOptions& opti
   field.array_size = item.occurs;
   field.original_cobol_name = item.name;
   field.original_picture = item.picture;
+  field.source_line = item.source_line;
   return field;
 }
 
@@ -192,7 +193,8 @@ JavaClass _build_main_class(const CobolProgram& program, const JavaProject& proj
       cls.fields.push_back(JavaField{.name = java_identifier(item.to_field_name()),
                                      .java_type = class_name,
                                      .initial_value = concat({"new ", class_name, "()"}),
-                                     .original_cobol_name = item.name});
+                                     .original_cobol_name = item.name,
+                                     .source_line = item.source_line});
       cls.imports.insert(concat({options.package_name, ".model.", class_name}));
     }
   }

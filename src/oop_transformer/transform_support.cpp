@@ -32,6 +32,7 @@ JavaMethod paragraph_method(const Paragraph& paragraph, std::string_view comment
   method.name = java_member_name(paragraph.name);
   method.body_statements = paragraph.statements;
   method.original_paragraph = paragraph.name;
+  method.source_line = paragraph.source_line;
   method.comment = concat({comment_lead, paragraph.name});
   return method;
 }

@@ -63,6 +63,9 @@ TEST(CommandLine, AcceptedForms) {
       {{},
        [](const CliOptions& o) { return o.source_format == "auto" && source_format(o) == SourceFormat::AUTO; },
        "source format by default"},
+      {{"--ht", "web", "--html-report=site"},
+       [](const CliOptions& o) { return o.html_report == "site"; },
+       "HTML report folder, by prefix and in full"},
   };
   for (const AcceptedCase& c : cases) {
     ParsedCommandLine parsed = parse_command_line(c.args);
@@ -119,7 +122,8 @@ TEST(CommandLine, UsageErrors) {
 }
 
 TEST(CommandLine, HelpListsEveryOptionAndExitsZero) {
-  for (const Args& args : {Args{"-h"}, Args{"--help"}, Args{"--he"}, Args{"-i", "in", "--help", "--bogus"}}) {
+  for (const Args& args :
+       {Args{"-h"}, Args{"--help"}, Args{"--he"}, Args{"--h"}, Args{"-i", "in", "--help", "--bogus"}}) {
     std::ostringstream out;
     std::ostringstream err;
     std::variant<CliOptions, int> result = read_command_line(args, out, err);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -111,6 +112,13 @@ TEST(MigrationReport, SmallTreeWithAFailingFile) {
   EXPECT_GE(report.at("duration_seconds").get<double>(), 0.0);
   report.erase("started_at");
   report.erase("duration_seconds");
+  // The line maps are checked on their own (LineMapJoinsEachJavaLineToItsCobolLine).
+  for (json& file : report.at("files")) {
+    for (json& cls : file.at("classes")) {
+      EXPECT_TRUE(cls.at("line_map").is_array()) << cls;
+      cls.erase("line_map");
+    }
+  }
 
   const json alpha = {
       {"path", "A.cbl"},
@@ -329,6 +337,58 @@ TEST(MigrationReport, NamesThatAreNotUtf8StillGiveValidJson) {
   EXPECT_EQ(written.at("files").at(0).at("path"), "B\uFFFD\uFFFDD.cbl");
   EXPECT_EQ(written.at("options").at("package"), "a\uFFFD");
   EXPECT_EQ(written.at("files").at(0).at("classes").at(0).at("path"), "a\uFFFD/B.java");
+}
+
+// Each run [java_first, java_last, cobol_line] joins Java lines of the written
+// class to the COBOL line of the statement they were made from: the lines that
+// only the class's shape needs (package, constructor, accessors) are in none.
+TEST(MigrationReport, LineMapJoinsEachJavaLineToItsCobolLine) {
+  TempTree tree;
+  tree.write("in/A.cbl", ALPHA);
+  const fs::path report = tree.path("r.json");
+  const ProcessResult result = run_batch_in_process(
+      {"-i", tree.path("in").string(), "-o", tree.path("out").string(), "--report", report.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const json written = json::parse(read_text(report));
+  const json& main_class = written.at("files").at(0).at("classes").at(0);
+  const std::vector<std::string> java =
+      split_lines(read_text(tree.path("out") / main_class.at("path").get<std::string>()), LineBreaks::SOURCE_FILE);
+  const std::vector<std::string> cobol = split_lines(ALPHA, LineBreaks::SOURCE_FILE);
+
+  std::map<std::size_t, std::size_t> cobol_of;  // Java line -> COBOL line
+  std::size_t previous_last = 0;
+  for (const json& run : main_class.at("line_map")) {
+    ASSERT_EQ(run.size(), 3u) << run;
+    const std::size_t first = run[0], last = run[1], line = run[2];
+    EXPECT_LT(previous_last, first) << "runs ascend and never overlap: " << run;
+    EXPECT_LE(first, last) << run;
+    ASSERT_LE(last, java.size()) << run;
+    ASSERT_GE(line, 1u);
+    ASSERT_LE(line, cobol.size());
+    for (std::size_t j = first; j <= last; ++j) cobol_of[j] = line;
+    previous_last = last;
+  }
+  // Java text -> the COBOL line it must come from (0: from none).
+  const std::pair<const char*, std::size_t> expected[] = {
+      {"System.out.println(\"ON\");", 16},  // nested two levels deep
+      {"} else {", 13},                     // the IF's own lines, around its branches
+      {"case 1:", 21},                      // a WHEN of the EVALUATE
+      {"// TODO: XML GENERATE", 33},        // kept as a comment
+      {"package com.migrated;", 0},
+      {"private int wsTotal", 10},  // a field, from its data item
+  };
+  for (const auto& [text, line] : expected) {
+    std::size_t found = 0;
+    for (std::size_t j = 0; j < java.size() && !found; ++j) {
+      if (java[j].find(text) != std::string::npos) found = j + 1;
+    }
+    ASSERT_NE(found, 0u) << "no Java line holds " << text;
+    const auto it = cobol_of.find(found);
+    EXPECT_EQ(it == cobol_of.end() ? 0 : it->second, line) << text << " (Java line " << found << ")";
+  }
+  // The statement lines are where the statements are.
+  EXPECT_NE(cobol[16 - 1].find("DISPLAY 'ON'"), std::string::npos);
+  EXPECT_NE(cobol[33 - 1].find("XML GENERATE"), std::string::npos);
 }
 
 TEST(MigrationReport, TodoLinesAreThoseThatBeginWithTheMarker) {

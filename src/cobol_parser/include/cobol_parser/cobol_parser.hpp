@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,8 +46,11 @@ class CobolParser {
   CobolProgram parse_string(std::string_view source);
 
  private:
+  // `origins` (the source line of each logical line) comes back as the origins
+  // of the expanded lines.
   std::vector<std::string> expand_copy_members(std::vector<std::string> logical_lines,
-                                               const std::filesystem::path& program_file);
+                                               const std::filesystem::path& program_file,
+                                               std::vector<std::uint32_t>& origins);
 
   std::string encoding_;
   std::vector<std::filesystem::path> copybook_dirs_;

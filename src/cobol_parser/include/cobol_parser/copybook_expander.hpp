@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct CopybookReport {
 struct CopybookExpansion {
   std::vector<std::string> lines;
   CopybookReport report;
+  // For each line, the source line it came from (see `origins` below); empty
+  // when no origins were given.
+  std::vector<std::uint32_t> origins;
 };
 
 // Lines outside COPY statements come back unchanged, except that text sharing a
@@ -41,17 +45,21 @@ struct CopybookExpansion {
 // Throws std::runtime_error past `max_bytes` of copybook text, for a REPLACING
 // of more than MAX_REPLACING_PAIRS pairs, and when a member cannot be read.
 // `program_file` is the program's file (empty: it has none), beside which its
-// COPY statements look first.
+// COPY statements look first. `origins`, when given, holds for each line the
+// source line it came from; the expansion's lines then carry theirs, a member's
+// lines the origin of the COPY statement that brought it in.
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, CopybookLibrary& library,
                                    std::size_t max_bytes = MAX_COPYBOOK_EXPANSION_BYTES,
-                                   const std::filesystem::path& program_file = {});
+                                   const std::filesystem::path& program_file = {},
+                                   std::vector<std::uint32_t> origins = {});
 
 // The same from a library of `folders` whose members are read with `encoding`
 // and normalised like a program in `format`; with no folders the lines stay as
 // written (the program's folder is searched only when there are folders).
 CopybookExpansion expand_copybooks(std::vector<std::string> lines, const std::vector<std::filesystem::path>& folders,
                                    const std::string& encoding, SourceFormat format = SourceFormat::AUTO,
-                                   const std::filesystem::path& program_file = {});
+                                   const std::filesystem::path& program_file = {},
+                                   std::vector<std::uint32_t> origins = {});
 
 // The console lines for the report's warnings, each ending with a line feed.
 std::string copybook_warning_lines(const CopybookReport& report);

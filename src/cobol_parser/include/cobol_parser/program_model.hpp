@@ -75,6 +75,7 @@ struct DataItem {
   std::vector<DataItem> children;
   bool is_88_level = false;
   std::vector<std::string> condition_values;
+  std::uint32_t source_line = 0;  // where its entry begins in the source, as for a Statement
 
   bool is_group() const;
   std::string java_type() const;
@@ -135,6 +136,9 @@ struct Statement {
   std::vector<WhenBlock> when_blocks;
   std::vector<ConditionalPhrase> phrases;
   bool is_inline = false;  // PERFORM without a procedure name: its statements follow it
+  // The line of the source file where the statement begins, from 1; a statement
+  // copied from a copybook has the line of its COPY statement. 0 when unknown.
+  std::uint32_t source_line = 0;
 
   Statement() = default;
   Statement(StatementType t, std::string text) : type(t), raw_text(std::move(text)) {}
@@ -172,11 +176,13 @@ void for_each_nested_list(Statement& stmt, Visit&& visit) {
 struct Paragraph {
   std::string name;
   std::vector<Statement> statements;
+  std::uint32_t source_line = 0;  // of its header, as for a Statement; 0 for a paragraph without one
 };
 
 struct Section {
   std::string name;
   std::vector<Paragraph> paragraphs;
+  std::uint32_t source_line = 0;  // of its header, as for a Statement
 };
 
 struct FileDefinition {

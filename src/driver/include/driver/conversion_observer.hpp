@@ -27,6 +27,8 @@ class ConversionObserver {
 
   // The file is about to be read and parsed.
   virtual void started(const SourceFile& file) {}
+  // The source's text as read and decoded, before it is parsed.
+  virtual void source_read(std::string_view text) {}
   // The source is parsed; `copybooks` tells what the parse expanded and missed.
   virtual void parsed(const CopybookReport& copybooks) {}
   virtual void dialect_detected(VendorType vendor) {}

@@ -25,8 +25,10 @@ struct ProgramCounts {
 
 ProgramCounts count_program(const CobolProgram& program);
 
-// The lines of generated Java that carry manual work: those whose first non-blank
-// text is "// TODO:".
+// A line of generated Java that carries manual work: its first non-blank text
+// is "// TODO:".
+bool is_todo_line(std::string_view java_line);
+// The number of such lines in a text.
 std::size_t count_todo_lines(std::string_view java_text);
 
 }  // namespace cobridge

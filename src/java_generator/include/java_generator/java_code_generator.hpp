@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "java_generator/java_line_map.hpp"
 #include "oop_transformer/java_model.hpp"
 
 namespace cobridge {
@@ -24,6 +25,7 @@ struct RenderedClass {
   std::string name;
   std::string text;
   std::size_t statements_as_comments = 0;  // statements the text holds only as comments
+  ClassLineOrigins origins;                // the COBOL line each line of the text was made from
 };
 
 // A project's classes in write order. Rendering can be done away from the writing

@@ -25,6 +25,7 @@ struct JavaField {
   bool is_constant = false;
   std::string original_cobol_name;
   std::string original_picture;
+  std::uint32_t source_line = 0;  // the data item's line in the source, 0 when none
 };
 
 struct JavaMethod {
@@ -37,6 +38,7 @@ struct JavaMethod {
   std::string access = "public";
   std::string comment;
   std::string original_paragraph;
+  std::uint32_t source_line = 0;  // the paragraph header's line in the source, 0 when none
   bool is_main_entry = false;
 };
 
