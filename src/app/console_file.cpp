@@ -55,11 +55,11 @@ class ConsoleNotes final : public ConversionObserver {
 }  // namespace
 
 ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index,
-                                bool gather_facts, FolderEntries* entries, ClassRegistry& registry, Turn turn) {
+                                bool gather_facts, OutputFolders* folders, ClassRegistry& registry, Turn turn) {
   ConsoleFile converted;
   ConsoleNotes notes(converted, gather_facts);
   ClassNaming naming(registry, turn == Turn::AHEAD ? index : SETTLED_ONLY);
-  ClassPlacement placement{entries, {}, &naming, &registry};
+  ClassPlacement placement{folders, {}, &naming, &registry};
   if (turn == Turn::AHEAD) {
     placement.claims = nullptr;
     placement.place = [&converted](const ClassTarget& target, std::string_view text) {

@@ -3,7 +3,7 @@
 namespace cobridge {
 
 void StagedClasses::place(const ClassTarget& target, std::string_view text) {
-  staged_.push_back(stage_file_if_changed(target.path, text, target.may_exist));
+  staged_.push_back(stage_file_if_changed(target, text));
   files_.push_back({target.path, digest_text(text)});
 }
 

@@ -25,6 +25,11 @@ std::vector<std::string> names_in(const fs::path& folder) {
   return names;
 }
 
+// The class file `name` in `folder`.
+ClassTarget target_in(const fs::path& folder, const std::string& name, bool may_exist) {
+  return {open_held_folder(folder), name, folder / name, may_exist};
+}
+
 TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
   TempTree tree;
   const fs::path same = tree.write("Same.java", "class Same {}");
@@ -33,9 +38,9 @@ TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
   for (const fs::path& file : {same, other}) fs::last_write_time(file, old_time);
 
   StagedClasses staged;
-  staged.place({same, true}, "class Same {}");
-  staged.place({other, true}, "class Othe2 {}");
-  staged.place({tree.path("New.java"), false}, "class New {}");
+  staged.place(target_in(tree.path(), "Same.java", true), "class Same {}");
+  staged.place(target_in(tree.path(), "Other.java", true), "class Othe2 {}");
+  staged.place(target_in(tree.path(), "New.java", false), "class New {}");
   ASSERT_EQ(staged.files().size(), 3u);
   EXPECT_EQ(staged.files()[0].digest, digest_text("class Same {}"));
   EXPECT_EQ(read_text(other), "class Other {}");
@@ -52,15 +57,15 @@ TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
 TEST(StagedClasses, DiscardedOrFailedFilesLeaveNoTemporary) {
   TempTree tree;
   StagedClasses dropped;
-  dropped.place({tree.path("A.java"), false}, "class A {}");
+  dropped.place(target_in(tree.path(), "A.java", false), "class A {}");
   dropped.discard();
   EXPECT_TRUE(names_in(tree.path()).empty());
 
   // The second target becomes a folder before the commit: the first file stays.
   StagedClasses failing;
-  failing.place({tree.path("B.java"), false}, "class B {}");
-  failing.place({tree.path("C.java"), false}, "class C {}");
-  failing.place({tree.path("D.java"), false}, "class D {}");
+  failing.place(target_in(tree.path(), "B.java", false), "class B {}");
+  failing.place(target_in(tree.path(), "C.java", false), "class C {}");
+  failing.place(target_in(tree.path(), "D.java", false), "class D {}");
   fs::create_directories(tree.path("C.java/inside"));
   EXPECT_THROW(failing.commit(), std::runtime_error);
   EXPECT_EQ(failing.committed(), 1u);
