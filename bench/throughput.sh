@@ -223,28 +223,39 @@ fi
 
 # ---- System calls per class file -------------------------------------------------------------
 # One traced run on one worker into an empty folder, as a first conversion: every folder below the
-# output root is new. The counts are of the whole process (reading the sources and the console
-# included), divided by the class files written.
+# output root is new. The writer's calls are those on the output tree (strace -y names the file of
+# every descriptor); the others read the sources, write the console and start the process.
 syscalls_per_class=''
 if command -v strace >/dev/null; then
-  strace -f -c -o "$work/strace.txt" "$cobridge" -i "$tree" -o "$work/strace-out" -j 1 "${copy_args[@]}" \
+  traced="$work/strace-out"
+  strace -f -y -o "$work/strace.txt" "$cobridge" -i "$tree" -o "$traced" -j 1 "${copy_args[@]}" \
     >/dev/null 2>&1 || true
-  classes=$(find "$work/strace-out" -type f -name '*.java' | wc -l)
-  new_folders=$(( $(find "$work/strace-out" -type d | wc -l) - 1 ))
-  rm -rf "$work/strace-out"
+  classes=$(find "$traced" -type f -name '*.java' | wc -l)
+  new_folders=$(( $(find "$traced" -type d | wc -l) - 1 ))
+  rm -rf "$traced"
   if [ "$classes" -gt 0 ]; then
-    # strace -c rows: % time, seconds, usecs/call, calls, [errors,] syscall.
-    all_calls=$(awk '$NF == "total" { print $4 }' "$work/strace.txt")
-    mkdirs=$(awk '$NF == "mkdir" || $NF == "mkdirat" { n += $4 } END { print n + 0 }' "$work/strace.txt")
-    syscalls_per_class=$(awk -v a="$all_calls" -v m="$mkdirs" -v c="$classes" 'BEGIN { printf "%.2f", (a - m) / c }')
+    # Lines of the trace that are calls (not signals, exits or the resumption of a call).
+    awk -v out="$traced" '$2 ~ /^[a-z_0-9]+\(/ {
+        name = $2; sub(/\(.*/, "", name)
+        if (index($0, out) > 0) { writer[name]++; mine++ } else { other++ }
+      }
+      END {
+        for (n in writer) printf "call %s %d\n", n, writer[n]
+        printf "writer %d\nother %d\n", mine, other
+      }' "$work/strace.txt" >"$work/strace.counts"
+    writer_calls=$(awk '$1 == "writer" { print $2 }' "$work/strace.counts")
+    other_calls=$(awk '$1 == "other" { print $2 }' "$work/strace.counts")
+    mkdirs=$(awk '$1 == "call" && ($2 == "mkdir" || $2 == "mkdirat") { n += $3 } END { print n + 0 }' \
+      "$work/strace.counts")
+    syscalls_per_class=$(awk -v a="$writer_calls" -v m="$mkdirs" -v c="$classes" 'BEGIN { printf "%.2f", (a - m) / c }')
     echo
     echo "system calls of a first conversion on one worker ($classes class files, $new_folders new folders):"
-    printf '  %-42s %10s\n' "all calls but mkdir, per class file" "$syscalls_per_class"
-    printf '  %-42s %10s\n' "mkdir per new folder" "$(ratio "$mkdirs" "$new_folders")"
-    echo "  per call, per class file (calls, failed calls):"
-    awk -v c="$classes" '/^-/ { body = !body; next } body && $NF != "total" && $4 ~ /^[0-9]+$/ {
-        errors = (NF == 6 ? $5 : 0); printf "    %-16s %8.2f %8.2f\n", $NF, $4 / c, errors / c }' \
-      "$work/strace.txt" | sort -k2,2 -rn | head -n 12
+    printf '  %-46s %8s\n' "on the output tree, but mkdir, per class file" "$syscalls_per_class"
+    printf '  %-46s %8s\n' "mkdir per new folder" "$(ratio "$mkdirs" "$new_folders")"
+    printf '  %-46s %8s\n' "all others (sources, console, start-up)" \
+      "$(ratio "$other_calls" "$classes") per class file"
+    awk -v c="$classes" '$1 == "call" { printf "    %-12s %6.2f per class file\n", $2, $3 / c }' \
+      "$work/strace.counts" | sort -k2,2 -rn
   fi
 else
   echo
@@ -264,7 +275,7 @@ fi
 printf '  %-42s %10s  %s\n' "peak memory < 64 MB" "$(mb "$max_peak") MB" "$(verdict "$max_peak" 65535 '<=')"
 if [ -n "$syscalls_per_class" ]; then
   printf '  %-42s %10s  %s\n' "system calls <= 5 per class file" "$syscalls_per_class" \
-    "$(verdict "$syscalls_per_class" 5 '<=') (plus mkdir, one per new folder)"
+    "$(verdict "$syscalls_per_class" 5 '<=') (on the output tree; plus mkdir, one per new folder)"
 fi
 
 if [ "$scaling" -eq 1 ]; then

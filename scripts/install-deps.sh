@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   fonts-noto-core fonts-noto-cjk
   clang libclang-rt-dev
-  gnucobol3 time
+  gnucobol3 time strace  # benchmarks: the front-end anchor, peak memory, system calls
   openjdk-17-jdk-headless  # javac's parser checks that the generated Java parses
 )
 

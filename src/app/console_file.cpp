@@ -62,8 +62,8 @@ ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& 
   ClassPlacement placement{folders, {}, &naming, &registry};
   if (turn == Turn::AHEAD) {
     placement.claims = nullptr;
-    placement.place = [&converted](const ClassTarget& target, std::string_view text) {
-      converted.staged.place(target, text);
+    placement.place = [&converted, &registry](const ClassTarget& target, std::string_view text) {
+      converted.staged.place(target, text, &registry);
     };
   }
   converted.result = convert_file(pipeline, file, notes, placement);

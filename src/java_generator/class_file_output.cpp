@@ -294,7 +294,6 @@ OutputFolders::Found OutputFolders::find(const fs::path& program_folder, const s
     auto [slot, fresh] = held_.try_emplace(key);
     if (!slot->second) {
       if (!fresh && !create) {
-        held_.erase(slot);
         found.path = folder->path();
         for (std::size_t j = i; j < steps.size(); ++j) found.path /= steps[j];
         return found;

@@ -54,6 +54,31 @@ TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
   EXPECT_EQ(names_in(tree.path()), (std::vector<std::string>{"New.java", "Other.java", "Same.java"}));
 }
 
+// Programs of one folder often share a class: a file an earlier program of the
+// run left with the same text is not written again; other text is.
+TEST(StagedClasses, AFileTheRunLeftWithTheSameTextIsNotWrittenAgain) {
+  TempTree tree;
+  const fs::path shared = tree.write("Shared.java", "class Shared {}");
+  const auto old_time = fs::last_write_time(shared) - std::chrono::hours(1);
+  fs::last_write_time(shared, old_time);
+  ClassRegistry registry;
+  registry.claim({{shared, digest_text("class Shared {}")}}, "A.cbl");
+
+  StagedClasses same;
+  // Listed before the first program wrote it: the target looks absent.
+  same.place(target_in(tree.path(), "Shared.java", false), "class Shared {}", &registry);
+  same.commit();
+  EXPECT_EQ(fs::last_write_time(shared), old_time);
+  ASSERT_EQ(same.files().size(), 1u);
+  EXPECT_EQ(same.files()[0].digest, digest_text("class Shared {}"));
+
+  StagedClasses other;
+  other.place(target_in(tree.path(), "Shared.java", false), "class Shared { int a; }", &registry);
+  other.commit();
+  EXPECT_EQ(read_text(shared), "class Shared { int a; }");
+  EXPECT_EQ(names_in(tree.path()), (std::vector<std::string>{"Shared.java"}));
+}
+
 TEST(StagedClasses, DiscardedOrFailedFilesLeaveNoTemporary) {
   TempTree tree;
   StagedClasses dropped;
