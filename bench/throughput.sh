@@ -237,21 +237,23 @@ if command -v strace >/dev/null; then
     # Lines of the trace that are calls (not signals, exits or the resumption of a call).
     awk -v out="$traced" '$2 ~ /^[a-z_0-9]+\(/ {
         name = $2; sub(/\(.*/, "", name)
-        if (index($0, out) > 0) { writer[name]++; mine++ } else { other++ }
+        if (index($0, out) == 0) { other++; next }
+        # A folder costs its mkdir and the open that holds it for the run.
+        if (name ~ /^mkdir/ || (name == "openat" && index($0, "O_DIRECTORY") > 0)) { folder++; next }
+        writer[name]++; mine++
       }
       END {
         for (n in writer) printf "call %s %d\n", n, writer[n]
-        printf "writer %d\nother %d\n", mine, other
+        printf "writer %d\nfolder %d\nother %d\n", mine, folder, other
       }' "$work/strace.txt" >"$work/strace.counts"
     writer_calls=$(awk '$1 == "writer" { print $2 }' "$work/strace.counts")
     other_calls=$(awk '$1 == "other" { print $2 }' "$work/strace.counts")
-    mkdirs=$(awk '$1 == "call" && ($2 == "mkdir" || $2 == "mkdirat") { n += $3 } END { print n + 0 }' \
-      "$work/strace.counts")
-    syscalls_per_class=$(awk -v a="$writer_calls" -v m="$mkdirs" -v c="$classes" 'BEGIN { printf "%.2f", (a - m) / c }')
+    folder_calls=$(awk '$1 == "folder" { print $2 }' "$work/strace.counts")
+    syscalls_per_class=$(ratio "$writer_calls" "$classes")
     echo
     echo "system calls of a first conversion on one worker ($classes class files, $new_folders new folders):"
-    printf '  %-46s %8s\n' "on the output tree, but mkdir, per class file" "$syscalls_per_class"
-    printf '  %-46s %8s\n' "mkdir per new folder" "$(ratio "$mkdirs" "$new_folders")"
+    printf '  %-46s %8s\n' "on the output tree, per class file" "$syscalls_per_class"
+    printf '  %-46s %8s\n' "per folder (mkdir, open), per new folder" "$(ratio "$folder_calls" "$new_folders")"
     printf '  %-46s %8s\n' "all others (sources, console, start-up)" \
       "$(ratio "$other_calls" "$classes") per class file"
     awk -v c="$classes" '$1 == "call" { printf "    %-12s %6.2f per class file\n", $2, $3 / c }' \
@@ -274,8 +276,11 @@ else
 fi
 printf '  %-42s %10s  %s\n' "peak memory < 64 MB" "$(mb "$max_peak") MB" "$(verdict "$max_peak" 65535 '<=')"
 if [ -n "$syscalls_per_class" ]; then
-  printf '  %-42s %10s  %s\n' "system calls <= 5 per class file" "$syscalls_per_class" \
-    "$(verdict "$syscalls_per_class" 5 '<=') (on the output tree; plus mkdir, one per new folder)"
+  # All calls on the output tree against 5 per class file plus one per new folder.
+  budget=$(awk -v w="$writer_calls" -v f="$folder_calls" -v c="$classes" -v n="$new_folders" \
+    'BEGIN { printf "%.2f", (w + f) / (5 * c + n) }')
+  printf '  %-42s %10s  %s\n' "system calls <= 5 per class file + 1/folder" "${budget}x" \
+    "$(verdict "$budget" 1 '<=') of the budget ($writer_calls + $folder_calls calls, $classes files, $new_folders folders)"
 fi
 
 if [ "$scaling" -eq 1 ]; then
