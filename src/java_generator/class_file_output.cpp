@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,9 +57,17 @@ bool lies_within(const fs::path& resolved, const fs::path& root) {
 }
 
 // Folders held open at once, beyond which the run's held folders are let go (the
-// ones in use stay open until their files are done): far below the files a process
-// may open, and more than the folders a run's programs in hand write into.
+// ones in use stay open until their files are done): more than the folders a run's
+// programs in hand write into, and at most a quarter of the files the process may
+// open, which the staged files and the sources need too.
 constexpr std::size_t MAX_HELD_FOLDERS = 256;
+constexpr std::size_t MIN_HELD_FOLDERS = 8;
+
+std::size_t held_folder_limit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return MAX_HELD_FOLDERS;
+  return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), MIN_HELD_FOLDERS, MAX_HELD_FOLDERS);
+}
 
 constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
@@ -213,7 +222,7 @@ FolderHandle open_held_folder(const fs::path& folder) {
   return std::make_shared<HeldFolder>(open_folder(folder), folder, false);
 }
 
-OutputFolders::OutputFolders(fs::path root) : root_(std::move(root)) {}
+OutputFolders::OutputFolders(fs::path root) : root_(std::move(root)), max_held_(held_folder_limit()) {}
 
 FolderHandle OutputFolders::open_root(const fs::path& folder) {
   // The one path resolved as a whole: everything below is reached step by step.
@@ -266,7 +275,7 @@ FolderHandle OutputFolders::child(const HeldFolder& parent, const std::string& n
 OutputFolders::Found OutputFolders::find(const fs::path& program_folder, const std::vector<std::string>& below,
                                          bool create, std::string_view what) {
   std::lock_guard lock(mutex_);
-  if (held_.size() > MAX_HELD_FOLDERS) held_.clear();
+  if (held_.size() > max_held_) held_.clear();
   // The steps from the root to the program's folder, whose links are followed
   // wherever they lead; a program folder that is not below the root is a root.
   std::string key = root_.native();

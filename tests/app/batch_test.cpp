@@ -255,6 +255,17 @@ TEST(Batch, AProgramWithMoreClassesThanOpenFilesAllowed) {
   EXPECT_EQ(java_files_below(tree.path("out")).size(), 151u);
 }
 
+// The run holds its output folders open; a tree with more folders than the
+// process may hold files open still converts whole.
+TEST(Batch, MoreOutputFoldersThanOpenFilesAllowed) {
+  TempTree tree;
+  for (int i = 0; i < 40; ++i) tree.write("in/d" + std::to_string(i) + "/P.cbl", cobol_program("P"));
+  ProcessResult result =
+      run_binary({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "-j", "2"}, tree, "ulimit -n 64; ");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(java_files_below(tree.path("out")).size(), 40u);
+}
+
 // The real executable: streams, exit statuses and the mode rule.
 TEST(Executable, StatusesAndStreams) {
   TempTree tree;

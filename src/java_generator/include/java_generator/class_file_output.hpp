@@ -114,6 +114,7 @@ class OutputFolders {
                      const HeldFolder* boundary, std::string_view what);
 
   std::filesystem::path root_;
+  std::size_t max_held_;
   mutable std::mutex mutex_;
   // By the path as built from the root and the names; an empty handle is a folder
   // found missing.
