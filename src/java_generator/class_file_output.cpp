@@ -114,8 +114,18 @@ ClassPlace place_of(std::string_view package_name, std::string_view class_name, 
   while (start <= package_name.size()) {
     const std::size_t dot = std::min(package_name.find('.', start), package_name.size());
     const std::string_view piece = package_name.substr(start, dot - start);
-    if (!piece.empty()) add_steps(place.folder, fs::path(piece), "package folder " + std::string(piece), output_folder);
+    // A piece holds no dot, so without a slash it is one plain step.
+    if (piece.find('/') == std::string_view::npos) {
+      if (!piece.empty()) place.folder.emplace_back(piece);
+    } else {
+      add_steps(place.folder, fs::path(piece), "package folder " + std::string(piece), output_folder);
+    }
     start = dot + 1;
+  }
+  if (class_name.find('/') == std::string_view::npos) {
+    place.file_name = std::string(class_name) + ".java";
+    place.what = "class file " + place.file_name;
+    return place;
   }
   const fs::path relative(std::string(class_name) + ".java");
   place.what = "class file " + relative.string();
@@ -181,10 +191,10 @@ HeldFolder::HeldFolder(int fd, fs::path path, bool created) : fd_(fd), path_(std
 
 HeldFolder::~HeldFolder() { ::close(fd_); }
 
-const HeldFolder::Listing& HeldFolder::listing() {
+const FolderListing& HeldFolder::listing() {
   std::lock_guard lock(mutex_);
   if (listing_) return *listing_;
-  Listing& listing = listing_.emplace();
+  FolderListing& listing = listing_.emplace();
   if (created_) {
     listing.listed = true;
     return listing;
@@ -278,17 +288,22 @@ OutputFolders::Found OutputFolders::find(const fs::path& program_folder, const s
   if (held_.size() > max_held_) held_.clear();
   // The steps from the root to the program's folder, whose links are followed
   // wherever they lead; a program folder that is not below the root is a root.
-  std::string key = root_.native();
-  std::vector<std::string> steps;
-  const fs::path relative = program_folder.lexically_relative(root_);
-  if (program_folder == root_) {
-  } else if (relative.empty() || *relative.begin() == ".." || relative.is_absolute()) {
-    key = program_folder.native();
-  } else {
-    for (const fs::path& step : relative) {
-      if (!step.empty() && step != ".") steps.push_back(step.native());
+  auto [known, fresh_program] = programs_.try_emplace(program_folder.native());
+  ProgramFolder& program_place = known->second;
+  if (fresh_program) {
+    program_place.key = root_.native();
+    const fs::path relative = program_folder.lexically_relative(root_);
+    if (program_folder == root_) {
+    } else if (relative.empty() || *relative.begin() == ".." || relative.is_absolute()) {
+      program_place.key = program_folder.native();
+    } else {
+      for (const fs::path& step : relative) {
+        if (!step.empty() && step != ".") program_place.steps.push_back(step.native());
+      }
     }
   }
+  std::string key = program_place.key;
+  std::vector<std::string> steps = program_place.steps;
   const std::size_t program_steps = steps.size();
   steps.insert(steps.end(), below.begin(), below.end());
 
@@ -334,7 +349,7 @@ OutputFolders::Found OutputFolders::find(const fs::path& program_folder, const s
 }
 
 HeldFolder::Entry OutputFolders::entry(HeldFolder& folder, const std::string& name) {
-  const HeldFolder::Listing& found = folder.listing();
+  const FolderListing& found = folder.listing();
   if (!found.listed) return HeldFolder::Entry::UNLISTED;
   if (!folder.created_) {
     std::lock_guard lock(mutex_);

@@ -27,6 +27,14 @@ namespace cobridge {
 std::filesystem::path contained_class_path(const std::filesystem::path& output_folder, std::string_view package_name,
                                            std::string_view class_name);
 
+// What a folder held when it was listed.
+struct FolderListing {
+  bool listed = false;
+  std::unordered_set<std::string> links;
+  std::vector<std::size_t> name_hashes;        // sorted; other entries than links
+  std::vector<std::string> stale_temporaries;  // regular files named as the writer's temporaries
+};
+
 // A folder of the output tree, held open: files in it are created, compared and
 // renamed relative to it, so that no path is looked up again per file and no link
 // swapped in later along the path can steer a write elsewhere. Its entries are
@@ -48,19 +56,13 @@ class HeldFolder {
 
  private:
   friend class OutputFolders;
-  struct Listing {
-    bool listed = false;
-    std::unordered_set<std::string> links;
-    std::vector<std::size_t> name_hashes;        // sorted; other entries than links
-    std::vector<std::string> stale_temporaries;  // regular files named as the writer's temporaries
-  };
-  const Listing& listing();
+  const FolderListing& listing();
 
   int fd_;
   std::filesystem::path path_;
   bool created_;
   std::mutex mutex_;
-  std::optional<Listing> listing_;
+  std::optional<FolderListing> listing_;
 };
 using FolderHandle = std::shared_ptr<HeldFolder>;
 
@@ -113,8 +115,16 @@ class OutputFolders {
   FolderHandle child(const HeldFolder& parent, const std::string& name, bool create, bool known_missing,
                      const HeldFolder* boundary, std::string_view what);
 
+  // Where a program's output folder starts: the path of the root it is below (its
+  // own when it is not below the run's root) and the steps from there.
+  struct ProgramFolder {
+    std::string key;
+    std::vector<std::string> steps;
+  };
+
   std::filesystem::path root_;
   std::size_t max_held_;
+  std::unordered_map<std::string, ProgramFolder> programs_;  // by the program folder's path
   mutable std::mutex mutex_;
   // By the path as built from the root and the names; an empty handle is a folder
   // found missing.
