@@ -63,7 +63,7 @@ std::size_t count_lines(std::string_view text) {
 
 // One file through every stage: the steps convert_file runs, with the clock read
 // between them.
-void profile_file(const SourceFile& file, ConversionPipeline& pipeline, FolderEntries& entries, StageTimes& times,
+void profile_file(const SourceFile& file, ConversionPipeline& pipeline, OutputFolders& folders, StageTimes& times,
                   Totals& totals) {
   Clock::time_point clock = Clock::now();
   std::string text = pipeline.read(file);
@@ -85,7 +85,7 @@ void profile_file(const SourceFile& file, ConversionPipeline& pipeline, FolderEn
   const RenderedProject rendered = pipeline.render(project);
   lap(clock, times[RENDER]);
 
-  write_class_files(rendered, folder, nullptr, &entries);
+  write_class_files(rendered, folder, nullptr, &folders);
   lap(clock, times[WRITE]);
 }
 
@@ -147,14 +147,14 @@ int run(int argc, char** argv) {
   for (int r = 0; r < runs; ++r) {
     StageTimes times{};
     totals = {};
-    FolderEntries entries;
     PipelineSettings settings;
     settings.output_root = out / ("run-" + std::to_string(r + 1));
+    OutputFolders folders(settings.output_root);
     ConversionPipeline pipeline(std::move(settings));
     for (const SourceFile& file : files) {
       ++totals.files;
       try {
-        profile_file(file, pipeline, entries, times, totals);
+        profile_file(file, pipeline, folders, times, totals);
       } catch (const std::exception& e) {
         ++totals.failures;
         std::cerr << "stage_profile: " << file.path.string() << ": " << e.what() << "\n";

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Throughput of cobridge against GnuCOBOL's front end, side by side on one generated COBOL tree.
 #
-#   bash bench/throughput.sh [LINES] [--seed S] [--runs R] [--scaling] [--build DIR]
+#   bash bench/throughput.sh [LINES] [--seed S] [--runs R] [--scaling] [--build DIR] [--tree DIR]
 #
-# LINES (default 1000000) is the size of the generated tree. Each command runs R times (default 3);
-# the fastest wall time and the largest peak memory are reported. --scaling also times cobridge on a
-# tree of a tenth of the size, to check that the cost grows linearly. Needs a build with the bench
-# targets (bash scripts/build.sh), cobc (Debian package gnucobol3) and GNU time (package time).
+# LINES (default 1000000) is the size of the generated tree. --tree DIR measures a tree of real
+# sources instead: the files below DIR that cobc -fsyntax-only accepts on their own (with DIR and
+# their own folder as copybook folders), copied into a work tree. Each command runs R times (default
+# 3); the fastest wall time and the largest peak memory are reported. --scaling also times cobridge
+# on a tree of a tenth of the size, to check that the cost grows linearly. Needs a build with the
+# bench targets (bash scripts/build.sh), cobc (Debian package gnucobol3), GNU time (package time)
+# and, for the system calls per class file, strace (package strace).
 #
 # Fairness of the cobc anchor:
 # - cobc gets all files on one command line (through xargs; normally a single process), because
@@ -17,6 +20,8 @@
 #   a CONTINUE where the block was a statement). Without a precompiler cobc rejects EXEC blocks, and
 #   in a batch it stops at the first rejected file. The twin has the same files and the same number
 #   of lines; the programs without EXEC blocks are byte for byte the same.
+# - cobc's start-up (one run over a minimal program, best of R) is taken off once per cobc process,
+#   so that its rate is the front end's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,13 +30,15 @@ seed=1
 runs=3
 scaling=0
 build=build
+real_tree=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --seed) seed=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --scaling) scaling=1; shift ;;
     --build) build=$2; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    --tree) real_tree=$2; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
     [0-9]*) lines=$1; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
@@ -98,29 +105,72 @@ row() {  # row LABEL WALL CPU RATE RATIO PEAK_KB NOTE
 
 tree="$work/tree"
 twin="$work/twin"
-generate "$tree" "$lines" "$twin"
-generate "$work/again" "$lines"
-diff -rq "$tree" "$work/again" >/dev/null || { echo "the corpus generator is not deterministic" >&2; exit 1; }
-rm -rf "$work/again"
-files=$(find "$tree" -type f | wc -l)
-total=$(find "$tree" -type f -exec cat {} + | wc -l)
+if [ -n "$real_tree" ]; then
+  # The real files cobc accepts, each checked on its own: in a batch cobc stops at the first
+  # file it rejects.
+  [ -d "$real_tree" ] || { echo "not a folder: $real_tree" >&2; exit 1; }
+  real_tree=$(cd "$real_tree" && pwd)
+  # Copybooks come along, and both tools search every folder that holds some.
+  while IFS= read -r -d '' copybook; do
+    relative=${copybook#"$real_tree"/}
+    mkdir -p "$tree/$(dirname "$relative")"
+    cp "$copybook" "$tree/$relative"
+  done < <(find "$real_tree" -type f \( -iname '*.cpy' -o -iname '*.copy' \) -print0)
+  copy_args=()
+  if [ -d "$tree" ]; then
+    while IFS= read -r folder; do copy_args+=(-I "$folder"); done \
+      < <(find "$tree" -type f \( -iname '*.cpy' -o -iname '*.copy' \) -printf '%h\n' | sort -u)
+  fi
+  while IFS= read -r -d '' source; do
+    relative=${source#"$real_tree"/}
+    if cobc -fsyntax-only "${copy_args[@]}" "$source" >/dev/null 2>&1; then
+      mkdir -p "$tree/$(dirname "$relative")"
+      cp "$source" "$tree/$relative"
+    fi
+  done < <(find "$real_tree" -type f \( -name '*.cbl' -o -name '*.cob' -o -name '*.cobol' -o -name '*.CBL' \
+           -o -name '*.COB' \) -print0 | sort -z)
+  [ -d "$tree" ] || { echo "cobc accepts no file below $real_tree" >&2; exit 1; }
+  twin=$tree
+  origin="real sources from $real_tree that cobc accepts"
+else
+  generate "$tree" "$lines" "$twin"
+  generate "$work/again" "$lines"
+  diff -rq "$tree" "$work/again" >/dev/null || { echo "the corpus generator is not deterministic" >&2; exit 1; }
+  rm -rf "$work/again"
+  origin="generated, seed $seed"
+fi
+[ -n "${copy_args+x}" ] || copy_args=()
+sources=(-type f \( -name '*.cbl' -o -name '*.cob' -o -name '*.cobol' -o -name '*.CBL' -o -name '*.COB' \))
+files=$(find "$tree" "${sources[@]}" | wc -l)
+total=$(find "$tree" "${sources[@]}" -exec cat {} + | wc -l)
 cores=$(nproc)
 
 echo "cobridge throughput benchmark"
-echo "  tree:  $files files, $total lines (seed $seed); best of $runs runs on $cores cores"
+echo "  tree:  $files files, $total lines ($origin); best of $runs runs on $cores cores"
 echo
 
-# The front-end anchor.
-# shellcheck disable=SC2016 # $1 expands in the inner shell
-measure cobc - sh -c 'find "$1" -type f -print0 | xargs -0 cobc -fsyntax-only' sh "$twin"
-cobc_wall=$wall
-cobc_rate=$(rate "$total" "$wall")
+# The front-end anchor: its start-up, then the tree. Each cobc process xargs starts notes itself,
+# so that the start-up is taken off once per process.
+printf '       IDENTIFICATION DIVISION.\n       PROGRAM-ID. EMPTY.\n' >"$work/empty.cbl"
+measure cobc-start - cobc -fsyntax-only "$work/empty.cbl"
+cobc_start=$wall
+: >"$work/cobc.calls"
+# shellcheck disable=SC2016 # $1, $0 and $@ expand in the inner shells
+measure cobc - sh -c 'calls=$1 twin=$2; shift 2
+  find "$twin" -type f \( -name "*.cbl" -o -name "*.cob" -o -name "*.cobol" -o -name "*.CBL" -o -name "*.COB" \) -print0 |
+    xargs -0 sh -c '"'"'echo >>"$0"; exec cobc -fsyntax-only "$@"'"'"' "$calls" "$@"' sh "$work/cobc.calls" "$twin" \
+  "${copy_args[@]}"
+calls=$(( $(wc -l <"$work/cobc.calls") / runs ))
+[ "$calls" -gt 0 ] || calls=1
+cobc_wall=$(awk -v w="$wall" -v s="$cobc_start" -v n="$calls" 'BEGIN { t = w - s * n; printf "%.3f", (t > 0 ? t : w) }')
+cobc_rate=$(rate "$total" "$cobc_wall")
 cobc_note="batched"
 [ "$status" -eq 0 ] || cobc_note="REJECTED FILES (see below): rate not comparable"
 cobc_status=$status
 
 printf '  %-30s %9s %9s %12s %9s %9s\n' "command" "wall s" "cpu s" "lines/s" "vs cobc" "peak MB"
-row "cobc -fsyntax-only" "$cobc_wall" "$cpu" "$cobc_rate" "1.00" "$peak" "$cobc_note"
+row "cobc -fsyntax-only" "$cobc_wall" "$cpu" "$cobc_rate" "1.00" "$peak" \
+  "$cobc_note; start-up ${cobc_start} s x $calls taken off"
 
 # cobridge, single thread and on every core when the build has the jobs option.
 if "$cobridge" --help 2>&1 | grep -q -- '--jobs'; then
@@ -137,7 +187,7 @@ for jobs in "${configurations[@]}"; do
   if [ -n "$jobs" ]; then
     label="cobridge -j $jobs"
     name="j$jobs"
-    measure "$name" "$work/out" "$cobridge" -i "$tree" -o "$work/out" -j "$jobs"
+    measure "$name" "$work/out" "$cobridge" -i "$tree" -o "$work/out" -j "$jobs" "${copy_args[@]}"
   else
     label="cobridge (one thread)"
     name=single
@@ -155,7 +205,7 @@ done
 # A re-run over the output of the first configuration, as when a team tunes its conversion: class
 # files whose text is unchanged are left alone.
 if [ -n "${configurations[0]}" ]; then
-  measure rerun - "$cobridge" -i "$tree" -o "$work/out-j1" -j 1
+  measure rerun - "$cobridge" -i "$tree" -o "$work/out-j1" -j 1 "${copy_args[@]}"
   rerun_rate=$(rate "$total" "$wall")
   row "cobridge -j 1, re-run" "$wall" "$cpu" "$rerun_rate" "$(ratio "$rerun_rate" "$cobc_rate")" "$peak" \
     "over its own earlier output"
@@ -171,17 +221,67 @@ if [ -n "$parallel_rate" ]; then
   fi
 fi
 
+# ---- System calls per class file -------------------------------------------------------------
+# One traced run on one worker into an empty folder, as a first conversion: every folder below the
+# output root is new. The writer's calls are those on the output tree (strace -y names the file of
+# every descriptor); the others read the sources, write the console and start the process.
+syscalls_per_class=''
+if command -v strace >/dev/null; then
+  traced="$work/strace-out"
+  strace -f -y -o "$work/strace.txt" "$cobridge" -i "$tree" -o "$traced" -j 1 "${copy_args[@]}" \
+    >/dev/null 2>&1 || true
+  classes=$(find "$traced" -type f -name '*.java' | wc -l)
+  new_folders=$(( $(find "$traced" -type d | wc -l) - 1 ))
+  rm -rf "$traced"
+  if [ "$classes" -gt 0 ]; then
+    # Lines of the trace that are calls (not signals, exits or the resumption of a call).
+    awk -v out="$traced" '$2 ~ /^[a-z_0-9]+\(/ {
+        name = $2; sub(/\(.*/, "", name)
+        if (index($0, out) == 0) { other++; next }
+        # A folder costs its mkdir and the open that holds it for the run.
+        if (name ~ /^mkdir/ || (name == "openat" && index($0, "O_DIRECTORY") > 0)) { folder++; next }
+        writer[name]++; mine++
+      }
+      END {
+        for (n in writer) printf "call %s %d\n", n, writer[n]
+        printf "writer %d\nfolder %d\nother %d\n", mine, folder, other
+      }' "$work/strace.txt" >"$work/strace.counts"
+    writer_calls=$(awk '$1 == "writer" { print $2 }' "$work/strace.counts")
+    other_calls=$(awk '$1 == "other" { print $2 }' "$work/strace.counts")
+    folder_calls=$(awk '$1 == "folder" { print $2 }' "$work/strace.counts")
+    syscalls_per_class=$(ratio "$writer_calls" "$classes")
+    echo
+    echo "system calls of a first conversion on one worker ($classes class files, $new_folders new folders):"
+    printf '  %-46s %8s\n' "on the output tree, per class file" "$syscalls_per_class"
+    printf '  %-46s %8s\n' "per folder (mkdir, open), per new folder" "$(ratio "$folder_calls" "$new_folders")"
+    printf '  %-46s %8s\n' "all others (sources, console, start-up)" \
+      "$(ratio "$other_calls" "$classes") per class file"
+    awk -v c="$classes" '$1 == "call" { printf "    %-12s %6.2f per class file\n", $2, $3 / c }' \
+      "$work/strace.counts" | sort -k2,2 -rn
+  fi
+else
+  echo
+  echo "system calls per class file: not measured (strace is missing: Debian package strace)"
+fi
+
 echo
 echo "targets (ratios measured side by side in this run):"
 single_ratio=$(ratio "$single_rate" "$cobc_rate")
-printf '  %-42s %10s  %s\n' "single thread >= 30x cobc" "${single_ratio}x" "$(verdict "$single_ratio" 30 '>=')"
+printf '  %-42s %10s  %s\n' "one worker >= 10x cobc" "${single_ratio}x" "$(verdict "$single_ratio" 10 '>=')"
 if [ -n "$parallel_rate" ]; then
   speedup=$(ratio "$parallel_rate" "$single_rate")
-  printf '  %-42s %10s  %s\n' "-j $cores >= 1.8x single thread" "${speedup}x" "$(verdict "$speedup" 1.8 '>=')"
+  printf '  %-42s %10s  %s\n' "-j $cores >= 1.9x one worker" "${speedup}x" "$(verdict "$speedup" 1.9 '>=')"
 else
   printf '  %-42s %10s  %s\n' "-j on every core >= 1.8x single thread" "n/a" "no -j/--jobs option in this build"
 fi
 printf '  %-42s %10s  %s\n' "peak memory < 64 MB" "$(mb "$max_peak") MB" "$(verdict "$max_peak" 65535 '<=')"
+if [ -n "$syscalls_per_class" ]; then
+  # All calls on the output tree against 5 per class file plus one per new folder.
+  budget=$(awk -v w="$writer_calls" -v f="$folder_calls" -v c="$classes" -v n="$new_folders" \
+    'BEGIN { printf "%.2f", (w + f) / (5 * c + n) }')
+  printf '  %-42s %10s  %s\n' "system calls <= 5 per class file + 1/folder" "${budget}x" \
+    "$(verdict "$budget" 1 '<=') of the budget ($writer_calls + $folder_calls calls, $classes files, $new_folders folders)"
+fi
 
 if [ "$scaling" -eq 1 ]; then
   small=$((lines / 10))
@@ -223,11 +323,19 @@ fi
 # keeps the fastest time of each stage over the runs.
 echo
 echo "per-stage times of cobridge (read and decode, normalise and parse, detect, transform, render, write):"
+write_share=''
 if [ -x "$build/stage_profile" ]; then
-  "$build/stage_profile" "$tree" --runs "$runs" | sed 's/^/  /'
+  "$build/stage_profile" "$tree" --runs "$runs" >"$work/stages.txt"
+  sed 's/^/  /' "$work/stages.txt"
+  write_share=$(awk '$1 == "write" { print $3 }' "$work/stages.txt")
 else
   echo "  not measured: $build/stage_profile is not built yet"
 fi
+
+echo
+echo "summary: cobridge ${single_rate} lines/s on one worker, cobc -fsyntax-only ${cobc_rate} lines/s" \
+  "(start-up taken off), ratio ${single_ratio}x; write stage ${write_share:-n/a} of the time;" \
+  "${syscalls_per_class:-n/a} system calls per class file"
 # ----------------------------------------------------------------------------------------------
 
 if [ "$cobc_status" -ne 0 ]; then

@@ -19,7 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk  # the window tests draw every script of the catalogue
   clang libclang-rt-dev
-  gnucobol3 time
+  gnucobol3 time strace  # benchmarks: the front-end anchor, peak memory, system calls
   openjdk-17-jdk-headless  # javac's parser checks that the generated Java parses
   chromium  # the HTML report is tested in a headless browser
 )

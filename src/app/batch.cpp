@@ -169,7 +169,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   // Temporaries left by an interrupted earlier run are not output: each folder
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
-  FolderEntries folder_entries;
+  OutputFolders output_folders(output);
   // Class names are settled file by file in discovery order, as the files come
   // to the console.
   ClassRegistry registry;
@@ -183,7 +183,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
       files.size(), workers, WINDOW_PER_WORKER * workers,
       [&] { return std::make_unique<ConversionPipeline>(settings); },
       [&](std::unique_ptr<ConversionPipeline>& pipeline, std::size_t i) {
-        return convert_for_console(*pipeline, files[i], i, gather, &folder_entries, registry, Turn::AHEAD);
+        return convert_for_console(*pipeline, files[i], i, gather, &output_folders, registry, Turn::AHEAD);
       },
       [&](std::size_t i, ConsoleFile&& converted) {
         // Named ahead of its turn against the files settled then (and those the
@@ -196,7 +196,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
           converted.staged.discard();
           if (!settling_pipeline) settling_pipeline.emplace(settings);
           converted =
-              convert_for_console(*settling_pipeline, files[i], i, gather, &folder_entries, registry, Turn::NOW);
+              convert_for_console(*settling_pipeline, files[i], i, gather, &output_folders, registry, Turn::NOW);
         } else {
           commit_staged(converted, registry, display_name(files[i]));
         }
@@ -210,7 +210,7 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
         show_progress(i + 1);
       });
   if (progress) progress->clear();
-  stale_temporaries.sweep();
+  stale_temporaries.sweep(&output_folders);
 
   out << "\n" << RULE_LINE << "\nMigration Complete\n" << RULE_LINE << "\n";
   out << "  Success: " << success_count << " file(s)\n";

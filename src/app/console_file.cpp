@@ -65,15 +65,15 @@ class ConsoleNotes final : public ConversionObserver {
 }  // namespace
 
 ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index, Gather gather,
-                                FolderEntries* entries, ClassRegistry& registry, Turn turn) {
+                                OutputFolders* folders, ClassRegistry& registry, Turn turn) {
   ConsoleFile converted;
   ConsoleNotes notes(converted, gather);
   ClassNaming naming(registry, turn == Turn::AHEAD ? index : SETTLED_ONLY);
-  ClassPlacement placement{entries, {}, &naming, &registry};
+  ClassPlacement placement{folders, {}, &naming, &registry};
   if (turn == Turn::AHEAD) {
     placement.claims = nullptr;
-    placement.place = [&converted](const ClassTarget& target, std::string_view text) {
-      converted.staged.place(target, text);
+    placement.place = [&converted, &registry](const ClassTarget& target, std::string_view text) {
+      converted.staged.place(target, text, &registry);
     };
   }
   converted.result = convert_file(pipeline, file, notes, placement);

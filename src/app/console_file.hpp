@@ -67,7 +67,7 @@ enum class Turn { AHEAD, NOW };
 // output yet. Ahead of its turn, what it will likely write is published in the
 // registry for the files after it, until its turn withdraws it.
 ConsoleFile convert_for_console(ConversionPipeline& pipeline, const SourceFile& file, std::size_t index, Gather gather,
-                                FolderEntries* entries, ClassRegistry& registry, Turn turn);
+                                OutputFolders* folders, ClassRegistry& registry, Turn turn);
 
 // Prints the file's block on `out` (its diagnostic trace on `err` when it failed).
 void print_file_block(const ConsoleFile& converted, const SourceFile& file, std::ostream& out, std::ostream& err);

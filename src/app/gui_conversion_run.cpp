@@ -118,6 +118,7 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
   // Temporaries left by an interrupted earlier run are not output: each folder
   // this run writes into is cleared of them once the run's writes are done.
   StaleTemporarySweep stale_temporaries;
+  OutputFolders output_folders(utf8_path(settings.output));
   // No program replaces a class file that an earlier one of the run wrote.
   ClassRegistry registry;
   std::size_t success_count = 0;
@@ -136,12 +137,12 @@ void run_batch(const RunSettings& settings, const std::atomic<bool>& cancel_flag
     if (before_file) before_file(i);
     FileLog log(lines, file);
     ClassNaming naming(registry);
-    const FileResult result = convert_file(pipeline, file, log, {nullptr, {}, &naming, &registry});
+    const FileResult result = convert_file(pipeline, file, log, {&output_folders, {}, &naming, &registry});
     stale_temporaries.note_written(result.written);
     ++(result.converted() ? success_count : error_count);
   }
 
-  stale_temporaries.sweep();
+  stale_temporaries.sweep(&output_folders);
 
   lines.text("\n" + RULE_LINE, LogTag::HEADER);
   lines.key("log_migration_complete", LogTag::HEADER);

@@ -24,6 +24,12 @@ std::optional<std::string> ClassRegistry::taken_by(const ClassFile& file, std::s
   return std::nullopt;
 }
 
+bool ClassRegistry::holds(const ClassFile& file) const {
+  std::shared_lock lock(mutex_);
+  const auto claim = claims_.find(file.path.native());
+  return claim != claims_.end() && claim->second.digest == file.digest;
+}
+
 bool ClassRegistry::is_claimed(const fs::path& path, std::size_t before) const {
   std::shared_lock lock(mutex_);
   if (claims_.contains(path.native())) return true;

@@ -112,9 +112,9 @@ void report_renames(const std::vector<FoundRename>& found, const RenderedProject
 // text, and renders the project again, until no class is left so. The main class
 // refers to the others, whose texts refer to no other class: they are settled
 // first, and the main class once its text is final.
-void settle_names(const ConversionPipeline& pipeline, JavaProject& project, ClassTexts& texts, FolderEntries* entries,
+void settle_names(const ConversionPipeline& pipeline, JavaProject& project, ClassTexts& texts, OutputFolders* folders,
                   ClassNaming& naming, ConversionObserver& observer) {
-  ClassPathResolver paths(texts.folder, entries);
+  ClassPathResolver paths(texts.folder, folders);
   std::vector<FoundRename> found;
   for (;;) {
     texts.files.clear();
@@ -122,7 +122,11 @@ void settle_names(const ConversionPipeline& pipeline, JavaProject& project, Clas
     std::map<fs::path, std::size_t> last_of_path;
     for (std::size_t i = 0; i < texts.rendered.classes.size(); ++i) {
       const RenderedClass& cls = texts.rendered.classes[i];
-      texts.files.push_back({paths.class_path(cls.package_name, cls.name), digest_text(cls.text)});
+      // Nothing is created yet: the classes are written in order, and a class
+      // that cannot be written ends the writing there (keeping the ones before).
+      std::optional<fs::path> path = paths.locate(cls.package_name, cls.name);
+      if (!path) break;
+      texts.files.push_back({std::move(*path), digest_text(cls.text)});
       last_of_path[texts.files.back().path] = i;
     }
     std::vector<std::pair<std::size_t, std::string>> taken;
@@ -173,7 +177,7 @@ ClassTexts render_program(ConversionPipeline& pipeline, CobolProgram& program, c
   step = "generate";
   observer.generating();
   ClassTexts texts{pipeline.output_folder(file), pipeline.render(project), {}};
-  if (placement.naming) settle_names(pipeline, project, texts, placement.entries, *placement.naming, observer);
+  if (placement.naming) settle_names(pipeline, project, texts, placement.folders, *placement.naming, observer);
   return texts;
 }
 
@@ -218,7 +222,7 @@ FileResult convert_file(ConversionPipeline& pipeline, const SourceFile& file, Co
     // are needed for it.
     ClassTexts texts = render_file(pipeline, file, observer, placement, result.failed_step);
     files = std::move(texts.files);
-    write_class_files(texts.rendered, texts.folder, &result.written, placement.entries, placement.place);
+    write_class_files(texts.rendered, texts.folder, &result.written, placement.folders, placement.place);
     observer.succeeded(texts.rendered.classes.size());
   } catch (...) {
     result.failure = std::current_exception();

@@ -2,9 +2,14 @@
 
 namespace cobridge {
 
-void StagedClasses::place(const ClassTarget& target, std::string_view text) {
-  staged_.push_back(stage_file_if_changed(target.path, text, target.may_exist));
-  files_.push_back({target.path, digest_text(text)});
+void StagedClasses::place(const ClassTarget& target, std::string_view text, const ClassRegistry* written) {
+  ClassFile file{target.path, digest_text(text)};
+  if (written && written->holds(file)) {
+    staged_.emplace_back();
+  } else {
+    staged_.push_back(stage_file_if_changed(target, text));
+  }
+  files_.push_back(std::move(file));
 }
 
 void StagedClasses::commit() {

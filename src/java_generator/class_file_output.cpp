@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,45 +56,90 @@ bool lies_within(const fs::path& resolved, const fs::path& root) {
   return true;
 }
 
-// Walks `relative` one component at a time from `folder` (already resolved and
-// inside `root`), resolving each step before taking the next, so that a link
-// pointing out of the tree is caught before anything is created through it.
-fs::path descend(fs::path folder, const fs::path& relative, const fs::path& root, bool create_missing,
-                 std::string_view what) {
-  if (relative.has_root_path()) refuse(what, root);
-  for (const fs::path& step : relative) {
-    if (step.empty() || step == ".") continue;
-    if (step == "..") {
-      if (folder == root) refuse(what, root);
-      folder = folder.parent_path();
-      continue;
-    }
-    fs::path next = folder / step;
-    std::error_code status_error;
-    fs::file_type type = fs::symlink_status(next, status_error).type();
-    if (create_missing && type == fs::file_type::not_found) {
-      fs::create_directory(next);
-      type = fs::symlink_status(next, status_error).type();
-    }
-    // `folder` is resolved and inside the root, so a real folder in it (not a
-    // link) is resolved as it stands: no walk over the whole path again.
-    if (type == fs::file_type::directory && !status_error) {
-      folder = std::move(next);
-      continue;
-    }
-    next = fs::canonical(next);
-    if (!lies_within(next, root)) refuse(what, root);
-    if (!fs::is_directory(next)) {
-      throw std::runtime_error("Cannot write " + std::string(what) + ": " + next.string() + " is not a folder");
-    }
-    folder = std::move(next);
-  }
-  return folder;
+// Folders held open at once, beyond which the run's held folders are let go (the
+// ones in use stay open until their files are done): more than the folders a run's
+// programs in hand write into, and at most a quarter of the files the process may
+// open, which the staged files and the sources need too.
+constexpr std::size_t MAX_HELD_FOLDERS = 256;
+constexpr std::size_t MIN_HELD_FOLDERS = 8;
+
+std::size_t held_folder_limit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return MAX_HELD_FOLDERS;
+  return std::clamp<std::size_t>(static_cast<std::size_t>(limit.rlim_cur / 4), MIN_HELD_FOLDERS, MAX_HELD_FOLDERS);
 }
 
-// Whether `target` holds exactly `text`.
-bool holds_exactly(const fs::path& target, std::string_view text) {
-  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+constexpr int FOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+[[noreturn]] void throw_errno(std::string_view what, const fs::path& path, int error) {
+  throw fs::filesystem_error(std::string(what), path, std::error_code(error, std::generic_category()));
+}
+
+int open_folder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), FOLDER_FLAGS);
+  if (fd < 0) throw_errno("cannot open directory", folder, errno);
+  return fd;
+}
+
+// Appends the steps of `name` (a package piece or the folder part of a class
+// file's name, as the program built it) to `steps`: "." is no step, ".." takes one
+// back. Refuses a name that is absolute or steps out of the program's folder.
+void add_steps(std::vector<std::string>& steps, const fs::path& name, std::string_view what,
+               const fs::path& output_folder) {
+  if (name.has_root_path()) refuse(what, output_folder);
+  for (const fs::path& step : name) {
+    if (step.empty() || step == ".") continue;
+    if (step == "..") {
+      if (steps.empty()) refuse(what, output_folder);
+      steps.pop_back();
+      continue;
+    }
+    steps.push_back(step.native());
+  }
+}
+
+// Where a class file goes below its program's output folder, lexically: the steps
+// of its folder and the file's name.
+struct ClassPlace {
+  std::vector<std::string> folder;
+  std::string file_name;
+  std::string what;  // for messages
+};
+
+ClassPlace place_of(std::string_view package_name, std::string_view class_name, const fs::path& output_folder) {
+  reject_nul("Package name", package_name);
+  reject_nul("Class name", class_name);
+  ClassPlace place;
+  std::size_t start = 0;
+  while (start <= package_name.size()) {
+    const std::size_t dot = std::min(package_name.find('.', start), package_name.size());
+    const std::string_view piece = package_name.substr(start, dot - start);
+    // A piece holds no dot, so without a slash it is one plain step.
+    if (piece.find('/') == std::string_view::npos) {
+      if (!piece.empty()) place.folder.emplace_back(piece);
+    } else {
+      add_steps(place.folder, fs::path(piece), "package folder " + std::string(piece), output_folder);
+    }
+    start = dot + 1;
+  }
+  if (class_name.find('/') == std::string_view::npos) {
+    place.file_name = std::string(class_name) + ".java";
+    place.what = "class file " + place.file_name;
+    return place;
+  }
+  const fs::path relative(std::string(class_name) + ".java");
+  place.what = "class file " + relative.string();
+  const fs::path leaf = relative.filename();
+  if (relative.has_root_path() || leaf.empty() || leaf == "." || leaf == "..") refuse(place.what, output_folder);
+  add_steps(place.folder, relative.parent_path(), place.what, output_folder);
+  place.file_name = leaf.native();
+  return place;
+}
+
+// Whether the file `name` in `folder` holds exactly `text`: one open, one status,
+// and a read only when the sizes agree.
+bool holds_exactly(const HeldFolder& folder, const std::string& name, std::string_view text) {
+  const int fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   struct Closer {
     int fd;
@@ -104,18 +150,18 @@ bool holds_exactly(const fs::path& target, std::string_view text) {
       static_cast<std::uint64_t>(status.st_size) != text.size()) {
     return false;
   }
-  std::array<char, 1 << 16> buffer;
-  for (std::size_t offset = 0; offset < text.size();) {
-    const ssize_t got = ::read(fd, buffer.data(), std::min(buffer.size(), text.size() - offset));
+  // One byte more than expected tells a file that grew since.
+  std::string held(text.size() + 1, '\0');
+  std::size_t offset = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, held.data() + offset, held.size() - offset);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 ||
-        text.compare(offset, static_cast<std::size_t>(got), buffer.data(), static_cast<std::size_t>(got)) != 0) {
-      return false;
-    }
+    if (got < 0) return false;
+    if (got == 0) break;
     offset += static_cast<std::size_t>(got);
+    if (offset == held.size()) return false;
   }
-  char extra = 0;
-  return ::read(fd, &extra, 1) == 0;
+  return offset == text.size() && std::string_view(held.data(), offset) == text;
 }
 
 // Seeding costs a system call and filling a 2.5 KB state, more than the write it
@@ -141,139 +187,285 @@ std::filesystem::path contained_class_path(const fs::path& output_folder, std::s
   return ClassPathResolver(output_folder).class_path(package_name, class_name);
 }
 
-FolderEntries::Listing FolderEntries::list(const fs::path& folder) {
-  Listing listing;
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return listing;
+HeldFolder::HeldFolder(int fd, fs::path path, bool created) : fd_(fd), path_(std::move(path)), created_(created) {}
+
+HeldFolder::~HeldFolder() { ::close(fd_); }
+
+const FolderListing& HeldFolder::listing() {
+  std::lock_guard lock(mutex_);
+  if (listing_) return *listing_;
+  FolderListing& listing = listing_.emplace();
+  if (created_) {
+    listing.listed = true;
+    return listing;
+  }
+  // The directory stream takes its own descriptor over: the held one stays.
+  const int fd = ::openat(fd_, ".", FOLDER_FLAGS);
+  DIR* stream = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (!stream) {
+    if (fd >= 0) ::close(fd);
+    return listing;
+  }
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(stream, ::closedir);
   listing.listed = true;
   const std::hash<std::string_view> hash;
   while (const dirent* entry = ::readdir(dir.get())) {
-    bool link = entry->d_type == DT_LNK;
-    if (entry->d_type == DT_UNKNOWN) {
-      std::error_code ec;
-      link = fs::is_symlink(fs::symlink_status(folder / entry->d_name, ec));
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat status {};
+      if (::fstatat(fd_, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        type = S_ISLNK(status.st_mode) ? DT_LNK : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
     }
-    if (link) {
+    if (type == DT_LNK) {
       listing.links.emplace(entry->d_name);
-    } else {
-      listing.name_hashes.push_back(hash(entry->d_name));
+      continue;
     }
+    listing.name_hashes.push_back(hash(entry->d_name));
+    if (type == DT_REG && is_stale_temporary_name(entry->d_name)) listing.stale_temporaries.emplace_back(entry->d_name);
   }
   std::sort(listing.name_hashes.begin(), listing.name_hashes.end());
   return listing;
 }
 
-FolderEntries::Entry FolderEntries::entry(const fs::path& folder, const std::string& name) {
-  std::lock_guard lock(mutex_);
-  auto listing = listings_.find(folder);
-  if (listing == listings_.end()) listing = listings_.emplace(folder, list(folder)).first;
-  const Listing& found = listing->second;
-  if (!found.listed) return Entry::UNLISTED;
-  if (found.links.contains(name)) return Entry::LINK;
-  const std::size_t hash = std::hash<std::string_view>{}(name);
-  return std::binary_search(found.name_hashes.begin(), found.name_hashes.end(), hash) ? Entry::FILE : Entry::ABSENT;
+FolderHandle open_held_folder(const fs::path& folder) {
+  return std::make_shared<HeldFolder>(open_folder(folder), folder, false);
 }
 
-ClassPathResolver::ClassPathResolver(fs::path output_folder, FolderEntries* entries)
-    : output_folder_(std::move(output_folder)), entries_(entries ? entries : &own_entries_) {}
+OutputFolders::OutputFolders(fs::path root) : root_(std::move(root)), max_held_(held_folder_limit()) {}
+
+FolderHandle OutputFolders::open_root(const fs::path& folder) {
+  // The one path resolved as a whole: everything below is reached step by step.
+  create_folders(folder);
+  const int fd = open_folder(folder);
+  try {
+    return std::make_shared<HeldFolder>(fd, fs::canonical(folder), false);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+}
+
+FolderHandle OutputFolders::child(const HeldFolder& parent, const std::string& name, bool create, bool known_missing,
+                                  const HeldFolder* boundary, std::string_view what) {
+  const fs::path path = parent.path() / name;
+  int fd = -1;
+  if (known_missing && create) {
+    errno = ENOENT;
+  } else {
+    fd = ::openat(parent.fd(), name.c_str(), FOLDER_FLAGS | O_NOFOLLOW);
+  }
+  bool created = false;
+  if (fd < 0 && errno == ENOENT) {
+    if (!create) return nullptr;
+    if (::mkdirat(parent.fd(), name.c_str(), 0777) == 0) {
+      created = true;
+    } else if (errno != EEXIST) {
+      throw_errno("cannot create directory", path, errno);
+    }
+    fd = ::openat(parent.fd(), name.c_str(), FOLDER_FLAGS | O_NOFOLLOW);
+  }
+  if (fd >= 0) return std::make_shared<HeldFolder>(fd, path, created);
+  const int error = errno;
+  if (error != ELOOP && error != ENOTDIR) throw_errno("cannot open directory", path, error);
+  struct stat status {};
+  if (::fstatat(parent.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(status.st_mode)) {
+    throw std::runtime_error("Cannot write " + std::string(what) + ": " + path.string() + " is not a folder");
+  }
+  // A link: followed when it stays inside the program's folder. Rare, so resolved
+  // the long way.
+  const fs::path real = fs::canonical(path);
+  if (boundary && !lies_within(real, boundary->path())) refuse(what, boundary->path());
+  if (!fs::is_directory(real)) {
+    throw std::runtime_error("Cannot write " + std::string(what) + ": " + real.string() + " is not a folder");
+  }
+  return std::make_shared<HeldFolder>(open_folder(real), real, false);
+}
+
+OutputFolders::Found OutputFolders::find(const fs::path& program_folder, const std::vector<std::string>& below,
+                                         bool create, std::string_view what) {
+  std::lock_guard lock(mutex_);
+  if (held_.size() > max_held_) held_.clear();
+  // The steps from the root to the program's folder, whose links are followed
+  // wherever they lead; a program folder that is not below the root is a root.
+  auto [known, fresh_program] = programs_.try_emplace(program_folder.native());
+  ProgramFolder& program_place = known->second;
+  if (fresh_program) {
+    program_place.key = root_.native();
+    const fs::path relative = program_folder.lexically_relative(root_);
+    if (program_folder == root_) {
+    } else if (relative.empty() || *relative.begin() == ".." || relative.is_absolute()) {
+      program_place.key = program_folder.native();
+    } else {
+      for (const fs::path& step : relative) {
+        if (!step.empty() && step != ".") program_place.steps.push_back(step.native());
+      }
+    }
+  }
+  std::string key = program_place.key;
+  std::vector<std::string> steps = program_place.steps;
+  const std::size_t program_steps = steps.size();
+  steps.insert(steps.end(), below.begin(), below.end());
+
+  Found found;
+  FolderHandle& root = held_[key];
+  if (!root) root = open_root(key == root_.native() ? root_ : program_folder);
+  FolderHandle folder = root;
+  if (program_steps == 0) found.program = folder;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    key += '/';
+    key += steps[i];
+    auto [slot, fresh] = held_.try_emplace(key);
+    if (!slot->second) {
+      if (!fresh && !create) {
+        found.path = folder->path();
+        for (std::size_t j = i; j < steps.size(); ++j) found.path /= steps[j];
+        return found;
+      }
+      FolderHandle next;
+      try {
+        // Missing when last asked (made since only by this run, which would hold
+        // it), or in a folder this run made: no need to look first.
+        const bool known_missing = !fresh || folder->created_;
+        next = child(*folder, steps[i], create, known_missing, i < program_steps ? nullptr : found.program.get(), what);
+      } catch (...) {
+        held_.erase(slot);
+        throw;
+      }
+      if (!next) {
+        found.path = folder->path();
+        for (std::size_t j = i; j < steps.size(); ++j) found.path /= steps[j];
+        return found;  // the empty handle stays: missing
+      }
+      if (next->created_) surveyed_.try_emplace(next->path().native());
+      slot->second = std::move(next);
+    }
+    folder = slot->second;
+    if (i + 1 == program_steps) found.program = folder;
+  }
+  found.path = folder->path();
+  found.folder = std::move(folder);
+  return found;
+}
+
+HeldFolder::Entry OutputFolders::entry(HeldFolder& folder, const std::string& name) {
+  const FolderListing& found = folder.listing();
+  if (!found.listed) return HeldFolder::Entry::UNLISTED;
+  if (!folder.created_) {
+    std::lock_guard lock(mutex_);
+    surveyed_.try_emplace(folder.path().native(), found.stale_temporaries);
+  }
+  if (found.links.contains(name)) return HeldFolder::Entry::LINK;
+  const std::size_t hash = std::hash<std::string_view>{}(name);
+  return std::binary_search(found.name_hashes.begin(), found.name_hashes.end(), hash) ? HeldFolder::Entry::FILE
+                                                                                      : HeldFolder::Entry::ABSENT;
+}
+
+std::optional<std::vector<std::string>> OutputFolders::stale_temporaries(const fs::path& folder) const {
+  std::lock_guard lock(mutex_);
+  const auto surveyed = surveyed_.find(folder.native());
+  if (surveyed == surveyed_.end()) return std::nullopt;
+  return surveyed->second;
+}
+
+ClassPathResolver::ClassPathResolver(fs::path output_folder, OutputFolders* folders)
+    : output_folder_(std::move(output_folder)) {
+  if (!folders) own_folders_ = std::make_unique<OutputFolders>(output_folder_);
+  folders_ = folders ? folders : own_folders_.get();
+}
+
+void ClassPathResolver::create_output_folder() { folders_->find(output_folder_, {}, true, "output folder"); }
 
 ClassTarget ClassPathResolver::resolve(std::string_view package_name, std::string_view class_name) {
-  reject_nul("Package name", package_name);
-  reject_nul("Class name", class_name);
-  const std::string file_name = std::string(class_name) + ".java";
-  const std::string what = "class file " + file_name;
-
-  if (root_.empty()) {
-    create_folders(output_folder_);
-    root_ = fs::canonical(output_folder_);
+  const ClassPlace place = place_of(package_name, class_name, output_folder_);
+  const OutputFolders::Found found = folders_->find(output_folder_, place.folder, true, place.what);
+  ClassTarget target{found.folder, place.file_name, found.path / place.file_name, true};
+  HeldFolder::Entry entry = folders_->entry(*found.folder, place.file_name);
+  if (entry == HeldFolder::Entry::UNLISTED) {
+    struct stat status {};
+    const bool link = ::fstatat(found.folder->fd(), place.file_name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISLNK(status.st_mode);
+    if (link) entry = HeldFolder::Entry::LINK;
   }
-  const fs::path& root = root_;
-
-  auto known = std::find_if(package_folders_.begin(), package_folders_.end(),
-                            [&](const PackageFolder& entry) { return entry.package == package_name; });
-  if (known == package_folders_.end()) {
-    fs::path resolved = root;
-    std::size_t start = 0;
-    while (start <= package_name.size()) {
-      const std::size_t dot = std::min(package_name.find('.', start), package_name.size());
-      const std::string_view piece = package_name.substr(start, dot - start);
-      if (!piece.empty()) {
-        resolved = descend(resolved, fs::path(piece), root, true, "package folder " + std::string(piece));
-      }
-      start = dot + 1;
-    }
-    package_folders_.push_back({std::string(package_name), std::move(resolved)});
-    known = std::prev(package_folders_.end());
-  }
-  const fs::path relative(file_name);
-  const fs::path leaf = relative.filename();
-  if (relative.has_root_path() || leaf.empty() || leaf == "." || leaf == "..") refuse(what, root);
-  const fs::path folder = descend(known->folder, relative.parent_path(), root, false, what);
-
-  ClassTarget target{folder / leaf, true};
-  const FolderEntries::Entry entry = entries_->entry(folder, leaf.native());
-  const bool is_link = entry == FolderEntries::Entry::UNLISTED ? fs::is_symlink(fs::symlink_status(target.path))
-                                                               : entry == FolderEntries::Entry::LINK;
-  if (is_link) {
-    target.path = fs::weakly_canonical(target.path);
-    if (!lies_within(target.path, root)) refuse(what, root);
-  } else {
+  if (entry != HeldFolder::Entry::LINK) {
     // Absent when listed, so the only file there can be one this run wrote since.
-    target.may_exist = entry != FolderEntries::Entry::ABSENT;
+    target.may_exist = entry != HeldFolder::Entry::ABSENT;
+    return target;
   }
+  // A class file that is a link is written where it leads, when that is inside.
+  target.path = fs::weakly_canonical(target.path);
+  if (!lies_within(target.path, found.program->path())) refuse(place.what, found.program->path());
+  target.folder = open_held_folder(target.path.parent_path());
+  target.name = target.path.filename().native();
   return target;
 }
 
-StagedFile::StagedFile(fs::path target) : target_(std::move(target)) {
+std::optional<fs::path> ClassPathResolver::locate(std::string_view package_name, std::string_view class_name) {
+  try {
+    const ClassPlace place = place_of(package_name, class_name, output_folder_);
+    const OutputFolders::Found found = folders_->find(output_folder_, place.folder, false, place.what);
+    if (!found.folder) return found.path / place.file_name;
+    return resolve(package_name, class_name).path;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+StagedFile::StagedFile(FolderHandle folder, std::string name) : folder_(std::move(folder)), name_(std::move(name)) {
   std::mt19937& rng = name_generator();
-  const std::string stem = "." + target_.filename().string() + ".tmp-";
+  const std::string stem = "." + name_ + ".tmp-";
   for (int attempt = 0; attempt < TEMP_NAME_ATTEMPTS && fd_ < 0; ++attempt) {
-    path_ = target_.parent_path() / (stem + random_suffix(rng));
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    temporary_ = stem + random_suffix(rng);
+    fd_ = ::openat(folder_->fd(), temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) {
     const int error = errno;
-    path_.clear();
-    throw std::runtime_error("Cannot create a temporary file beside " + target_.string() + ": " + std::strerror(error));
+    temporary_.clear();
+    throw std::runtime_error("Cannot create a temporary file beside " + target().string() + ": " +
+                             std::strerror(error));
   }
 }
 
+StagedFile::StagedFile(const fs::path& target)
+    : StagedFile(open_held_folder(target.parent_path()), target.filename().native()) {}
+
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target_(std::move(other.target_)),
-      path_(std::move(other.path_)),
+    : folder_(std::move(other.folder_)),
+      name_(std::move(other.name_)),
+      temporary_(std::exchange(other.temporary_, {})),
       fd_(std::exchange(other.fd_, -1)),
-      committed_(other.committed_) {
-  other.path_.clear();
-}
+      committed_(other.committed_) {}
 
 StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
   if (this != &other) {
     discard();
-    target_ = std::move(other.target_);
-    path_ = std::move(other.path_);
+    folder_ = std::move(other.folder_);
+    name_ = std::move(other.name_);
+    temporary_ = std::exchange(other.temporary_, {});
     fd_ = std::exchange(other.fd_, -1);
     committed_ = other.committed_;
-    other.path_.clear();
   }
   return *this;
 }
 
 StagedFile::~StagedFile() { discard(); }
 
+fs::path StagedFile::target() const { return folder_ ? folder_->path() / name_ : fs::path(name_); }
+
 void StagedFile::discard() noexcept {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  if (!committed_ && !path_.empty()) ::unlink(path_.c_str());
-  path_.clear();
+  if (!committed_ && !temporary_.empty()) ::unlinkat(folder_->fd(), temporary_.c_str(), 0);
+  temporary_.clear();
 }
 
 void StagedFile::write(std::string_view bytes) {
-  if (fd_ < 0) throw std::runtime_error("Cannot write " + target_.string() + ": the file is already finished");
+  if (fd_ < 0) throw std::runtime_error("Cannot write " + target().string() + ": the file is already finished");
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw std::runtime_error("Cannot write " + path_.string() + ": " + std::strerror(errno));
+      throw std::runtime_error("Cannot write " + (folder_->path() / temporary_).string() + ": " + std::strerror(errno));
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -283,22 +475,26 @@ void StagedFile::finish() {
   if (fd_ < 0) return;
   // close reports write-back failures (on network file systems, say) that write did not.
   if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
-    throw std::runtime_error("Cannot write " + path_.string() + ": " + std::strerror(errno));
+    throw std::runtime_error("Cannot write " + (folder_->path() / temporary_).string() + ": " + std::strerror(errno));
   }
 }
 
 void StagedFile::commit() {
-  if (committed_ || path_.empty()) throw std::runtime_error("Cannot write " + target_.string() + ": nothing staged");
+  if (committed_ || temporary_.empty()) {
+    throw std::runtime_error("Cannot write " + target().string() + ": nothing staged");
+  }
   finish();
-  if (::rename(path_.c_str(), target_.c_str()) != 0) {
-    throw std::runtime_error("Cannot write " + target_.string() + ": " + std::strerror(errno));
+  if (::renameat(folder_->fd(), temporary_.c_str(), folder_->fd(), name_.c_str()) != 0) {
+    throw std::runtime_error("Cannot write " + target().string() + ": " + std::strerror(errno));
   }
   committed_ = true;
-  path_.clear();
+  temporary_.clear();
 }
 
-StagedFile stage_file(const fs::path& target, std::string_view text) {
-  StagedFile staged(target);
+namespace {
+
+StagedFile stage_text(const ClassTarget& target, std::string_view text) {
+  StagedFile staged(target.folder, target.name);
   // Class files can be hundreds of megabytes: no copy where line ends stay as they are.
   if constexpr (NATIVE_LINE_END == "\n") {
     staged.write(text);
@@ -309,29 +505,26 @@ StagedFile stage_file(const fs::path& target, std::string_view text) {
   return staged;
 }
 
-void write_file_atomically(const fs::path& target, std::string_view text) { stage_file(target, text).commit(); }
-
-namespace {
-
-bool holds_text(const fs::path& target, std::string_view text) {
+bool holds_text(const ClassTarget& target, std::string_view text) {
+  if (!target.may_exist) return false;
   if constexpr (NATIVE_LINE_END == "\n") {
-    return holds_exactly(target, text);
+    return holds_exactly(*target.folder, target.name, text);
   } else {
-    return holds_exactly(target, to_native_line_ends(text));
+    return holds_exactly(*target.folder, target.name, to_native_line_ends(text));
   }
 }
 
 }  // namespace
 
-bool write_file_if_changed(const fs::path& target, std::string_view text, bool may_exist) {
-  if (may_exist && holds_text(target, text)) return false;
-  write_file_atomically(target, text);
+bool write_file_if_changed(const ClassTarget& target, std::string_view text) {
+  if (holds_text(target, text)) return false;
+  stage_text(target, text).commit();
   return true;
 }
 
-std::optional<StagedFile> stage_file_if_changed(const fs::path& target, std::string_view text, bool may_exist) {
-  if (may_exist && holds_text(target, text)) return std::nullopt;
-  return stage_file(target, text);
+std::optional<StagedFile> stage_file_if_changed(const ClassTarget& target, std::string_view text) {
+  if (holds_text(target, text)) return std::nullopt;
+  return stage_text(target, text);
 }
 
 void create_folders(const fs::path& folder) {
@@ -377,9 +570,18 @@ void StaleTemporarySweep::note_written(const std::vector<fs::path>& files) {
   for (const fs::path& file : files) folders_.insert(file.parent_path());
 }
 
-std::size_t StaleTemporarySweep::sweep() {
+std::size_t StaleTemporarySweep::sweep(const OutputFolders* folders) {
   std::size_t removed = 0;
-  for (const fs::path& folder : folders_) removed += remove_stale_temporaries(folder);
+  for (const fs::path& folder : folders_) {
+    const std::optional<std::vector<std::string>> known = folders ? folders->stale_temporaries(folder) : std::nullopt;
+    if (!known) {
+      removed += remove_stale_temporaries(folder);
+      continue;
+    }
+    for (const std::string& name : *known) {
+      if (::unlink((folder / name).c_str()) == 0) ++removed;
+    }
+  }
   folders_.clear();
   return removed;
 }

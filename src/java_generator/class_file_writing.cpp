@@ -3,16 +3,16 @@
 namespace cobridge {
 
 void write_class_files(const RenderedProject& rendered, const std::filesystem::path& output_folder,
-                       std::vector<std::filesystem::path>* written, FolderEntries* entries,
+                       std::vector<std::filesystem::path>* written, OutputFolders* folders,
                        const PlaceClassFile& place) {
-  create_folders(output_folder);
-  ClassPathResolver paths(output_folder, entries);
+  ClassPathResolver paths(output_folder, folders);
+  paths.create_output_folder();
   for (const RenderedClass& cls : rendered.classes) {
     const ClassTarget target = paths.resolve(cls.package_name, cls.name);
     if (place) {
       place(target, cls.text);
     } else {
-      write_file_if_changed(target.path, cls.text, target.may_exist);
+      write_file_if_changed(target, cls.text);
     }
     if (written) written->push_back(target.path);
   }

@@ -161,9 +161,9 @@ std::string _generate_class(const JavaClass& cls, const TransformOptions& option
 
 std::filesystem::path _write_class(const JavaClass& cls, const std::filesystem::path& output_folder,
                                    const TransformOptions& options) {
-  const std::filesystem::path target = contained_class_path(output_folder, cls.package_name, cls.name);
+  const ClassTarget target = ClassPathResolver(output_folder).resolve(cls.package_name, cls.name);
   write_file_if_changed(target, _generate_class(cls, options));
-  return target;
+  return target.path;
 }
 
 void _generate_enum(LineSink& out, const JavaClass& cls) {

@@ -29,13 +29,12 @@ void for_each_class(const JavaProject& project, Visit&& visit) {
 JavaCodeGenerator::JavaCodeGenerator(TransformOptions options) : options_(std::move(options)) {}
 
 void JavaCodeGenerator::generate_project(const JavaProject& project, const std::filesystem::path& output_folder) const {
-  create_folders(output_folder);
   // Each class written as it is rendered, with the folders resolved once for the
   // project; one class text at a time is in memory.
   ClassPathResolver paths(output_folder);
+  paths.create_output_folder();
   for_each_class(project, [&](ClassKind, const JavaClass& cls) {
-    const ClassTarget target = paths.resolve(cls.package_name, cls.name);
-    write_file_if_changed(target.path, generate_class(cls), target.may_exist);
+    write_file_if_changed(paths.resolve(cls.package_name, cls.name), generate_class(cls));
   });
 }
 

@@ -196,6 +196,46 @@ TEST(Batch, EveryFileFailsOnAnUnknownEncodingOrAnUnusableOutput) {
   }
 }
 
+// The classes of a program are written in order, the main class first: one that
+// cannot be written fails the program there and keeps what was written before it.
+// Naming the classes creates no folder, so a blocked package folder cannot fail the
+// program before its main class is written.
+TEST(Batch, ABlockedPackageFolderKeepsTheMainClassWrittenBeforeIt) {
+  const std::string program =
+      "       IDENTIFICATION DIVISION.\n"
+      "       PROGRAM-ID. ORDERS.\n"
+      "       DATA DIVISION.\n"
+      "       WORKING-STORAGE SECTION.\n"
+      "       01  WS-ORDER.\n"
+      "           05 WS-QTY PIC 9(3).\n"
+      "       PROCEDURE DIVISION.\n"
+      "           DISPLAY WS-QTY.\n"
+      "           STOP RUN.\n";
+  for (const std::string jobs : {"1", "2"}) {
+    TempTree tree;
+    tree.write("in/ORDERS.cbl", program);
+    tree.write("in/sub/OTHER.cbl", cobol_program("OTHER"));
+    // A file stands where the data class's package folder would be.
+    tree.write("out/com/migrated/model", "not a folder");
+    ProcessResult result = run_batch({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "-j", jobs});
+    EXPECT_EQ(result.status, 1) << jobs;
+    EXPECT_NE(result.out.find("--- Processing: ORDERS.cbl ---\n  Vendor detected: COBOL Standard (COBOL-85/2002/2014)\n"
+                              "  [ERROR] Cannot write class file WsOrder.java: " +
+                              tree.path("out/com/migrated/model").string() + " is not a folder\n"),
+              std::string::npos)
+        << jobs << "\n"
+        << result.out;
+    EXPECT_TRUE(result.out.ends_with("  Success: 1 file(s)\n  Errors:  1 file(s)\n")) << result.out;
+    std::vector<std::string> written;
+    for (const fs::path& file : java_files_below(tree.path("out"))) {
+      written.push_back(file.lexically_relative(tree.path("out")).generic_string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"com/migrated/Orders.java", "sub/com/migrated/Other.java"})) << jobs;
+    EXPECT_TRUE(fs::is_regular_file(tree.path("out/com/migrated/model")));
+  }
+}
+
 // Each group record becomes a class of its own; a program can have more of them
 // than a process may hold files open, and all of them are in hand at once.
 TEST(Batch, AProgramWithMoreClassesThanOpenFilesAllowed) {
@@ -213,6 +253,17 @@ TEST(Batch, AProgramWithMoreClassesThanOpenFilesAllowed) {
       run_binary({"-i", tree.path("in").string(), "-o", tree.path("out").string()}, tree, "ulimit -n 64; ");
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   EXPECT_EQ(java_files_below(tree.path("out")).size(), 151u);
+}
+
+// The run holds its output folders open; a tree with more folders than the
+// process may hold files open still converts whole.
+TEST(Batch, MoreOutputFoldersThanOpenFilesAllowed) {
+  TempTree tree;
+  for (int i = 0; i < 40; ++i) tree.write("in/d" + std::to_string(i) + "/P.cbl", cobol_program("P"));
+  ProcessResult result =
+      run_binary({"-i", tree.path("in").string(), "-o", tree.path("out").string(), "-j", "2"}, tree, "ulimit -n 64; ");
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(java_files_below(tree.path("out")).size(), 40u);
 }
 
 // The real executable: streams, exit statuses and the mode rule.

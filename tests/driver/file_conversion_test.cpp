@@ -111,10 +111,10 @@ TEST(FileConversion, ClassesGoThroughTheGivenPlacement) {
   TempTree tree;
   const fs::path source = tree.write("in/ORDERS.cbl", SQL_PROGRAM);
   std::vector<std::string> placed;
-  FolderEntries entries;
-  const ClassPlacement placement{&entries, [&](const ClassTarget& target, std::string_view text) {
+  OutputFolders folders(tree.path("out"));
+  const ClassPlacement placement{&folders, [&](const ClassTarget& target, std::string_view text) {
                                    placed.push_back(target.path.filename().string());
-                                   write_file_if_changed(target.path, text, target.may_exist);
+                                   write_file_if_changed(target, text);
                                  }};
   const Conversion conversion = convert(tree.path("in"), source, settings_for(tree.path("out")), placement);
   ASSERT_TRUE(conversion.result.converted());

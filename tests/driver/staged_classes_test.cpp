@@ -25,6 +25,11 @@ std::vector<std::string> names_in(const fs::path& folder) {
   return names;
 }
 
+// The class file `name` in `folder`.
+ClassTarget target_in(const fs::path& folder, const std::string& name, bool may_exist) {
+  return {open_held_folder(folder), name, folder / name, may_exist};
+}
+
 TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
   TempTree tree;
   const fs::path same = tree.write("Same.java", "class Same {}");
@@ -33,9 +38,9 @@ TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
   for (const fs::path& file : {same, other}) fs::last_write_time(file, old_time);
 
   StagedClasses staged;
-  staged.place({same, true}, "class Same {}");
-  staged.place({other, true}, "class Othe2 {}");
-  staged.place({tree.path("New.java"), false}, "class New {}");
+  staged.place(target_in(tree.path(), "Same.java", true), "class Same {}");
+  staged.place(target_in(tree.path(), "Other.java", true), "class Othe2 {}");
+  staged.place(target_in(tree.path(), "New.java", false), "class New {}");
   ASSERT_EQ(staged.files().size(), 3u);
   EXPECT_EQ(staged.files()[0].digest, digest_text("class Same {}"));
   EXPECT_EQ(read_text(other), "class Other {}");
@@ -49,18 +54,43 @@ TEST(StagedClasses, NothingShowsUntilCommittedAndUnchangedFilesAreLeftAlone) {
   EXPECT_EQ(names_in(tree.path()), (std::vector<std::string>{"New.java", "Other.java", "Same.java"}));
 }
 
+// Programs of one folder often share a class: a file an earlier program of the
+// run left with the same text is not written again; other text is.
+TEST(StagedClasses, AFileTheRunLeftWithTheSameTextIsNotWrittenAgain) {
+  TempTree tree;
+  const fs::path shared = tree.write("Shared.java", "class Shared {}");
+  const auto old_time = fs::last_write_time(shared) - std::chrono::hours(1);
+  fs::last_write_time(shared, old_time);
+  ClassRegistry registry;
+  registry.claim({{shared, digest_text("class Shared {}")}}, "A.cbl");
+
+  StagedClasses same;
+  // Listed before the first program wrote it: the target looks absent.
+  same.place(target_in(tree.path(), "Shared.java", false), "class Shared {}", &registry);
+  same.commit();
+  EXPECT_EQ(fs::last_write_time(shared), old_time);
+  ASSERT_EQ(same.files().size(), 1u);
+  EXPECT_EQ(same.files()[0].digest, digest_text("class Shared {}"));
+
+  StagedClasses other;
+  other.place(target_in(tree.path(), "Shared.java", false), "class Shared { int a; }", &registry);
+  other.commit();
+  EXPECT_EQ(read_text(shared), "class Shared { int a; }");
+  EXPECT_EQ(names_in(tree.path()), (std::vector<std::string>{"Shared.java"}));
+}
+
 TEST(StagedClasses, DiscardedOrFailedFilesLeaveNoTemporary) {
   TempTree tree;
   StagedClasses dropped;
-  dropped.place({tree.path("A.java"), false}, "class A {}");
+  dropped.place(target_in(tree.path(), "A.java", false), "class A {}");
   dropped.discard();
   EXPECT_TRUE(names_in(tree.path()).empty());
 
   // The second target becomes a folder before the commit: the first file stays.
   StagedClasses failing;
-  failing.place({tree.path("B.java"), false}, "class B {}");
-  failing.place({tree.path("C.java"), false}, "class C {}");
-  failing.place({tree.path("D.java"), false}, "class D {}");
+  failing.place(target_in(tree.path(), "B.java", false), "class B {}");
+  failing.place(target_in(tree.path(), "C.java", false), "class C {}");
+  failing.place(target_in(tree.path(), "D.java", false), "class D {}");
   fs::create_directories(tree.path("C.java/inside"));
   EXPECT_THROW(failing.commit(), std::runtime_error);
   EXPECT_EQ(failing.committed(), 1u);

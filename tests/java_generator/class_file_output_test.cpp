@@ -147,8 +147,9 @@ TEST_F(ClassFileOutput, NamesAndLinksMayNotLeadOutOfTheOutputFolder) {
   }
   EXPECT_EQ(tree(outside_), Strings{"victim.java"});
   EXPECT_EQ(read_file(outside_ / "victim.java"), "original");
-  EXPECT_EQ(tree(base_), (Strings{"out", "out/Victim.java", "out/com", "out/escape", "out/safe", "out/safe/up",
-                                  "outside", "outside/victim.java"}));
+  // The names are checked before anything is created: no folder of a refused class is left behind.
+  EXPECT_EQ(tree(base_), (Strings{"out", "out/Victim.java", "out/escape", "out/safe", "out/safe/up", "outside",
+                                  "outside/victim.java"}));
 }
 
 TEST_F(ClassFileOutput, StepsAndLinksThatStayInsideAreFollowed) {
@@ -160,7 +161,8 @@ TEST_F(ClassFileOutput, StepsAndLinksThatStayInsideAreFollowed) {
   EXPECT_EQ(_write_class(plain_class("alias.pkg", "A"), out_, {}), out_ / "real/pkg/A.java");
   EXPECT_EQ(_write_class(plain_class("com", "../B"), out_, {}), out_ / "B.java");
   EXPECT_EQ(_write_class(plain_class("", "C"), linked_root, {}), out_ / "C.java");
-  EXPECT_EQ(tree(out_), (Strings{"B.java", "C.java", "alias", "com", "real", "real/pkg", "real/pkg/A.java"}));
+  // "com" and a step back are no folder to make.
+  EXPECT_EQ(tree(out_), (Strings{"B.java", "C.java", "alias", "real", "real/pkg", "real/pkg/A.java"}));
 }
 
 }  // namespace

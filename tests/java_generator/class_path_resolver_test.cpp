@@ -84,8 +84,8 @@ TEST(ClassPathResolver, SharedListingsTellLinksAndAbsentFiles) {
   fs::create_symlink(base / "out/p/Real.java", base / "out/p/Inside.java");
   fs::create_symlink(base / "elsewhere/X.java", base / "out/p/Outside.java");
 
-  FolderEntries entries;
-  ClassPathResolver first(base / "out", &entries);
+  OutputFolders folders(base / "out");
+  ClassPathResolver first(base / "out", &folders);
   EXPECT_TRUE(first.resolve("p", "Old").may_exist);
   EXPECT_FALSE(first.resolve("p", "New").may_exist);
   EXPECT_EQ(first.resolve("p", "Inside").path, base / "out/p/Real.java");
@@ -93,7 +93,7 @@ TEST(ClassPathResolver, SharedListingsTellLinksAndAbsentFiles) {
 
   // A second program of the run shares the listing made before "New" was written.
   std::ofstream(base / "out/p/New.java") << "class New {}";
-  ClassPathResolver second(base / "out", &entries);
+  ClassPathResolver second(base / "out", &folders);
   EXPECT_FALSE(second.resolve("p", "New").may_exist);
   EXPECT_TRUE(ClassPathResolver(base / "out").resolve("p", "New").may_exist);
   fs::remove_all(base);

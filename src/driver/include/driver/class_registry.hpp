@@ -76,6 +76,8 @@ class ClassRegistry {
   // The program that wrote the file's path earlier in the run with other text;
   // none when no program did or one wrote the same text.
   std::optional<std::string> taken_by(const ClassFile& file, std::size_t before = SETTLED_ONLY) const;
+  // A settled program of the run left the file's path with the file's text.
+  bool holds(const ClassFile& file) const;
   // Some program of the run wrote `path`, whatever its text.
   bool is_claimed(const std::filesystem::path& path, std::size_t before = SETTLED_ONLY) const;
   // Notes the program's class files; `program` names it in warnings. A program

@@ -17,13 +17,13 @@
 namespace cobridge {
 
 // How a file's classes are put in place. By default each one is written on its
-// own; a parallel batch shares the folder listings of its run and stages the files
+// own; a batch shares the output folders of its run and stages the files
 // for a later commit. With `naming`, the classes are named so that none replaces a
 // class file an earlier program of the run wrote (as far as its registry knows);
 // with `claims` too, the files written and the naming decisions are noted there,
 // and the programs must then be converted in discovery order.
 struct ClassPlacement {
-  FolderEntries* entries = nullptr;
+  OutputFolders* folders = nullptr;
   PlaceClassFile place;
   ClassNaming* naming = nullptr;
   ClassRegistry* claims = nullptr;

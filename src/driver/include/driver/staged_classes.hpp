@@ -17,7 +17,9 @@ namespace cobridge {
 class StagedClasses {
  public:
   // Stages one class file (a PlaceClassFile for write_class_files).
-  void place(const ClassTarget& target, std::string_view text);
+  // A file that a settled program of the run (as `written` tells) left with the
+  // same text is not staged again: programs of one folder often share classes.
+  void place(const ClassTarget& target, std::string_view text, const ClassRegistry* written = nullptr);
   // Every class file placed, in order.
   const std::vector<ClassFile>& files() const { return files_; }
   // Renames the temporaries over their targets, in order. The first failure

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -25,73 +27,155 @@ namespace cobridge {
 std::filesystem::path contained_class_path(const std::filesystem::path& output_folder, std::string_view package_name,
                                            std::string_view class_name);
 
-// What the entries directly inside folders were when each folder was first asked
-// about: a folder is listed once and the listing kept. A run never creates links
-// itself, so what it writes leaves the links of a listing true; files it creates
-// after the listing are not in it. One listing per folder replaces a look-up of
-// every class file: in a fresh tree nearly all of them are missing, and looking up
-// a missing name holds the folder's lock, which workers writing into the same
-// folder then wait for. Safe to share between threads.
-class FolderEntries {
- public:
-  enum class Entry { UNLISTED, ABSENT, FILE, LINK };
-  // UNLISTED when the folder cannot be listed. Other entries than links are kept
-  // as hashes of their names, so FILE may (very rarely) stand for an absent name.
-  Entry entry(const std::filesystem::path& folder, const std::string& name);
-
- private:
-  struct Listing {
-    bool listed = false;
-    std::unordered_set<std::string> links;
-    std::vector<std::size_t> name_hashes;  // sorted
-  };
-  static Listing list(const std::filesystem::path& folder);
-
-  std::mutex mutex_;
-  std::map<std::filesystem::path, Listing> listings_;
+// What a folder held when it was listed.
+struct FolderListing {
+  bool listed = false;
+  std::unordered_set<std::string> links;
+  std::vector<std::size_t> name_hashes;        // sorted; other entries than links
+  std::vector<std::string> stale_temporaries;  // regular files named as the writer's temporaries
 };
 
-// Where a class file goes: its real path, and whether a file may already be there.
+// A folder of the output tree, held open: files in it are created, compared and
+// renamed relative to it, so that no path is looked up again per file and no link
+// swapped in later along the path can steer a write elsewhere. Its entries are
+// listed once, when first asked about (see OutputFolders::entry). Safe to share
+// between threads.
+class HeldFolder {
+ public:
+  enum class Entry { UNLISTED, ABSENT, FILE, LINK };
+
+  // Takes `fd` over. `created`: this run made the folder, so it was empty then.
+  HeldFolder(int fd, std::filesystem::path path, bool created);
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  ~HeldFolder();
+
+  int fd() const { return fd_; }
+  // The real path (for a folder opened on its own: the path it was opened by).
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  friend class OutputFolders;
+  const FolderListing& listing();
+
+  int fd_;
+  std::filesystem::path path_;
+  bool created_;
+  std::mutex mutex_;
+  std::optional<FolderListing> listing_;
+};
+using FolderHandle = std::shared_ptr<HeldFolder>;
+
+// Opens `folder` on its own, outside any output tree (a report's folder, say).
+FolderHandle open_held_folder(const std::filesystem::path& folder);
+
+// The folders of one run's output tree below `root`: each one is opened, created
+// when needed and checked once per run, then held (a bounded number at a time).
+// The names inside the tree come from the program (package pieces, class names)
+// and are checked lexically; the one path resolved as a whole is the root's. A
+// link met on the way is followed only when it stays inside the program's output
+// folder (the folder of a program below the root may itself be a link). Each
+// folder's entries are listed once, when first asked about: a run never creates
+// links itself, so what it writes leaves the links of a listing true, and files it
+// creates after the listing are not in it; in a fresh tree nearly every class file
+// is absent, so one listing per folder replaces a look-up per file. Safe to share
+// between threads.
+class OutputFolders {
+ public:
+  explicit OutputFolders(std::filesystem::path root);
+  OutputFolders(const OutputFolders&) = delete;
+  OutputFolders& operator=(const OutputFolders&) = delete;
+
+  struct Found {
+    FolderHandle folder;         // none when missing and not to be created
+    FolderHandle program;        // the program's output folder, when it is there
+    std::filesystem::path path;  // real path, or where the missing folder would be
+  };
+  // The folder `below` (names already split into single steps) in `program_folder`
+  // (the root or a folder below it; any other folder is a root of its own).
+  // Creates missing folders when `create`, else stops at the first missing one.
+  // Throws std::runtime_error when a link leads out of the program's folder, a
+  // file stands in the way or a folder cannot be opened or created; `what` names
+  // the thing being written in the message.
+  Found find(const std::filesystem::path& program_folder, const std::vector<std::string>& below, bool create,
+             std::string_view what);
+
+  // What the entry `name` of `folder` was when the folder was first asked about.
+  // UNLISTED when it cannot be listed. Other entries than links are kept as hashes
+  // of their names, so FILE may (very rarely) stand for an absent name.
+  HeldFolder::Entry entry(HeldFolder& folder, const std::string& name);
+
+  // The writer's temporaries left by an earlier run in `folder` (a real path), as
+  // the folder's listing found them; none when this run created the folder, and
+  // nullopt when the run never listed it.
+  std::optional<std::vector<std::string>> stale_temporaries(const std::filesystem::path& folder) const;
+
+ private:
+  FolderHandle open_root(const std::filesystem::path& folder);
+  FolderHandle child(const HeldFolder& parent, const std::string& name, bool create, bool known_missing,
+                     const HeldFolder* boundary, std::string_view what);
+
+  // Where a program's output folder starts: the path of the root it is below (its
+  // own when it is not below the run's root) and the steps from there.
+  struct ProgramFolder {
+    std::string key;
+    std::vector<std::string> steps;
+  };
+
+  std::filesystem::path root_;
+  std::size_t max_held_;
+  std::unordered_map<std::string, ProgramFolder> programs_;  // by the program folder's path
+  mutable std::mutex mutex_;
+  // By the path as built from the root and the names; an empty handle is a folder
+  // found missing.
+  std::unordered_map<std::string, FolderHandle> held_;
+  // What each listed (or created) folder held of the writer's temporaries, by real path.
+  std::unordered_map<std::string, std::vector<std::string>> surveyed_;
+};
+
+// Where a class file goes: the folder that holds it, its name there, its real
+// path, and whether a file may already be there.
 struct ClassTarget {
+  FolderHandle folder;
+  std::string name;
   std::filesystem::path path;
   bool may_exist = true;
 };
 
-// contained_class_path for the classes of one program: the output folder and each
-// package's folder are created, resolved and checked on first use and then kept,
-// so the further classes of a package cost no walk over the folders of the path.
-// `entries` may be shared by the resolvers of a whole run (by default each
-// resolver lists folders for itself). Make one per program write.
+// contained_class_path for the classes of one program. `folders` may be shared by
+// the resolvers of a whole run (by default each resolver holds folders of its
+// own). Make one per program write.
 class ClassPathResolver {
  public:
-  explicit ClassPathResolver(std::filesystem::path output_folder, FolderEntries* entries = nullptr);
+  explicit ClassPathResolver(std::filesystem::path output_folder, OutputFolders* folders = nullptr);
   std::filesystem::path class_path(std::string_view package_name, std::string_view class_name) {
     return resolve(package_name, class_name).path;
   }
+  // Creates the program's output folder, with the folders above it.
+  void create_output_folder();
+  // Creates the folders on the way.
   ClassTarget resolve(std::string_view package_name, std::string_view class_name);
+  // The real path the class's file would have, creating nothing; none when the file
+  // could not be written there (writing it then says why).
+  std::optional<std::filesystem::path> locate(std::string_view package_name, std::string_view class_name);
 
  private:
-  struct PackageFolder {
-    std::string package;
-    std::filesystem::path folder;  // resolved
-  };
-
   std::filesystem::path output_folder_;
-  std::filesystem::path root_;  // the resolved output folder; empty until first used
-  std::vector<PackageFolder> package_folders_;
-  FolderEntries own_entries_;
-  FolderEntries* entries_;
+  std::unique_ptr<OutputFolders> own_folders_;
+  OutputFolders* folders_;
 };
 
 // A file written under a temporary name beside its target, which it replaces
 // completely or not at all: the temporary ".{file name}.tmp-XXXXXX" is created
 // exclusively (never reusing or following what is there), filled by `write`, and
-// renamed over the target by `commit`. Dropped uncommitted, it is removed. The
-// writing can happen long before, and on another thread than, the commit.
-// Failures throw std::runtime_error.
+// renamed over the target by `commit`, all relative to the held folder. Dropped
+// uncommitted, it is removed. The writing can happen long before, and on another
+// thread than, the commit. Failures throw std::runtime_error.
 class StagedFile {
  public:
-  explicit StagedFile(std::filesystem::path target);
+  StagedFile(FolderHandle folder, std::string name);
+  // For a file outside any output tree: opens its folder first.
+  explicit StagedFile(const std::filesystem::path& target);
   StagedFile(StagedFile&& other) noexcept;
   StagedFile& operator=(StagedFile&& other) noexcept;
   StagedFile(const StagedFile&) = delete;
@@ -107,30 +191,27 @@ class StagedFile {
   void commit();
   // Removes the temporary; the target stays as it is.
   void discard() noexcept;
-  const std::filesystem::path& target() const { return target_; }
+  std::filesystem::path target() const;
 
  private:
-  std::filesystem::path target_;
-  std::filesystem::path path_;
+  FolderHandle folder_;
+  std::string name_;
+  std::string temporary_;  // empty when there is none
   int fd_ = -1;
   bool committed_ = false;
 };
 
 // Writes `text` (lines joined by "\n") as UTF-8 with the host's line ends,
-// replacing `target` completely or not at all through a StagedFile.
-void write_file_atomically(const std::filesystem::path& target, std::string_view text);
-// write_file_atomically unless `target` already holds exactly what would be
-// written: a re-run leaves unchanged class files alone (their times too, which
-// keeps incremental Java builds incremental) and replaces only the others.
-// `may_exist` false skips the comparison. Returns whether the file was written.
-bool write_file_if_changed(const std::filesystem::path& target, std::string_view text, bool may_exist = true);
+// replacing the target completely or not at all through a StagedFile, unless the
+// target already holds exactly what would be written: a re-run leaves unchanged
+// class files alone (their times too, which keeps incremental Java builds
+// incremental) and replaces only the others. `may_exist` false skips the
+// comparison. Returns whether the file was written.
+bool write_file_if_changed(const ClassTarget& target, std::string_view text);
 // The same, leaving the rename to the caller: the returned file is finished.
-StagedFile stage_file(const std::filesystem::path& target, std::string_view text);
-// stage_file unless `target` already holds exactly what would be written.
-std::optional<StagedFile> stage_file_if_changed(const std::filesystem::path& target, std::string_view text,
-                                                bool may_exist = true);
+std::optional<StagedFile> stage_file_if_changed(const ClassTarget& target, std::string_view text);
 
-// True for the names write_file_atomically gives its temporaries.
+// True for the names StagedFile gives its temporaries.
 bool is_stale_temporary_name(std::string_view name);
 
 // Creates `folder` and every missing parent, one level at a time: unlike
@@ -149,7 +230,9 @@ std::size_t remove_stale_temporaries(const std::filesystem::path& folder);
 class StaleTemporarySweep {
  public:
   void note_written(const std::vector<std::filesystem::path>& files);
-  std::size_t sweep();
+  // With the run's `folders`, a folder they listed or created is cleared of what
+  // its listing found, without listing it again.
+  std::size_t sweep(const OutputFolders* folders = nullptr);
 
  private:
   std::set<std::filesystem::path> folders_;

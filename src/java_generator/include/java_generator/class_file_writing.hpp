@@ -21,10 +21,10 @@ using PlaceClassFile = std::function<void(const ClassTarget& target, std::string
 // package folders, refusing a path that would lie outside the output folder), then
 // places the file, by default with write_file_if_changed. Adds each placed path to
 // `written`, then raises the rendering's own failure, if any. The first failure to
-// resolve or place a file ends the writing and is thrown. `entries` may be shared
+// resolve or place a file ends the writing and is thrown. `folders` may be shared
 // by the writers of a whole run (see ClassPathResolver).
 void write_class_files(const RenderedProject& rendered, const std::filesystem::path& output_folder,
-                       std::vector<std::filesystem::path>* written = nullptr, FolderEntries* entries = nullptr,
+                       std::vector<std::filesystem::path>* written = nullptr, OutputFolders* folders = nullptr,
                        const PlaceClassFile& place = {});
 
 }  // namespace cobridge
