@@ -1,0 +1,73 @@
+package cobridge.runtime;
+
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+
+/**
+ * ORGANIZATION LINE SEQUENTIAL: one record a line. WRITE drops trailing spaces and ends the line;
+ * with ADVANCING the line feeds go before (AFTER) or after (BEFORE) the record as cobc writes them.
+ * READ takes a line without its line feed and pads the record area with spaces.
+ */
+public class LineSequentialFile extends StreamFile {
+  public LineSequentialFile(String selectName, String assignName, Storage area, int maxRecordLength) {
+    super(selectName, assignName, area, maxRecordLength);
+  }
+
+  @Override
+  protected String readRecord() {
+    ByteArrayOutputStream line = new ByteArrayOutputStream();
+    int b = nextByte();
+    if (b < 0) {
+      return FileStatus.AT_END;
+    }
+    while (b >= 0 && b != '\n') {
+      line.write(b);
+      b = nextByte();
+    }
+    byte[] bytes = line.toByteArray();
+    int length = bytes.length;
+    if (length > 0 && bytes[length - 1] == '\r') {
+      length--;
+    }
+    int kept = Math.min(length, maxRecordLength);
+    byte[] record = new byte[maxRecordLength];
+    System.arraycopy(bytes, 0, record, 0, kept);
+    for (int i = kept; i < maxRecordLength; i++) {
+      record[i] = ' ';
+    }
+    fillArea(record, maxRecordLength);
+    lengthRead(kept);
+    return FileStatus.SUCCESS;
+  }
+
+  @Override
+  protected String writeRecord(byte[] record, Advancing advancing) {
+    int length = record.length;
+    while (length > 0 && record[length - 1] == ' ') {
+      length--;
+    }
+    try {
+      if (advancing == null) {
+        emit(record, length);
+        emit(new byte[] {'\n'});
+        lineOpen = false;
+      } else if (advancing.after) {
+        emit(advancing.motion());
+        emit(record, length);
+        lineOpen = true;
+      } else {
+        emit(record, length);
+        emit(advancing.motion());
+        lineOpen = false;
+      }
+      return FileStatus.SUCCESS;
+    } catch (IOException e) {
+      return FileStatus.PERMANENT_ERROR;
+    }
+  }
+
+  @Override
+  protected String rewriteRecord(byte[] record) {
+    return FileStatus.NOT_OPEN_I_O;
+  }
+}
