@@ -374,16 +374,17 @@ public abstract class CobolFile {
     return finish(result, handled);
   }
 
-  /** The record length a WRITE / REWRITE uses, or -1 when it is outside the file's limits. */
+  /** The record length a WRITE / REWRITE uses, or -1 when it is shorter than the file allows. */
   private int lengthToWrite(Field record) {
     if (!variable) {
       return maxRecordLength;
     }
     long length = dependingOn != null ? ((NumericField) dependingOn).longValue() : record.length();
-    if (length < minRecordLength || length > maxRecordLength) {
+    if (length < minRecordLength) {
       return -1;
     }
-    return (int) length;
+    // cobc writes a record longer than the file allows at the largest size, successfully.
+    return (int) Math.min(length, maxRecordLength);
   }
 
   private static byte[] recordBytes(Field record, int length) {

@@ -215,8 +215,8 @@ public class RelativeFile extends CobolFile {
     if (found == 0) {
       return FileStatus.KEY_NOT_FOUND;
     }
+    // cobc leaves the RELATIVE KEY as the program set it; the next READ NEXT sets it.
     current = found - 1;
-    setKey(found);
     return FileStatus.SUCCESS;
   }
 }
