@@ -286,22 +286,19 @@ public abstract class CobolFile {
 
   /** The record the last READ delivered, as many bytes as it had. */
   final byte[] lastRecord() {
-    return java.util.Arrays.copyOf(area.data(), Math.min(lastReadLength, area.data().length));
+    return areaBytes(lastReadLength);
   }
 
   /** WRITE of a record's bytes (a sorted record going to a GIVING file). */
   final String writeBytes(byte[] record) {
-    byte[] target = area.data();
     int length = Math.min(record.length, maxRecordLength);
-    System.arraycopy(record, 0, target, 0, Math.min(length, target.length));
-    for (int i = length; i < maxRecordLength && i < target.length; i++) {
-      target[i] = ' ';
-    }
+    byte[] padded = java.util.Arrays.copyOf(record, maxRecordLength);
+    java.util.Arrays.fill(padded, length, maxRecordLength, (byte) ' ');
+    fillArea(padded, maxRecordLength);
     if (mode == null || !writeAllowed(mode)) {
       return finish(FileStatus.NOT_OPEN_OUTPUT, false);
     }
-    byte[] data = variable ? java.util.Arrays.copyOf(record, Math.max(length, minRecordLength))
-                           : java.util.Arrays.copyOf(target, maxRecordLength);
+    byte[] data = variable ? java.util.Arrays.copyOf(padded, Math.max(length, minRecordLength)) : padded;
     return finish(writeRecord(data, null), false);
   }
 
@@ -350,7 +347,15 @@ public abstract class CobolFile {
   /** Puts a record read from the file into the area: short records leave the rest as it was. */
   protected final void fillArea(byte[] data, int length) {
     byte[] target = area.data();
-    System.arraycopy(data, 0, target, 0, Math.min(length, Math.min(maxRecordLength, target.length)));
+    int start = area.base();
+    System.arraycopy(data, 0, target, start, Math.min(length, Math.min(maxRecordLength, target.length - start)));
+  }
+
+  /** A copy of the first {@code length} bytes of the record area (keys are read from it). */
+  protected final byte[] areaBytes(int length) {
+    byte[] source = area.data();
+    int start = area.base();
+    return java.util.Arrays.copyOfRange(source, start, start + Math.min(length, source.length - start));
   }
 
   /** Tells RECORD ... DEPENDING ON the length of the record just read. */
@@ -389,9 +394,10 @@ public abstract class CobolFile {
 
   private static byte[] recordBytes(Field record, int length) {
     byte[] data = record.storage().data();
+    int start = record.storage().base() + record.offset();
     byte[] out = new byte[length];
-    int available = Math.max(0, Math.min(length, data.length - record.offset()));
-    System.arraycopy(data, record.offset(), out, 0, available);
+    int available = Math.max(0, Math.min(length, data.length - start));
+    System.arraycopy(data, start, out, 0, available);
     for (int i = available; i < length; i++) {
       out[i] = ' ';
     }

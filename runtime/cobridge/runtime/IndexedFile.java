@@ -2,6 +2,7 @@ package cobridge.runtime;
 
 import java.io.ByteArrayOutputStream;
 import java.io.DataInputStream;
+import java.io.DataOutputStream;
 import java.io.File;
 import java.io.IOException;
 import java.nio.file.Files;
@@ -15,17 +16,18 @@ import java.util.TreeSet;
  * ORGANIZATION INDEXED: records ordered by their RECORD KEY and by each ALTERNATE RECORD KEY,
  * keys compared byte by byte as cobc's index does; records with equal alternate keys keep the
  * order they were written in. The records are held in memory while the file is open and saved at
- * CLOSE as a sequence of length-prefixed records (a format of its own: only the program's view of
- * the file has to match).
+ * CLOSE in a format of its own (only the program's view of the file has to match): per record its
+ * length, its place in each key's order, and its bytes.
  */
 public class IndexedFile extends CobolFile {
   private static final class Record {
     byte[] data;
-    final long sequence;
+    /** Per key: when the record took its place in that key's index (orders equal keys). */
+    final long[] sequences;
 
-    Record(byte[] data, long sequence) {
+    Record(byte[] data, long[] sequences) {
       this.data = data;
-      this.sequence = sequence;
+      this.sequences = sequences;
     }
   }
 
@@ -107,13 +109,13 @@ public class IndexedFile extends CobolFile {
 
   private void index(Record record) {
     for (int i = 0; i < keys.size(); i++) {
-      indexes.get(i).add(new Entry(keyOf(record.data, i), record.sequence, record));
+      indexes.get(i).add(new Entry(keyOf(record.data, i), record.sequences[i], record));
     }
   }
 
   private void unindex(Record record) {
     for (int i = 0; i < keys.size(); i++) {
-      indexes.get(i).remove(new Entry(keyOf(record.data, i), record.sequence, record));
+      indexes.get(i).remove(new Entry(keyOf(record.data, i), record.sequences[i], record));
     }
   }
 
@@ -163,9 +165,14 @@ public class IndexedFile extends CobolFile {
     try (DataInputStream in = new DataInputStream(new java.io.BufferedInputStream(Files.newInputStream(file.toPath())))) {
       while (in.available() > 0) {
         int length = in.readInt();
+        long[] sequences = new long[keys.size()];
+        for (int i = 0; i < sequences.length; i++) {
+          sequences[i] = in.readLong();
+          nextSequence = Math.max(nextSequence, sequences[i] + 1);
+        }
         byte[] data = new byte[length];
         in.readFully(data);
-        index(new Record(data, nextSequence++));
+        index(new Record(data, sequences));
       }
     }
   }
@@ -175,13 +182,16 @@ public class IndexedFile extends CobolFile {
     if (mode == OpenMode.INPUT || file == null) {
       return;
     }
-    ByteArrayOutputStream out = new ByteArrayOutputStream();
+    ByteArrayOutputStream bytes = new ByteArrayOutputStream();
+    DataOutputStream out = new DataOutputStream(bytes);
     for (Entry entry : indexes.get(0)) {
-      int length = entry.record.data.length;
-      out.write(new byte[] {(byte) (length >>> 24), (byte) (length >>> 16), (byte) (length >>> 8), (byte) length});
+      out.writeInt(entry.record.data.length);
+      for (long sequence : entry.record.sequences) {
+        out.writeLong(sequence);
+      }
       out.write(entry.record.data);
     }
-    Files.write(file.toPath(), out.toByteArray());
+    Files.write(file.toPath(), bytes.toByteArray());
   }
 
   @Override
@@ -221,7 +231,7 @@ public class IndexedFile extends CobolFile {
   @Override
   protected String readByKey(Field key) {
     int index = indexOf(key);
-    byte[] wanted = keyOf(area.data(), index);
+    byte[] wanted = keyOf(areaBytes(maxRecordLength), index);
     Entry found = indexes.get(index).ceiling(new Entry(wanted, Long.MIN_VALUE, null));
     if (found == null || !Arrays.equals(found.key, wanted)) {
       return FileStatus.KEY_NOT_FOUND;
@@ -238,7 +248,7 @@ public class IndexedFile extends CobolFile {
     int index = indexOf(key);
     TreeSet<Entry> entries = indexes.get(index);
     int width = key == null ? keys.get(index).length() : Math.min(key.length(), keys.get(index).length());
-    byte[] wanted = Arrays.copyOf(keyOf(area.data(), index), width);
+    byte[] wanted = Arrays.copyOf(keyOf(areaBytes(maxRecordLength), index), width);
     Entry found = null;
     if (condition == StartCondition.FIRST) {
       found = entries.isEmpty() ? null : entries.first();
@@ -285,7 +295,9 @@ public class IndexedFile extends CobolFile {
     if (!duplicates.get(0) && findPrimary(primary) != null || clashes(record, null)) {
       return FileStatus.DUPLICATE_KEY;
     }
-    index(new Record(record, nextSequence++));
+    long[] sequences = new long[keys.size()];
+    Arrays.fill(sequences, nextSequence++);
+    index(new Record(record, sequences));
     lastWrittenKey = primary;
     return FileStatus.SUCCESS;
   }
@@ -309,6 +321,12 @@ public class IndexedFile extends CobolFile {
       return FileStatus.DUPLICATE_KEY;
     }
     unindex(target);
+    // A record whose alternate key changes goes after the records that already have the new key.
+    for (int i = 1; i < keys.size(); i++) {
+      if (!Arrays.equals(keyOf(target.data, i), keyOf(record, i))) {
+        target.sequences[i] = nextSequence++;
+      }
+    }
     target.data = record;
     index(target);
     return FileStatus.SUCCESS;
@@ -316,7 +334,7 @@ public class IndexedFile extends CobolFile {
 
   @Override
   protected String deleteRecord() {
-    Record target = access == AccessMode.SEQUENTIAL ? currentRecord : findPrimary(keyOf(area.data(), 0));
+    Record target = access == AccessMode.SEQUENTIAL ? currentRecord : findPrimary(keyOf(areaBytes(maxRecordLength), 0));
     if (target == null) {
       return FileStatus.KEY_NOT_FOUND;
     }

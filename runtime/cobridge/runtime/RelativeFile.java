@@ -166,20 +166,30 @@ public class RelativeFile extends CobolFile {
     return access == AccessMode.SEQUENTIAL ? current : (int) keyValue();
   }
 
+  /**
+   * REWRITE and DELETE of an empty slot inside the file succeed without changing it, as cobc's
+   * relative files do; only a slot past the end of the file is an invalid key.
+   */
+  private boolean pastTheEnd(int number) {
+    return number < 1 || number > slots.size();
+  }
+
   @Override
   protected String rewriteRecord(byte[] record) {
     int number = target();
-    if (!occupied(number)) {
+    if (pastTheEnd(number)) {
       return FileStatus.KEY_NOT_FOUND;
     }
-    store(number, record);
+    if (occupied(number)) {
+      store(number, record);
+    }
     return FileStatus.SUCCESS;
   }
 
   @Override
   protected String deleteRecord() {
     int number = target();
-    if (!occupied(number)) {
+    if (pastTheEnd(number)) {
       return FileStatus.KEY_NOT_FOUND;
     }
     byte[] slot = slots.get(number - 1);

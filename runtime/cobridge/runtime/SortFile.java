@@ -61,7 +61,7 @@ public final class SortFile {
 
   /** RELEASE: the record in the sort record area joins the sort. */
   public void release() {
-    byte[] data = Arrays.copyOf(area.data(), recordLength);
+    byte[] data = Arrays.copyOfRange(area.data(), area.base(), area.base() + recordLength);
     Object[] values = new Object[keys.size()];
     for (int i = 0; i < keys.size(); i++) {
       Field key = keys.get(i);
@@ -80,8 +80,9 @@ public final class SortFile {
       while (FileStatus.successful(file.read(true))) {
         byte[] record = file.lastRecord();
         byte[] target = area.data();
-        Arrays.fill(target, 0, Math.min(recordLength, target.length), (byte) ' ');
-        System.arraycopy(record, 0, target, 0, Math.min(record.length, Math.min(recordLength, target.length)));
+        int start = area.base();
+        Arrays.fill(target, start, start + recordLength, (byte) ' ');
+        System.arraycopy(record, 0, target, start, Math.min(record.length, recordLength));
         release();
       }
       file.close();
@@ -95,7 +96,7 @@ public final class SortFile {
       return false;
     }
     byte[] data = records.get(next++).data;
-    System.arraycopy(data, 0, area.data(), 0, Math.min(data.length, area.data().length));
+    System.arraycopy(data, 0, area.data(), area.base(), data.length);
     return true;
   }
 
