@@ -116,13 +116,16 @@ def parse_env(text: str) -> Dict[str, str]:
     return env
 
 
-def program_from_manifest(folder: Path, source: Path, name: str, manifest: Dict[str, str]) -> Program:
+def program_from_manifest(folder: Path, source: Path, name: str, manifest: Dict[str, str],
+                          base: Optional[Path] = None) -> Program:
+    """`base` is the manifest's own folder: stdin and inputs are named relative to it."""
+    base = base or folder
     program = Program(name=name, folder=folder, source=source)
     if "stdin" in manifest:
-        program.stdin = folder / manifest["stdin"]
+        program.stdin = base / manifest["stdin"]
     program.env = parse_env(manifest.get("env", ""))
     program.cobc_flags = shlex.split(manifest.get("cobc", ""))
-    program.inputs = [folder / word for word in shlex.split(manifest.get("inputs", ""))]
+    program.inputs = [base / word for word in shlex.split(manifest.get("inputs", ""))]
     if "outputs" in manifest:
         program.outputs = shlex.split(manifest["outputs"])
     if "timeout" in manifest:
@@ -151,11 +154,19 @@ def programs_of_table(root: Path) -> List[Program]:
     return programs
 
 
-def programs_of_folder(folder: Path, root: Path) -> List[Program]:
+def manifest_file(folder: Path, overlay: Optional[Path], name: str) -> Optional[Path]:
+    """The program's manifest: in its own folder, else in the overlay folder that mirrors it."""
+    for place in (folder, overlay):
+        if place is not None and (place / name).is_file():
+            return place / name
+    return None
+
+
+def programs_of_folder(folder: Path, root: Path, overlay: Optional[Path] = None) -> List[Program]:
     sources = sorted(p for p in folder.iterdir() if is_source(p))
-    manifest_path = folder / "manifest"
+    manifest_path = manifest_file(folder, overlay, "manifest")
     label = str(folder.relative_to(root)) if folder != root else folder.name
-    if manifest_path.exists():
+    if manifest_path is not None:
         manifest = read_manifest(manifest_path)
         if "source" in manifest:
             source = folder / manifest["source"]
@@ -163,26 +174,30 @@ def programs_of_folder(folder: Path, root: Path) -> List[Program]:
             source = sources[0]
         else:
             raise ValueError(f"{manifest_path}: the folder has {len(sources)} sources; name one with 'source:'")
-        return [program_from_manifest(folder, source, label, manifest)]
+        return [program_from_manifest(folder, source, label, manifest, manifest_path.parent)]
     if len(sources) == 1:
         return [Program(name=label, folder=folder, source=sources[0])]
     programs = []
     for source in sources:
-        own = folder / (source.stem + ".manifest")
-        manifest = read_manifest(own) if own.exists() else {}
-        programs.append(program_from_manifest(folder, source, f"{label}/{source.name}", manifest))
+        own = manifest_file(folder, overlay, source.stem + ".manifest")
+        manifest = read_manifest(own) if own else {}
+        programs.append(program_from_manifest(folder, source, f"{label}/{source.name}", manifest,
+                                              own.parent if own else None))
     return programs
 
 
-def find_programs(root: Path) -> List[Program]:
+def find_programs(root: Path, manifests: Optional[Path] = None) -> List[Program]:
+    """Every program under root; `manifests/<root's name>/...` mirrors root for folders whose
+    programs need a manifest that cannot be put beside them."""
     if (root / "manifest.tsv").exists() and (root / "programs").is_dir():
         return programs_of_table(root)
     found = []
     for folder, dirs, _ in os.walk(root):
         dirs.sort()
         path = Path(folder)
-        if (path / "manifest").exists() or any(is_source(p) for p in path.iterdir()):
-            found.extend(programs_of_folder(path, root.parent if path == root else root))
+        overlay = manifests / root.name / path.relative_to(root) if manifests else None
+        if manifest_file(path, overlay, "manifest") or any(is_source(p) for p in path.iterdir()):
+            found.extend(programs_of_folder(path, root.parent if path == root else root, overlay))
     return found
 
 
@@ -479,6 +494,9 @@ def main(argv: List[str]) -> int:
     parser.add_argument("-j", "--jobs", type=int, default=2, help="programs checked at once")
     parser.add_argument("--only", action="append", default=[], help="check only programs whose name contains this")
     parser.add_argument("--keep", type=Path, help="keep every program's work folder under this folder")
+    parser.add_argument("--manifests", type=Path,
+                        help="folder of manifests (and their input files) mirroring the program folders, "
+                             "as MANIFESTS/<folder name>/<sub-folder>/manifest")
     args = parser.parse_args(argv)
 
     missing_status = SKIPPED if args.skip_missing_tools else 2
@@ -502,7 +520,7 @@ def main(argv: List[str]) -> int:
             print(f"equivalence: {folder} is not a folder")
             return 2
         try:
-            programs.extend(find_programs(folder.resolve()))
+            programs.extend(find_programs(folder.resolve(), args.manifests.resolve() if args.manifests else None))
         except ValueError as error:
             print(f"equivalence: {error}")
             return 2
