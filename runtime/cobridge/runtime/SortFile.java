@@ -52,11 +52,14 @@ public final class SortFile {
     return selectName;
   }
 
-  /** Starts a SORT or MERGE: no records yet. */
-  public void begin() {
+  /** Starts a SORT or MERGE: no records and no keys yet; the statement's keys follow. */
+  public SortFile begin() {
     records.clear();
+    keys.clear();
+    ascending.clear();
     sorted = false;
     next = 0;
+    return this;
   }
 
   /** RELEASE: the record in the sort record area joins the sort. */

@@ -19,9 +19,9 @@ final class SortFileTest {
     AlphanumericField region = new AlphanumericField(area, 0, 1);
     NumericDisplayField amount = new NumericDisplayField(area, 1, 3, 0, true, SignMode.LEADING_SEPARATE);
     AlphanumericField tag = new AlphanumericField(area, 5, 2);
-    SortFile sort = new SortFile("SD", area, 7).ascending(region).descending(amount);
+    SortFile sort = new SortFile("SD", area, 7);
 
-    sort.begin();
+    sort.begin().ascending(region).descending(amount);
     String[] released = {"B+005t1", "A-010t2", "B+005t3", "A+000t4", "B-005t5", "A-010t6", "B+005t7"};
     for (String r : released) {
       record.move(r);
@@ -47,7 +47,7 @@ final class SortFileTest {
     Storage fileArea = new Storage(7);
     CobolFile input = new LineSequentialFile("IN", in.toString(), fileArea, 7);
     CobolFile output = new LineSequentialFile("OUT", out.toString(), new Storage(7), 7);
-    sort.begin();
+    sort.begin().ascending(region).descending(amount);
     sort.using(input);
     sort.giving(output);
     sort.end();
@@ -60,8 +60,8 @@ final class SortFileTest {
     } catch (java.io.IOException e) {
       throw new java.io.UncheckedIOException(e);
     }
-    SortFile merge = new SortFile("MD", area, 7).ascending(region);
-    merge.begin();
+    SortFile merge = new SortFile("MD", area, 7);
+    merge.begin().ascending(region);
     merge.using(new LineSequentialFile("A", second.toString(), new Storage(7), 7),
                 new LineSequentialFile("B", out.toString(), new Storage(7), 7));
     StringBuilder merged = new StringBuilder();
