@@ -103,7 +103,7 @@ public abstract class CobolFile {
     missingOptional = false;
     String result = FileStatus.SUCCESS;
     if (!exists && openMode != OpenMode.OUTPUT) {
-      if (!optional && !(openMode == OpenMode.EXTEND && createsOnExtend())) {
+      if (!optional) {
         return finish(FileStatus.NOT_FOUND, false);
       }
       if (optional) {
@@ -117,7 +117,7 @@ public abstract class CobolFile {
     try {
       openFile(openMode, file, exists);
     } catch (IOException e) {
-      return finish(exists && !file.canRead() || !exists ? FileStatus.PERMISSION_DENIED : FileStatus.PERMANENT_ERROR, false);
+      return finish(openFailure(file, exists), false);
     }
     mode = openMode;
     positionLost = false;
@@ -337,9 +337,11 @@ public abstract class CobolFile {
     return access == AccessMode.SEQUENTIAL;
   }
 
-  /** Whether OPEN EXTEND of a missing file creates it (cobc does for sequential files). */
-  protected boolean createsOnExtend() {
-    return false;
+  /** Why an OPEN failed: 37 when access is refused, 30 otherwise (a missing folder, for instance). */
+  private static String openFailure(File file, boolean exists) {
+    File folder = file.getAbsoluteFile().getParentFile();
+    boolean refused = exists ? !file.canRead() || !file.canWrite() : folder != null && folder.isDirectory() && !folder.canWrite();
+    return refused ? FileStatus.PERMISSION_DENIED : FileStatus.PERMANENT_ERROR;
   }
 
   // ---- shared helpers ----

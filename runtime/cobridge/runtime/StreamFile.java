@@ -131,9 +131,4 @@ abstract class StreamFile extends CobolFile {
   }
 
   protected abstract String readRecord();
-
-  @Override
-  protected boolean createsOnExtend() {
-    return true;
-  }
 }

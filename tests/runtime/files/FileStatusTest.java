@@ -32,12 +32,25 @@ final class FileStatusTest {
     expect.equal("WRITE of a file not open", "48", file.write(record));
     expect.equal("REWRITE of a file not open", "49", file.rewrite(record));
 
+    expect.equal("OPEN EXTEND of a missing file", "35", file.open(OpenMode.EXTEND));
+    expect.equal("OPEN I-O of a missing file", "35", file.open(OpenMode.I_O));
+    CobolFile nowhere = new SequentialFile("F", folder.resolve("no/such/folder.dat").toString(), area, 6)
+        .fileStatus(status);
+    expect.equal("OPEN OUTPUT in a missing folder", "30", nowhere.open(OpenMode.OUTPUT));
+
     CobolFile optional = new SequentialFile("F", missing, area, 6).fileStatus(status).optional();
     expect.equal("OPEN INPUT of a missing OPTIONAL file", "05", optional.open(OpenMode.INPUT));
     expect.equal("it reads as empty", "10", optional.read(true));
     expect.equal("and then as past the end", "46", optional.read(true));
     optional.close();
-    expect.equal("OPTIONAL file not created", false, new java.io.File(missing).exists());
+    expect.equal("OPTIONAL file not created by OPEN INPUT", false, new java.io.File(missing).exists());
+    expect.equal("OPEN I-O of a missing OPTIONAL file", "05", optional.open(OpenMode.I_O));
+    expect.equal("WRITE of an I-O sequential file", "48", optional.write(record));
+    optional.close();
+    expect.equal("OPEN I-O created it", true, new java.io.File(missing).exists());
+    expect.equal("so OPEN EXTEND finds it", "00", optional.open(OpenMode.EXTEND));
+    optional.close();
+    new java.io.File(missing).delete();
 
     CobolFile out = new SequentialFile("F", data, area, 6).fileStatus(status);
     expect.equal("OPEN OUTPUT", "00", out.open(OpenMode.OUTPUT));

@@ -17,6 +17,8 @@
                FILE STATUS IS WS-FS.
            SELECT DOTTED-FILE ASSIGN TO 'PLAIN.OUT'
                FILE STATUS IS WS-FS.
+           SELECT NODIR-FILE ASSIGN TO 'nodir/x.dat'
+               FILE STATUS IS WS-FS.
        DATA DIVISION.
        FILE SECTION.
        FD  MAPPED-FILE.
@@ -29,6 +31,8 @@
        01  MISSING-REC             PIC X(6).
        FD  DOTTED-FILE.
        01  DOTTED-REC              PIC X(6).
+       FD  NODIR-FILE.
+       01  NODIR-REC               PIC X(6).
        WORKING-STORAGE SECTION.
        01  WS-FS                   PIC XX.
        01  WS-FILE-NAME            PIC X(20) VALUE 'named.txt'.
@@ -38,6 +42,12 @@
            DISPLAY 'OPEN MISSING ' WS-FS.
            CLOSE MISSING-FILE.
            DISPLAY 'CLOSE NOT OPEN ' WS-FS.
+           OPEN EXTEND MISSING-FILE.
+           DISPLAY 'EXTEND MISSING ' WS-FS.
+           OPEN I-O MISSING-FILE.
+           DISPLAY 'I-O MISSING ' WS-FS.
+           OPEN OUTPUT NODIR-FILE.
+           DISPLAY 'OUTPUT IN NO FOLDER ' WS-FS.
            READ MISSING-FILE.
            DISPLAY 'READ NOT OPEN ' WS-FS.
            WRITE MISSING-REC.
