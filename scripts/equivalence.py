@@ -445,6 +445,10 @@ def runtime_exception(run: Run) -> str:
     match = re.search(r"Exception in thread \"[^\"]*\" (.*)", text)
     if match:
         return match.group(1).strip()
+    # A stack trace printed by the runtime itself: its first line names the exception.
+    match = re.search(r"^((?:[\w$]+\.)+[\w$]*(?:Exception|Error)\b.*)$", text, re.MULTILINE)
+    if match:
+        return match.group(1).strip()
     match = re.search(r"^(?:.*: )?(?:libcob|cobridge): error: .*", text, re.MULTILINE)
     return match.group(0).strip() if match and run.exit not in (0, None) else ""
 
