@@ -9,20 +9,17 @@ import java.io.IOException;
  * READ takes a line without its line feed and pads the record area with spaces.
  */
 public class LineSequentialFile extends StreamFile {
+  private final ByteArrayOutputStream line = new ByteArrayOutputStream();
+
   public LineSequentialFile(String selectName, String assignName, Storage area, int maxRecordLength) {
     super(selectName, assignName, area, maxRecordLength);
   }
 
   @Override
   protected String readRecord() {
-    ByteArrayOutputStream line = new ByteArrayOutputStream();
-    int b = nextByte();
-    if (b < 0) {
+    line.reset();
+    if (!nextLine(line, '\n')) {
       return FileStatus.AT_END;
-    }
-    while (b >= 0 && b != '\n') {
-      line.write(b);
-      b = nextByte();
     }
     byte[] bytes = line.toByteArray();
     int length = bytes.length;

@@ -1,6 +1,5 @@
 package cobridge.runtime;
 
-import java.io.BufferedInputStream;
 import java.io.BufferedOutputStream;
 import java.io.File;
 import java.io.FileInputStream;
@@ -18,6 +17,10 @@ import java.io.RandomAccessFile;
  */
 abstract class StreamFile extends CobolFile {
   private InputStream in;
+  /** Read-ahead for INPUT: the bytes from {@code bufferPosition} to {@code bufferLimit} are next. */
+  private final byte[] buffer = new byte[1 << 16];
+  private int bufferPosition;
+  private int bufferLimit;
   private OutputStream out;
   private RandomAccessFile random;
   private long position;
@@ -35,7 +38,9 @@ abstract class StreamFile extends CobolFile {
     lineOpen = false;
     switch (openMode) {
       case INPUT:
-        in = exists ? new BufferedInputStream(new FileInputStream(file), 1 << 16) : InputStream.nullInputStream();
+        in = exists ? new FileInputStream(file) : InputStream.nullInputStream();
+        bufferPosition = 0;
+        bufferLimit = 0;
         break;
       case OUTPUT:
         out = new BufferedOutputStream(new FileOutputStream(file, false), 1 << 16);
@@ -73,8 +78,15 @@ abstract class StreamFile extends CobolFile {
 
   /** The next byte, or -1 at the end of the file. */
   protected final int nextByte() {
+    if (in != null) {
+      if (bufferPosition == bufferLimit && !refill()) {
+        return -1;
+      }
+      position++;
+      return buffer[bufferPosition++] & 0xff;
+    }
     try {
-      int b = in != null ? in.read() : random.read();
+      int b = random.read();
       if (b >= 0) {
         position++;
       }
@@ -84,12 +96,70 @@ abstract class StreamFile extends CobolFile {
     }
   }
 
+  private boolean refill() {
+    try {
+      int got = in.read(buffer, 0, buffer.length);
+      bufferPosition = 0;
+      bufferLimit = Math.max(got, 0);
+      return got > 0;
+    } catch (IOException e) {
+      return false;
+    }
+  }
+
+  /**
+   * Moves the bytes up to (not including) the next {@code stop} byte into {@code line}, consuming the
+   * stop byte; returns false when the file had no byte left at all.
+   */
+  protected final boolean nextLine(java.io.ByteArrayOutputStream line, int stop) {
+    if (in == null) {
+      int b = nextByte();
+      if (b < 0) {
+        return false;
+      }
+      while (b >= 0 && b != stop) {
+        line.write(b);
+        b = nextByte();
+      }
+      return true;
+    }
+    if (bufferPosition == bufferLimit && !refill()) {
+      return false;
+    }
+    while (true) {
+      int start = bufferPosition;
+      while (bufferPosition < bufferLimit && buffer[bufferPosition] != stop) {
+        bufferPosition++;
+      }
+      line.write(buffer, start, bufferPosition - start);
+      position += bufferPosition - start;
+      if (bufferPosition < bufferLimit) {
+        bufferPosition++;
+        position++;
+        return true;
+      }
+      if (!refill()) {
+        return true;
+      }
+    }
+  }
+
   /** Reads up to n bytes; returns how many there were. */
   protected final int nextBytes(byte[] target, int n) {
     int done = 0;
+    if (in != null) {
+      while (done < n && (bufferPosition < bufferLimit || refill())) {
+        int step = Math.min(n - done, bufferLimit - bufferPosition);
+        System.arraycopy(buffer, bufferPosition, target, done, step);
+        bufferPosition += step;
+        done += step;
+      }
+      position += done;
+      return done;
+    }
     try {
       while (done < n) {
-        int got = in != null ? in.read(target, done, n - done) : random.read(target, done, n - done);
+        int got = random.read(target, done, n - done);
         if (got < 0) {
           break;
         }
