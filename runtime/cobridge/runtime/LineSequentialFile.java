@@ -6,7 +6,7 @@ import java.io.IOException;
 /**
  * ORGANIZATION LINE SEQUENTIAL: one record a line. WRITE drops trailing spaces and ends the line;
  * with ADVANCING the line feeds go before (AFTER) or after (BEFORE) the record as cobc writes them.
- * READ takes a line without its line feed and pads the record area with spaces.
+ * READ takes a line without its line feed and carriage returns, and pads the record area with spaces.
  */
 public class LineSequentialFile extends StreamFile {
   private final ByteArrayOutputStream line = new ByteArrayOutputStream();
@@ -21,14 +21,15 @@ public class LineSequentialFile extends StreamFile {
     if (!nextLine(line, '\n')) {
       return FileStatus.AT_END;
     }
+    // cobc drops every carriage return of a line, not only the one before the line feed.
     byte[] bytes = line.toByteArray();
-    int length = bytes.length;
-    if (length > 0 && bytes[length - 1] == '\r') {
-      length--;
-    }
-    int kept = Math.min(length, maxRecordLength);
     byte[] record = new byte[maxRecordLength];
-    System.arraycopy(bytes, 0, record, 0, kept);
+    int kept = 0;
+    for (int i = 0; i < bytes.length && kept < maxRecordLength; i++) {
+      if (bytes[i] != '\r') {
+        record[kept++] = bytes[i];
+      }
+    }
     for (int i = kept; i < maxRecordLength; i++) {
       record[i] = ' ';
     }

@@ -62,13 +62,13 @@ final class VariableRecordTest {
 
     Path text = folder.resolve("lines.txt");
     try {
-      Files.write(text, "SHORT\nA LINE LONGER THAN TEN\r\n\nLAST".getBytes("ISO-8859-1"));
+      Files.write(text, "SH\rORT\nA LINE LONGER THAN TEN\r\n\nLA\tST\r\r".getBytes("ISO-8859-1"));
     } catch (java.io.IOException e) {
       throw new java.io.UncheckedIOException(e);
     }
     CobolFile lines = new LineSequentialFile("L", text.toString(), area, 10).varying(0, length);
     lines.open(OpenMode.INPUT);
-    String[][] expected = {{"SHORT     ", "5"}, {"A LINE LON", "10"}, {"          ", "0"}, {"LAST      ", "4"}};
+    String[][] expected = {{"SHORT     ", "5"}, {"A LINE LON", "10"}, {"          ", "0"}, {"LA\tST     ", "5"}};
     for (String[] line : expected) {
       whole.move("##########");
       expect.equal("line status", "00", lines.read());

@@ -1,6 +1,7 @@
        >>SOURCE FORMAT FREE
 *> Reads a text file line by line: short lines are padded, long lines
-*> cut, carriage returns dropped, a last line without a line feed read.
+*> cut, carriage returns dropped (inside a line too), tabs kept, a last
+*> line without a line feed read.
 identification division.
 program-id. lsread.
 environment division.
