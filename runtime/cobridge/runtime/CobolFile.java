@@ -28,6 +28,7 @@ public abstract class CobolFile {
   private String path = "";
   private String mappedFrom = "";
   private Thread closeAtExit;
+  private boolean locked;
   /** A sequential READ failed (at end, or START / READ found nothing): the next one is a 46. */
   protected boolean positionLost;
   /** The last READ succeeded: REWRITE and DELETE in sequential access act on that record. */
@@ -94,6 +95,9 @@ public abstract class CobolFile {
     if (mode != null) {
       return finish(FileStatus.ALREADY_OPEN, false);
     }
+    if (locked) {
+      return finish(FileStatus.CLOSED_WITH_LOCK, false);
+    }
     String name = assignField != null ? new String(assignField.bytes(), java.nio.charset.StandardCharsets.UTF_8).trim() : assignName;
     FileNames.Mapping mapping = FileNames.map(name, System.getenv());
     path = mapping.path;
@@ -125,6 +129,15 @@ public abstract class CobolFile {
     closeAtExit = new Thread(this::closeQuietly);
     Runtime.getRuntime().addShutdownHook(closeAtExit);
     return finish(result, false);
+  }
+
+  /** CLOSE ... WITH LOCK: the file cannot be opened again in this run. */
+  public final String closeWithLock() {
+    String result = close();
+    if (FileStatus.successful(result)) {
+      locked = true;
+    }
+    return result;
   }
 
   public final String close() {

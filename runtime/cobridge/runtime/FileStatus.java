@@ -19,6 +19,7 @@ public final class FileStatus {
   public static final String PERMANENT_ERROR = "30";
   public static final String BOUNDARY_WRITE = "34";
   public static final String NOT_FOUND = "35";
+  public static final String CLOSED_WITH_LOCK = "38";
   public static final String PERMISSION_DENIED = "37";
   public static final String ALREADY_OPEN = "41";
   public static final String NOT_OPEN = "42";
@@ -46,6 +47,7 @@ public final class FileStatus {
       case BOUNDARY_WRITE: return "boundary violation";
       case NOT_FOUND: return "file does not exist";
       case PERMISSION_DENIED: return "permission denied";
+      case CLOSED_WITH_LOCK: return "file closed with lock";
       case ALREADY_OPEN: return "file already open";
       case NOT_OPEN: return "file not open";
       case NO_CURRENT_RECORD: return "READ must be executed first";

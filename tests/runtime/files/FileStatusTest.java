@@ -79,7 +79,8 @@ final class FileStatusTest {
     extend.open(OpenMode.EXTEND);
     record.move("THIRD");
     extend.write(record);
-    extend.close();
+    expect.equal("CLOSE WITH LOCK", "00", extend.closeWithLock());
+    expect.equal("OPEN after CLOSE WITH LOCK", "38", extend.open(OpenMode.INPUT));
     expect.bytes("EXTEND appends", "CHANGESECONDTHIRD ", Expect.read(Path.of(data)));
 
     // No FILE STATUS, no phrase, no USE procedure: the run stops with cobc's message.
