@@ -11,6 +11,7 @@ A program is a folder holding one COBOL source (or, in a folder of several sourc
 manifest, each source on its own), with an optional `manifest` file of `key: value` lines:
 
     source: PAYROLL.cbl           # which source, when the folder has several
+    with: TAXCALC.cbl RATES.cbl   # programs it CALLs, built and converted with it
     stdin: input.txt              # standard input (default: nothing)
     env: DD_INFILE=in.dat COB_SWITCH_1=ON
     cobc: -std=ibm                # extra cobc flags (-x is always given)
@@ -55,6 +56,8 @@ class Program:
     name: str
     folder: Path
     source: Path
+    # Other sources of the same run unit (called programs): built and converted with it.
+    companions: List[Path] = field(default_factory=list)
     stdin: Optional[Path] = None
     env: Dict[str, str] = field(default_factory=dict)
     cobc_flags: List[str] = field(default_factory=list)
@@ -126,6 +129,7 @@ def program_from_manifest(folder: Path, source: Path, name: str, manifest: Dict[
     program.env = parse_env(manifest.get("env", ""))
     program.cobc_flags = shlex.split(manifest.get("cobc", ""))
     program.inputs = [base / word for word in shlex.split(manifest.get("inputs", ""))]
+    program.companions = [folder / word for word in shlex.split(manifest.get("with", ""))]
     if "outputs" in manifest:
         program.outputs = shlex.split(manifest["outputs"])
     if "timeout" in manifest:
@@ -266,7 +270,8 @@ def cobol_reference(program: Program, work: Path, tools: "Tools") -> Tuple[Optio
         return Run(stdout=(ref / "expected.stdout").read_bytes(), stderr=b"", exit=int(exit_text), files=files), ""
     binary = work / "cobol" / "prog"
     binary.parent.mkdir(parents=True)
-    command = [tools.cobc, "-x", *program.cobc_flags, "-I", str(program.folder), "-o", str(binary), str(program.source)]
+    command = [tools.cobc, "-x", *program.cobc_flags, "-I", str(program.folder), "-o", str(binary),
+               str(program.source), *map(str, program.companions)]
     built = subprocess.run(command, cwd=binary.parent, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if built.returncode != 0:
         return None, first_line(built.stdout)
@@ -285,7 +290,8 @@ class Tools:
     runtime_cache: Path
 
 
-def main_class(java_root: Path) -> Optional[str]:
+def main_class(java_root: Path, source_stem: str = "") -> Optional[str]:
+    """The class to run: one with a main method, preferably named after the main source."""
     candidates = []
     for path in sorted(java_root.rglob("*.java")):
         if "cobridge/runtime" in path.as_posix():
@@ -294,7 +300,12 @@ def main_class(java_root: Path) -> Optional[str]:
         if re.search(r"public\s+static\s+void\s+main\s*\(", text):
             package = re.search(r"^\s*package\s+([\w.]+)\s*;", text, re.MULTILINE)
             candidates.append((package.group(1) + "." if package else "") + path.stem)
-    return candidates[0] if candidates else None
+
+    def plain(name: str) -> str:
+        return re.sub(r"[^a-z0-9]", "", name.lower())
+
+    named = [c for c in candidates if plain(c.rsplit(".", 1)[-1]) == plain(source_stem)]
+    return (named or candidates or [None])[0]
 
 
 def compile_runtime(tools: Tools, runtime_dir: Path) -> Tuple[Optional[Path], str]:
@@ -323,10 +334,12 @@ def compile_runtime(tools: Tools, runtime_dir: Path) -> Tuple[Optional[Path], st
 def java_behaviour(program: Program, work: Path, tools: Tools) -> Tuple[Optional[Run], Outcome]:
     src = work / "src"
     src.mkdir(parents=True)
-    shutil.copy2(program.source, src / program.source.name)
+    for source in [program.source, *program.companions]:
+        shutil.copy2(source, src / source.name)
     out = work / "java"
+    suffixes = sorted({p.suffix for p in [program.source, *program.companions]})
     command = [tools.cobridge, "--runnable", "-i", str(src), "-o", str(out), "-I", str(program.folder),
-               "--ext", program.source.suffix]
+               "--ext", ",".join(suffixes)]
     converted = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if converted.returncode != 0 or not out.exists():
         return None, Outcome(program.name, "not converted", first_line(converted.stdout, r"error|fail"))
@@ -347,7 +360,7 @@ def java_behaviour(program: Program, work: Path, tools: Tools) -> Tuple[Optional
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if compiled.returncode != 0:
         return None, Outcome(program.name, "javac failed", first_line(compiled.stdout))
-    entry = main_class(out)
+    entry = main_class(out, program.source.stem)
     if entry is None:
         return None, Outcome(program.name, "javac failed", "no class with a main method")
     classpath.insert(0, str(classes))

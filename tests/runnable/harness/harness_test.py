@@ -17,16 +17,17 @@ HARNESS = REPO / "scripts" / "equivalence.py"
 CONVERTER = textwrap.dedent('''\
     #!/usr/bin/env python3
     # Stand-in for cobridge --runnable: the Java is in the source's "*>JAVA " lines.
-    import sys, pathlib
+    import pathlib, re, sys
     args = sys.argv[1:]
     if "--help" in args:
         print("  --runnable    runnable Java" if "{runnable}" == "yes" else "  -i INPUT")
         sys.exit(0)
-    source = next(pathlib.Path(args[args.index("-i") + 1]).iterdir())
     out = pathlib.Path(args[args.index("-o") + 1]) / "com" / "migrated"
     out.mkdir(parents=True)
-    java = [line.split("*>JAVA ", 1)[1] for line in source.read_text().splitlines() if "*>JAVA " in line]
-    (out / "Prog.java").write_text("package com.migrated;\\n" + "\\n".join(java) + "\\n")
+    for source in pathlib.Path(args[args.index("-i") + 1]).iterdir():
+        java = [line.split("*>JAVA ", 1)[1] for line in source.read_text().splitlines() if "*>JAVA " in line]
+        name = re.search(r"class (\\w+)", "\\n".join(java)).group(1)
+        (out / (name + ".java")).write_text("package com.migrated;\\n" + "\\n".join(java) + "\\n")
     ''')
 
 
@@ -177,6 +178,21 @@ class Harness(unittest.TestCase):
         status, output = self.run_harness("--manifests", str(self.work / "manifests"), folder=self.work / "tree")
         self.assertIn("several/ONE.cbl: same", output)
         self.assertIn("several/TWO.cob: skipped: kept apart", output)
+
+    def test_called_programs_built_with_the_main_one(self):
+        main = cobol("identification division.\nprogram-id. paymain.\nprocedure division.\n"
+                     "    call 'abacus'\n    stop run.\n",
+                     "public final class Paymain { public static void main(String[] a) { System.out.print(\"A\\n\"); } }")
+        called = cobol("identification division.\nprogram-id. abacus.\nprocedure division.\n"
+                       "    display 'A'\n    goback.\n",
+                       "public final class Abacus { public static void main(String[] a) { System.out.print(\"B\\n\"); } }")
+        folder = self.work / "programs" / "run-unit"
+        folder.mkdir(parents=True)
+        (folder / "PAYMAIN.cbl").write_text(main)
+        (folder / "ABACUS.cbl").write_text(called)
+        (folder / "manifest").write_text("source: PAYMAIN.cbl\nwith: ABACUS.cbl\n")
+        status, output = self.run_harness()
+        self.assertIn("run-unit: same", output)
 
     def test_recorded_reference_with_verdicts(self):
         root = self.work / "recorded"
