@@ -8,6 +8,7 @@ public final class FileStatus {
   private FileStatus() {}
 
   public static final String SUCCESS = "00";
+  public static final String DUPLICATE_ALTERNATE = "02";
   public static final String RECORD_LENGTH = "04";
   public static final String OPTIONAL_MISSING = "05";
   public static final String AT_END = "10";

@@ -142,6 +142,25 @@ public class IndexedFile extends CobolFile {
     return false;
   }
 
+  /**
+   * Whether another record has the same value of one of the alternate keys asked about (those a
+   * WRITE or REWRITE gave a value): cobc's 02.
+   */
+  private boolean repeatsAlternateKey(Record record, boolean[] asked) {
+    for (int i = 1; i < keys.size(); i++) {
+      if (!asked[i]) {
+        continue;
+      }
+      byte[] key = keyOf(record.data, i);
+      Entry first = indexes.get(i).ceiling(new Entry(key, Long.MIN_VALUE, null));
+      Entry second = first == null ? null : indexes.get(i).higher(first);
+      if (second != null && Arrays.equals(second.key, key)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   // ---- OPEN and CLOSE ----
 
   @Override
@@ -297,9 +316,12 @@ public class IndexedFile extends CobolFile {
     }
     long[] sequences = new long[keys.size()];
     Arrays.fill(sequences, nextSequence++);
-    index(new Record(record, sequences));
+    Record written = new Record(record, sequences);
+    index(written);
     lastWrittenKey = primary;
-    return FileStatus.SUCCESS;
+    boolean[] every = new boolean[keys.size()];
+    Arrays.fill(every, true);
+    return repeatsAlternateKey(written, every) ? FileStatus.DUPLICATE_ALTERNATE : FileStatus.SUCCESS;
   }
 
   @Override
@@ -322,14 +344,16 @@ public class IndexedFile extends CobolFile {
     }
     unindex(target);
     // A record whose alternate key changes goes after the records that already have the new key.
+    boolean[] changed = new boolean[keys.size()];
     for (int i = 1; i < keys.size(); i++) {
-      if (!Arrays.equals(keyOf(target.data, i), keyOf(record, i))) {
+      changed[i] = !Arrays.equals(keyOf(target.data, i), keyOf(record, i));
+      if (changed[i]) {
         target.sequences[i] = nextSequence++;
       }
     }
     target.data = record;
     index(target);
-    return FileStatus.SUCCESS;
+    return repeatsAlternateKey(target, changed) ? FileStatus.DUPLICATE_ALTERNATE : FileStatus.SUCCESS;
   }
 
   @Override

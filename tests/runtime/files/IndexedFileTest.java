@@ -24,7 +24,7 @@ final class IndexedFileTest {
     IndexedFile file = new IndexedFile("I", path.toString(), area, 8, id, false).alternateKey(city, true);
     file.access(AccessMode.DYNAMIC).fileStatus(status);
     file.open(OpenMode.OUTPUT);
-    String[][] writes = {{"300ROME ", "00"}, {"100PARIS", "00"}, {"200ROME ", "00"}, {"100LIMA ", "22"}};
+    String[][] writes = {{"300ROME ", "00"}, {"100PARIS", "00"}, {"200ROME ", "02"}, {"100LIMA ", "22"}};
     for (String[] w : writes) {
       record.move(w[0]);
       expect.equal("WRITE " + w[0], w[1], file.write(record, true));
@@ -51,12 +51,13 @@ final class IndexedFileTest {
     expect.equal("READ NEXT after a failed START", "46", file.read(true));
     id.move("200");
     file.readKey(true);
+    expect.equal("REWRITE that keeps a repeated alternate key", "00", file.rewrite(record, true));
     city.move("OSLO");
-    expect.equal("REWRITE changes the alternate key", "00", file.rewrite(record, true));
+    expect.equal("REWRITE to an alternate key nobody has", "00", file.rewrite(record, true));
     id.move("300");
     file.readKey(true);
     city.move("PARIS");
-    file.rewrite(record, true);
+    expect.equal("REWRITE to an alternate key another record has", "02", file.rewrite(record, true));
     city.move("PARIS");
     file.readKey(city, true);
     expect.equal("a record rewritten to an existing alternate key comes after its duplicates",

@@ -44,6 +44,7 @@
                MOVE WS-ENTRY (WS-I) TO CUST-REC
                WRITE CUST-REC
                    INVALID KEY DISPLAY 'DUPLICATE ' CUST-ID ' ' WS-FS
+                   NOT INVALID KEY DISPLAY 'WRITTEN ' CUST-ID ' ' WS-FS
                END-WRITE
            END-PERFORM.
            CLOSE CUST-FILE.

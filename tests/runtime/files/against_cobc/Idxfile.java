@@ -34,6 +34,7 @@ public final class Idxfile extends CobolProgram {
     for (wsI.move(1L); wsI.longValue() <= 6; wsI.move(wsI.longValue() + 1)) {
       custRec.move(wsEntry.at((int) wsI.longValue()));
       if (custFile.write(custRec, true).charAt(0) == '2') Display.line("DUPLICATE ", custId, " ", wsFs);
+      else Display.line("WRITTEN ", custId, " ", wsFs);
     }
     custFile.close();
     custFile.open(OpenMode.I_O);
