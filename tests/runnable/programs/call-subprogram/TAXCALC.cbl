@@ -1,0 +1,15 @@
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. TAXCALC.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  WS-COUNT              PIC 9 VALUE 0.
+       LINKAGE SECTION.
+       01  LK-GROSS              PIC 9(5)V99.
+       01  LK-TAX                PIC 9(5)V99.
+       01  LK-RATE               PIC V999.
+       PROCEDURE DIVISION USING LK-GROSS LK-TAX LK-RATE.
+           ADD 1 TO WS-COUNT.
+           COMPUTE LK-TAX ROUNDED = LK-GROSS * LK-RATE * WS-COUNT.
+           MOVE .5 TO LK-RATE.
+           MOVE WS-COUNT TO RETURN-CODE.
+           GOBACK.
