@@ -14,7 +14,7 @@ namespace {
 constexpr std::span<const std::string_view> kAnyValue{};
 
 // Adding an option is adding a row (and its field in CliOptions).
-const std::array<OptionSpec, 19> COMMAND_LINE_OPTIONS = {{
+const std::array<OptionSpec, 20> COMMAND_LINE_OPTIONS = {{
     {'h', "help", "", "show this help message and exit", "", std::monostate{}, kAnyValue},
     {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", "", &CliOptions::input, kAnyValue},
     {'o', "output", "FOLDER", "Output folder for generated Java files", "", &CliOptions::output, kAnyValue},
@@ -43,6 +43,9 @@ const std::array<OptionSpec, 19> COMMAND_LINE_OPTIONS = {{
     {'\0', "source-format", "FORMAT",
      "Source layout: auto (the source's directives, else the way its lines are written), fixed or free",
      SOURCE_FORMAT_NAMES[0], &CliOptions::source_format, SOURCE_FORMAT_NAMES},
+    // Shares "--r" with --report: "--re" and "--ru" tell them apart.
+    {'\0', "runnable", "", "Generate Java that compiles and runs as the COBOL does, with its runtime", "",
+     &CliOptions::runnable, kAnyValue},
 }};
 
 bool takes_value(const OptionSpec& spec) {

@@ -56,6 +56,7 @@ class MigrationReport {
   std::size_t classes_ = 0;
   std::size_t todo_lines_ = 0;
   std::size_t statements_as_comments_ = 0;
+  std::size_t runnable_unsupported_ = 0;
   std::size_t procedures_not_converted_ = 0;
 };
 

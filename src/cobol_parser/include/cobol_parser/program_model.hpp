@@ -75,6 +75,9 @@ struct DataItem {
   std::vector<DataItem> children;
   bool is_88_level = false;
   std::vector<std::string> condition_values;
+  // The entry's words after its name, as written: clauses the fields above do not
+  // keep (SIGN, JUSTIFIED, BLANK WHEN ZERO, INDEXED BY, VALUE THRU) are read from here.
+  std::string clauses;
 
   bool is_group() const;
   std::string java_type() const;
@@ -135,6 +138,7 @@ struct Statement {
   std::vector<WhenBlock> when_blocks;
   std::vector<ConditionalPhrase> phrases;
   bool is_inline = false;  // PERFORM without a procedure name: its statements follow it
+  bool ends_sentence = false;  // a separator period follows it (statements standing in a paragraph)
 
   Statement() = default;
   Statement(StatementType t, std::string text) : type(t), raw_text(std::move(text)) {}
