@@ -148,6 +148,7 @@ class ClassWriter {
     procedures_ = map_procedures(program_, used_names_);
     TranslationContext context{program_, data_, procedures_,
                                std::filesystem::path(program_.source_file).filename().string()};
+    plan_files(context);
     RunnableClass cls;
     cls.package_name = package_;
     cls.name = main_class_name(program_);
@@ -197,6 +198,56 @@ class ClassWriter {
     for (const IndexName& index : data_.indexes) {
       out.line("final IndexField " + index.java_name + " = new IndexField();");
     }
+    for (const FileObject& file : files_) out.line("final " + file.declaration + ";");
+  }
+
+  // One file object per sequential SELECT, over the storage of its FD records
+  // (the storages of the files come first, in the order of the files).
+  struct FileObject {
+    std::string declaration;
+    std::vector<std::string> setup;
+  };
+
+  void plan_files(TranslationContext& context) {
+    for (std::size_t i = 0; i < program_.files.size() && i < data_.storages.size(); ++i) {
+      const FileDefinition& file = program_.files[i];
+      std::string organization = file.organization;
+      for (char& c : organization) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const bool line = organization.find("LINE") != std::string::npos;
+      if (organization != "SEQUENTIAL" && !line) continue;
+      std::string access = file.access_mode;
+      for (char& c : access) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (access != "SEQUENTIAL") continue;
+      const StorageArea& area = data_.storages[i];
+      if (area.top_item < 0) continue;
+      const std::string name = unique_java_name(file.select_name + "-file", used_names_);
+      std::string assign = file.assign_to.empty() ? file.select_name : file.assign_to;
+      FileObject object;
+      object.declaration = std::string(line ? "LineSequentialFile " : "SequentialFile ") + name + " = new " +
+                           (line ? "LineSequentialFile(" : "SequentialFile(") + java_string(file.select_name) + ", " +
+                           java_string(assign) + ", " + area.java_name + ", " +
+                           std::to_string(std::max<std::size_t>(1, area.size)) + ")";
+      // Records of different sizes make a variable file.
+      std::size_t smallest = area.size;
+      for (const LaidItem& item : data_.items) {
+        if (item.storage == static_cast<int>(i) && item.parent < 0) smallest = std::min(smallest, item.length);
+      }
+      if (smallest != area.size) object.setup.push_back(name + ".varying(" + std::to_string(smallest) + ", null);");
+      if (!file.file_status.empty()) {
+        try {
+          const std::vector<Word> words = split_words(file.file_status);
+          WordCursor cursor(words);
+          object.setup.push_back(name + ".fileStatus(" + read_reference(cursor, context).java + ");");
+        } catch (const Untranslatable&) {
+          continue;
+        }
+      }
+      std::string upper = file.select_name;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      context.files[upper] = name;
+      context.file_of_storage[static_cast<int>(i)] = name;
+      files_.push_back(std::move(object));
+    }
   }
 
   void write_constants(TranslationContext& context, JavaLines& out) {
@@ -216,6 +267,9 @@ class ClassWriter {
       for (const Dimension& d : item.dims) {
         lines.line(item.java_name + ".occurs(" + std::to_string(d.stride) + ", " + std::to_string(d.max) + ");");
       }
+    }
+    for (const FileObject& file : files_) {
+      for (const std::string& setup : file.setup) lines.line(setup);
     }
     if (lines.empty()) return;
     out.line("");
@@ -307,6 +361,7 @@ class ClassWriter {
   std::vector<std::string> used_names_;
   DataLayout data_;
   ProcedureMap procedures_;
+  std::vector<FileObject> files_;
 };
 
 }  // namespace

@@ -31,6 +31,10 @@ constexpr KindRule KIND_RULES[] = {
     {StatementType::STOP_RUN, translate_stop},
     {StatementType::GOBACK, translate_goback},
     {StatementType::CONTINUE, translate_continue},
+    {StatementType::OPEN, translate_open},
+    {StatementType::CLOSE, translate_close},
+    {StatementType::READ, translate_read},
+    {StatementType::WRITE, translate_write},
 };
 
 // Verbs the shared model leaves without a kind of their own, by first word.
@@ -43,6 +47,7 @@ struct WordRule {
 constexpr WordRule WORD_RULES[] = {
     {"NEXT", "SENTENCE", translate_next_sentence},
     {"STOP", "", translate_stop},
+    {"REWRITE", "", translate_rewrite},
 };
 
 std::string one_line(const std::string& text) {

@@ -45,6 +45,11 @@ bool translate_exit(const Statement&, const std::vector<Word>&, TranslationConte
 bool translate_stop(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_goback(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_continue(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_open(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_close(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_read(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_write(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_rewrite(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_next_sentence(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 
 // Helpers shared by the families.

@@ -68,6 +68,8 @@ struct TranslationContext {
   std::size_t unsupported = 0;
   int next_temp = 1;
   std::map<std::string, std::string> number_constants;  // literal text -> constant name
+  std::map<std::string, std::string> files;             // upper-cased SELECT name -> Java file object
+  std::map<int, std::string> file_of_storage;           // FD record storage -> Java file object
 
   std::string temp(const std::string& stem) { return stem + std::to_string(next_temp++); }
 };
