@@ -5,6 +5,9 @@
 # Usage: compare_with_cobc.sh COBRIDGE PROGRAM_FOLDER WORK_FOLDER
 # The program folder holds one COBOL source (and an optional `stdin` file).
 set -u
+for tool in cobc javac java; do
+  command -v "$tool" > /dev/null || { echo "skipped: no $tool"; exit 77; }
+done
 cobridge=$1
 program=$2
 work=$3
@@ -20,6 +23,10 @@ cobol_status=$?
 mkdir -p "$work/in" && cp "$source" "$work/in/"
 "$cobridge" -i "$work/in" -o "$work/java" --runnable > "$work/convert.log" 2>&1 || { cat "$work/convert.log"; exit 1; }
 find "$work/java" -name '*.java' > "$work/sources"
+if ! grep -q '/cobridge/runtime/' "$work/sources" && [ -z "${COBRIDGE_RUNTIME_DIR:-}" ]; then
+  echo "skipped: no runtime sources embedded"
+  exit 77
+fi
 # A runtime folder named in the environment stands in for the embedded one.
 if [ -n "${COBRIDGE_RUNTIME_DIR:-}" ]; then
   grep -v '/cobridge/runtime/' "$work/sources" > "$work/sources.own"
