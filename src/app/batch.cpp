@@ -1,7 +1,5 @@
 #include "batch.hpp"
 
-#include "runnable_support.hpp"
-
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -19,6 +17,7 @@
 #include "driver/run_defaults.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "migration_report.hpp"
+#include "runnable_support.hpp"
 #include "support/ordered_pool.hpp"
 #include "support/unicode_text.hpp"
 

@@ -4,8 +4,6 @@
 // files had been converted one after the other.
 #pragma once
 
-#include "runnable_support.hpp"
-
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -14,6 +12,7 @@
 #include "driver/file_conversion.hpp"
 #include "driver/program_facts.hpp"
 #include "driver/staged_classes.hpp"
+#include "runnable_support.hpp"
 
 namespace cobridge {
 
