@@ -18,6 +18,7 @@
 #include "html_report.hpp"
 #include "java_generator/class_file_output.hpp"
 #include "migration_report.hpp"
+#include "runnable_support.hpp"
 #include "support/ordered_pool.hpp"
 #include "support/unicode_text.hpp"
 
@@ -176,9 +177,11 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
   std::optional<ConversionPipeline> settling_pipeline;
   // A failed detection only warns: the file goes on as standard COBOL.
   const PipelineSettings settings{options.encoding,          transform_options(options), output,
-                                  copybook_folders(options), DetectionFailure::WARN,     source_format(options)};
+                                  copybook_folders(options), DetectionFailure::WARN,     source_format(options),
+                                  options.runnable};
   std::size_t success_count = 0;
   std::size_t error_count = 0;
+  std::vector<RunnableProgram> runnable_programs;
   run_ordered(
       files.size(), workers, WINDOW_PER_WORKER * workers,
       [&] { return std::make_unique<ConversionPipeline>(settings); },
@@ -207,9 +210,21 @@ int run_cli(const CliOptions& options, std::ostream& out, std::ostream& err, Pro
         ++(converted.result.converted() ? success_count : error_count);
         if (report) report->add_file(files[i], converted);
         if (html) html->add_file(i, files[i], converted);
+        if (converted.result.converted()) {
+          runnable_programs.insert(runnable_programs.end(), converted.runnable_programs.begin(),
+                                   converted.runnable_programs.end());
+        }
         show_progress(i + 1);
       });
   if (progress) progress->clear();
+  if (options.runnable) {
+    try {
+      write_runnable_support(output, runnable_programs);
+    } catch (const std::exception& e) {
+      err << "[ERROR] runtime not written: " << e.what() << "\n";
+      ++error_count;
+    }
+  }
   stale_temporaries.sweep(&output_folders);
 
   out << "\n" << RULE_LINE << "\nMigration Complete\n" << RULE_LINE << "\n";

@@ -14,7 +14,7 @@ namespace {
 constexpr std::span<const std::string_view> kAnyValue{};
 
 // Adding an option is adding a row (and its field in CliOptions).
-const std::array<OptionSpec, 20> COMMAND_LINE_OPTIONS = {{
+const std::array<OptionSpec, 21> COMMAND_LINE_OPTIONS = {{
     {'h', "help", "", "show this help message and exit", "", std::monostate{}, kAnyValue},
     {'i', "input", "FOLDER", "Input folder containing COBOL files (CLI execution)", "", &CliOptions::input, kAnyValue},
     {'o', "output", "FOLDER", "Output folder for generated Java files", "", &CliOptions::output, kAnyValue},
@@ -46,6 +46,9 @@ const std::array<OptionSpec, 20> COMMAND_LINE_OPTIONS = {{
     // "--h" keeps naming --help alone: this option answers to "--ht" and up.
     {'\0', "html-report", "DIR", "Write an HTML migration report (index.html and a page per source) into DIR", "",
      &CliOptions::html_report, kAnyValue, 2},
+    // Shares "--r" with --report: "--re" and "--ru" tell them apart.
+    {'\0', "runnable", "", "Generate Java that compiles and runs as the COBOL does, with its runtime", "",
+     &CliOptions::runnable, kAnyValue},
 }};
 
 bool takes_value(const OptionSpec& spec) {

@@ -44,6 +44,8 @@ struct CliOptions {
   std::vector<std::string> copybook_dirs;
   // How source lines are laid out: a name of SOURCE_FORMAT_NAMES.
   std::string source_format{SOURCE_FORMAT_NAMES[0]};
+  // The runnable form in place of the readable one.
+  bool runnable = false;
 };
 
 // The largest worker count the command line accepts.

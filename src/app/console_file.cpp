@@ -48,10 +48,13 @@ class ConsoleNotes final : public ConversionObserver {
     converted_.procedure_not_converted = true;
   }
   void rendered(const RenderedProject& rendered) override {
+    for (const RenderedClass& cls : rendered.classes) {
+      if (cls.runnable) converted_.runnable_programs.push_back({cls.package_name, cls.program_id, cls.name});
+    }
     if (!gather_facts_) return;
     for (const RenderedClass& cls : rendered.classes) {
-      converted_.classes.push_back(
-          {cls.kind, cls.name, count_todo_lines(cls.text), cls.statements_as_comments, cls.origins});
+      converted_.classes.push_back({cls.kind, cls.name, count_todo_lines(cls.text), cls.statements_as_comments,
+                                    cls.origins, cls.runnable_unsupported, cls.package_name, cls.program_id});
       if (keep_texts_) converted_.class_texts.push_back(cls.text);
     }
   }

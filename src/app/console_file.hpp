@@ -12,6 +12,7 @@
 #include "driver/file_conversion.hpp"
 #include "driver/program_facts.hpp"
 #include "driver/staged_classes.hpp"
+#include "runnable_support.hpp"
 
 namespace cobridge {
 
@@ -24,9 +25,14 @@ struct ClassFacts {
   std::size_t todo_lines = 0;
   std::size_t statements_as_comments = 0;  // statements the class holds only as comments
   ClassLineOrigins origins;                // the COBOL lines its lines came from
+  std::size_t runnable_unsupported = 0;    // runnable form: statements that fail loudly when reached
+  std::string package_name;
+  std::string program_id;  // runnable form: the PROGRAM-ID a CALL names
 };
 
 struct ConsoleFile {
+  // Runnable form: the programs the file's classes hold, for the CALL registry.
+  std::vector<RunnableProgram> runnable_programs;
   std::string notes;  // console lines between the file's header and its outcome
   FileResult result;
   // The class files, staged for the batch to put in place when the file's turn

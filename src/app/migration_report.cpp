@@ -263,6 +263,9 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
   json classes = json::array();
   std::size_t todo_lines = 0;
   std::size_t as_comments = 0;
+  std::size_t runnable_unsupported = 0;
+  const bool runnable = !converted.runnable_programs.empty();
+  runnable_run_ = runnable_run_ || runnable;
   // Only the classes actually written: a failed write ends the list.
   for (std::size_t i = 0; i < result.written.size() && i < converted.classes.size(); ++i) {
     const ClassFacts& cls = converted.classes[i];
@@ -274,6 +277,9 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
         {"statements_as_comments", cls.statements_as_comments},
         {"line_map", line_map_of(cls.origins.line_map)},
     });
+    // Only the runnable form has statements that fail loudly when reached.
+    if (runnable) classes.back()["runnable_unsupported"] = cls.runnable_unsupported;
+    runnable_unsupported += cls.runnable_unsupported;
     todo_lines += cls.todo_lines;
     as_comments += cls.statements_as_comments;
   }
@@ -283,6 +289,8 @@ void MigrationReport::add_file(const SourceFile& file, const ConsoleFile& conver
   entry["classes"] = std::move(classes);
   entry["todo_lines"] = todo_lines;
   entry["statements_as_comments"] = as_comments;
+  if (runnable) entry["runnable_unsupported"] = runnable_unsupported;
+  runnable_unsupported_ += runnable_unsupported;
   entry["procedure_not_converted"] = converted.procedure_not_converted;
   json renamed = json::array();
   for (const ClassRename& rename : converted.renames) {
@@ -307,6 +315,7 @@ json MigrationReport::finish(int exit_status, std::chrono::steady_clock::duratio
   totals["classes"] = classes_;
   totals["todo_lines"] = todo_lines_;
   totals["statements_as_comments"] = statements_as_comments_;
+  if (runnable_run_) totals["runnable_unsupported"] = runnable_unsupported_;
   totals["procedure_not_converted"] = procedures_not_converted_;
   return {
       {"report_version", REPORT_VERSION},

@@ -56,6 +56,8 @@ class MigrationReport {
   std::size_t classes_ = 0;
   std::size_t todo_lines_ = 0;
   std::size_t statements_as_comments_ = 0;
+  std::size_t runnable_unsupported_ = 0;
+  bool runnable_run_ = false;  // a file of the run was converted to the runnable form
   std::size_t procedures_not_converted_ = 0;
 };
 

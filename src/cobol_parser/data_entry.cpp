@@ -172,6 +172,7 @@ std::optional<DataItem> _read_data_entry(std::string_view entry) {
   item.level = static_cast<int>(saturating_number(match->group(1)));
   item.name = std::string(no_trailing_periods(match->group(2)));
   item.is_filler = text::to_upper(item.name) == "FILLER";
+  item.clauses = std::string(clauses);
   if (item.level == 88) {
     item.is_88_level = true;
     item.condition_values = condition_values(clauses);

@@ -206,6 +206,7 @@ class ProcedureBuilder {
       const Token& token = tokens_[pos_];
       if (token.kind == TokenKind::PERIOD) {
         close_all();
+        mark_sentence_end();
         sentence_start_ = true;
         ++pos_;
         continue;
@@ -328,6 +329,12 @@ class ProcedureBuilder {
     const std::size_t next = pos_ + 1;
     if (next < tokens_.size() && tokens_[next].kind == TokenKind::PERIOD) return 2;
     return next == tokens_.size() || (ends_line(next) && starts_statement(next)) ? 1 : 0;
+  }
+
+  // NEXT SENTENCE goes on after the statement that a period ends.
+  void mark_sentence_end() {
+    if (paragraphs_->empty() || paragraphs_->back().statements.empty()) return;
+    paragraphs_->back().statements.back().ends_sentence = true;
   }
 
   // Statements before the first paragraph: of a section, they are the section's

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "oop_transformer/class_renaming.hpp"
+#include "runnable_generator/runnable_generator.hpp"
 
 namespace cobridge {
 namespace {
@@ -165,6 +166,23 @@ ClassTexts render_program(ConversionPipeline& pipeline, CobolProgram& program, c
   ConversionObserver unheard;
   set_dialect(pipeline, detection, program, first ? observer : unheard);
   observer.program_facts(program);
+
+  if (pipeline.runnable()) {
+    step = "generate";
+    observer.generating();
+    RunnableClass runnable = render_runnable_program(program, pipeline.package_name());
+    ClassTexts texts{pipeline.output_folder(file), {}, {}};
+    RenderedClass cls{ClassKind::MAIN, runnable.package_name, runnable.name, std::move(runnable.text)};
+    cls.runnable_unsupported = runnable.unsupported;
+    cls.program_id = runnable.program_id;
+    cls.runnable = true;
+    texts.rendered.classes.push_back(std::move(cls));
+    ClassPathResolver paths(texts.folder, placement.entries);
+    for (const RenderedClass& rendered : texts.rendered.classes) {
+      texts.files.push_back({paths.class_path(rendered.package_name, rendered.name), digest_text(rendered.text)});
+    }
+    return texts;
+  }
 
   step = "transform";
   observer.transforming();

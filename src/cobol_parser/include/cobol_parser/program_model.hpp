@@ -76,6 +76,9 @@ struct DataItem {
   bool is_88_level = false;
   std::vector<std::string> condition_values;
   std::uint32_t source_line = 0;  // where its entry begins in the source, as for a Statement
+  // The entry's words after its name, as written: clauses the fields above do not
+  // keep (SIGN, JUSTIFIED, BLANK WHEN ZERO, INDEXED BY, VALUE THRU) are read from here.
+  std::string clauses;
 
   bool is_group() const;
   std::string java_type() const;
@@ -139,6 +142,7 @@ struct Statement {
   // The line of the source file where the statement begins, from 1; a statement
   // copied from a copybook has the line of its COPY statement. 0 when unknown.
   std::uint32_t source_line = 0;
+  bool ends_sentence = false;  // a separator period follows it (statements standing in a paragraph)
 
   Statement() = default;
   Statement(StatementType t, std::string text) : type(t), raw_text(std::move(text)) {}

@@ -35,6 +35,9 @@ struct PipelineSettings {
   std::vector<std::filesystem::path> copybook_dirs;
   DetectionFailure detection_failure = DetectionFailure::WARN;
   SourceFormat source_format = SourceFormat::AUTO;
+  // Java that compiles against cobridge.runtime and runs as the COBOL does,
+  // in place of the readable classes.
+  bool runnable = false;
 };
 
 class ConversionPipeline {
@@ -43,6 +46,8 @@ class ConversionPipeline {
   explicit ConversionPipeline(PipelineSettings settings);
 
   const std::string& dialect() const { return settings_.options.vendor_type; }
+  bool runnable() const { return settings_.runnable; }
+  const std::string& package_name() const { return settings_.options.package_name; }
   DetectionFailure detection_failure() const { return settings_.detection_failure; }
 
   // The file's text, decoded with the batch's encoding: read once, for the dialect

@@ -26,6 +26,9 @@ struct RenderedClass {
   std::string text;
   std::size_t statements_as_comments = 0;  // statements the text holds only as comments
   ClassLineOrigins origins;                // the COBOL line each line of the text was made from
+  std::size_t runnable_unsupported = 0;    // runnable form: statements that fail loudly when reached
+  std::string program_id;                  // runnable form: the PROGRAM-ID, for CALL
+  bool runnable = false;                   // a class of the runnable form
 };
 
 // A project's classes in write order. Rendering can be done away from the writing
