@@ -13,7 +13,7 @@ namespace cobridge {
 void write_runnable_support(const std::filesystem::path& output, const std::vector<RunnableProgram>& programs) {
   ClassPathResolver paths(output);
   for (const RuntimeSource& source : runtime_sources()) {
-    write_file_if_changed(paths.class_path(RUNTIME_PACKAGE, source.name), source.text);
+    write_file_if_changed(paths.resolve(RUNTIME_PACKAGE, source.name), source.text);
   }
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> by_package;
   for (const RunnableProgram& program : programs) {
@@ -29,7 +29,7 @@ void write_runnable_support(const std::filesystem::path& output, const std::vect
     }
   }
   for (const auto& [package_name, list] : by_package) {
-    write_file_if_changed(paths.class_path(package_name, PROGRAM_REGISTRY_CLASS),
+    write_file_if_changed(paths.resolve(package_name, PROGRAM_REGISTRY_CLASS),
                           render_program_registry(package_name, list));
   }
 }

@@ -177,9 +177,12 @@ ClassTexts render_program(ConversionPipeline& pipeline, CobolProgram& program, c
     cls.program_id = runnable.program_id;
     cls.runnable = true;
     texts.rendered.classes.push_back(std::move(cls));
-    ClassPathResolver paths(texts.folder, placement.entries);
+    // Nothing is created yet: a class that cannot be written says why when written.
+    ClassPathResolver paths(texts.folder, placement.folders);
     for (const RenderedClass& rendered : texts.rendered.classes) {
-      texts.files.push_back({paths.class_path(rendered.package_name, rendered.name), digest_text(rendered.text)});
+      std::optional<fs::path> path = paths.locate(rendered.package_name, rendered.name);
+      if (!path) break;
+      texts.files.push_back({std::move(*path), digest_text(rendered.text)});
     }
     return texts;
   }

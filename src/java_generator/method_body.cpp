@@ -1,5 +1,6 @@
 #include "method_body.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,14 +13,23 @@
 namespace cobridge {
 namespace {
 
-// The lines of the body, kept until the locals are known; the statements kept
-// only as comments are noted in the sink they go to.
+// The lines of the body, each with the COBOL line it was made from, kept until
+// the locals are known; the statements kept only as comments are noted in the
+// sink they go to, under their own COBOL line.
 class BodyLines final : public LineSink {
  public:
   explicit BodyLines(LineSink& to) : to_(to) {}
-  std::string& open_line() override { return lines.emplace_back(); }
+  std::string& open_line() override {
+    origins.push_back(source_line());
+    return lines.emplace_back();
+  }
   void note_statement_as_comment() override { to_.note_statement_as_comment(); }
+  void set_source_line(std::uint32_t line) override {
+    LineSink::set_source_line(line);
+    to_.set_source_line(line);
+  }
   std::vector<std::string> lines;
+  std::vector<std::uint32_t> origins;
 
  private:
   LineSink& to_;
@@ -70,7 +80,9 @@ struct Local {
 }  // namespace
 
 void write_method_body(LineSink& out, std::span<const Statement> statements, int depth) {
+  const std::uint32_t method_line = out.source_line();
   BodyLines body(out);
+  body.set_source_line(method_line);
   _generate_statements(body, statements, depth);
   std::vector<Local> locals;
   for (const std::string& line : body.lines) {
@@ -91,14 +103,18 @@ void write_method_body(LineSink& out, std::span<const Statement> statements, int
     return false;
   };
   const Indent indent(depth);
+  out.set_source_line(method_line);
   for (const Local& l : locals) {
     if (l.declarations > 1 && l.one_type) out.line({indent, l.type, " ", l.name, ";"});
   }
-  for (std::string& line : body.lines) {
+  for (std::size_t i = 0; i < body.lines.size(); ++i) {
+    std::string& line = body.lines[i];
     if (const auto d = declaration_in(line); d && hoisted(d->name))
       line.erase(d->type_start, d->name_start - d->type_start);
+    out.set_source_line(body.origins[i]);
     out.open_line() += line;
   }
+  out.set_source_line(method_line);
 }
 
 }  // namespace cobridge

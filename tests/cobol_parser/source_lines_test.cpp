@@ -79,7 +79,7 @@ TEST(SourceLines, StatementsKnowThePhysicalLineTheyBeginOn) {
        "              DISPLAY \"SMALL\"\n"      // 15
        "           END-IF.\n"                   // 16
        "           STOP RUN.\n",                // 17
-       {"6: MAIN-PARA.", "  8: DISPLAY \"ONE \"TWO\"", "  10: MOVE 1 TO X", "  10: ADD 1 TO X", "  12: IF X > 1",
+       {"6: MAIN-PARA.", "  8: DISPLAY \"ONE" + std::string(49, ' ') + "TWO\"", "  10: MOVE 1 TO X", "  10: ADD 1 TO X", "  12: IF X > 1",
         "    13: DISPLAY \"BIG\"", "    15: DISPLAY \"SMALL\"", "  17: STOP RUN"}},
       {"free format with CR LF and lone CR line ends and floating comments",
        "IDENTIFICATION DIVISION.\r\n"  // 1
