@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and running need (not the test tools), builds the executable
-# and the window only, and converts the bundled examples/ tree into out/examples-java.
+# and the window only, converts the bundled examples/ tree into out/examples-java and
+# writes the HTML report of that run into out/examples-report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --build-only
@@ -9,8 +10,8 @@ bash scripts/install-deps.sh --build-only
 bash scripts/build.sh -DCOBRIDGE_BUILD_TESTS=OFF -DCOBRIDGE_BUILD_BENCH=OFF
 
 java_dir=out/examples-java
-# HTML REPORT: the run writes its HTML report here too (add --html-report DIR below).
-./build/cobridge -i examples -o "$java_dir"
+report_dir=out/examples-report
+./build/cobridge -i examples -o "$java_dir" --html-report "$report_dir"
 echo
 echo "Java sources: $PWD/$java_dir"
-# HTML REPORT: print the path of the report's index.html here.
+echo "HTML report:  $PWD/$report_dir/index.html"
