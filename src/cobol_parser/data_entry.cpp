@@ -183,7 +183,10 @@ std::optional<DataItem> _read_data_entry(std::string_view entry) {
   blank_literal_text(entry_clauses.code);
   item.picture = picture(entry_clauses);
   item.usage = usage(entry_clauses);
-  if (std::optional<ValueClause> clause = value(entry_clauses, item.picture)) item.value = std::move(clause->text);
+  if (std::optional<ValueClause> clause = value(entry_clauses, item.picture)) {
+    item.value = std::move(clause->text);
+    item.value_is_literal = clause->literal;
+  }
   item.occurs = occurs(entry_clauses);
   item.redefines = redefines(entry_clauses);
   return item;

@@ -124,7 +124,7 @@ JavaField _data_item_to_field(const DataItem& item, const TransformOptions& opti
 
   JavaField field;
   field.name = java_identifier(item.to_field_name());
-  if (item.value) field.initial_value = _convert_value(*item.value, type);
+  if (item.value) field.initial_value = _convert_value(*item.value, type, item.value_is_literal);
   // The qualified name travels as an import; the field keeps the short one.
   field.java_type = type.find("BigDecimal") != std::string::npos ? erase_all(type, "java.math.") : std::move(type);
   field.is_array = item.occurs > 0;
@@ -135,11 +135,12 @@ JavaField _data_item_to_field(const DataItem& item, const TransformOptions& opti
   return field;
 }
 
-std::string _convert_value(std::string_view value, std::string_view java_type) {
+std::string _convert_value(std::string_view value, std::string_view java_type, bool literal) {
   const bool is_integer = java_type == "int" || java_type == "long";
   const bool is_decimal = java_type.find("BigDecimal") != std::string_view::npos;
 
-  switch (figurative_value(value)) {
+  // A quoted literal is its text, even when that spells a figurative constant.
+  switch (literal ? Figurative::NONE : figurative_value(value)) {
     case Figurative::SPACES: return std::string(EMPTY_STRING_LITERAL);
     case Figurative::ZEROS:
       if (is_decimal) return "BigDecimal.ZERO";

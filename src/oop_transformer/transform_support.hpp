@@ -16,7 +16,7 @@ namespace cobridge {
 // The field of an elementary item, with its VALUE converted.
 JavaField _data_item_to_field(const DataItem& item, const TransformOptions& options);
 // The Java expression for a VALUE text in a field of the given type.
-std::string _convert_value(std::string_view value, std::string_view java_type);
+std::string _convert_value(std::string_view value, std::string_view java_type, bool literal = false);
 // Reads the project's data classes and file handlers, so it runs after they are extracted.
 JavaClass _build_main_class(const CobolProgram& program, const JavaProject& project, const TransformOptions& options);
 // Appends the elementary items below a group, at any depth, as fields of `cls`.

@@ -287,6 +287,8 @@ TEST(MeaningKept, DataDivisionEntries) {
       "       01  WS-STARS PIC X(5) VALUE ALL '*'.\n"
       "       01  WS-ZERO PIC 9(3) VALUE 0 COMP-3.\n"
       "       01  WS-USAGE PIC X(6) VALUE 'BINARY'.\n"
+      "       01  WS-WORD PIC X(4) VALUE 'ZERO'.\n"
+      "       01  WS-BLANK PIC X(6) VALUE SPACES.\n"
       "       PROCEDURE DIVISION.\n"
       "       MAIN-PARA.\n"
       "           DISPLAY WS-A WS-B WS-AFTER.\n"
@@ -310,6 +312,9 @@ TEST(MeaningKept, DataDivisionEntries) {
       "    private BigDecimal wsZero = new BigDecimal(\"0\");",
       // A usage word inside a literal is no usage.
       "    private String wsUsage = \"BINARY\";",
+      // A quoted word is its text, never the figurative constant it spells (was "").
+      "    private String wsWord = \"ZERO\";",
+      "    private String wsBlank = \"\";",
       // The data division after a SELECT without its period was lost.
       "    private InFileHandler inFileHandler = new InFileHandler();",
   };

@@ -68,6 +68,7 @@ struct DataItem {
   std::string picture;
   std::string usage;
   std::optional<std::string> value;
+  bool value_is_literal = false;  // VALUE 'ZERO' is the text ZERO, VALUE ZERO the constant
   std::int64_t occurs = 0;
   std::string occurs_depending;
   std::string redefines;
