@@ -35,6 +35,9 @@ constexpr KindRule KIND_RULES[] = {
     {StatementType::CLOSE, translate_close},
     {StatementType::READ, translate_read},
     {StatementType::WRITE, translate_write},
+    {StatementType::STRING, translate_string},
+    {StatementType::UNSTRING, translate_unstring},
+    {StatementType::INSPECT, translate_inspect},
 };
 
 // Verbs the shared model leaves without a kind of their own, by first word.
