@@ -37,6 +37,8 @@ bool translate_divide(const Statement&, const std::vector<Word>&, TranslationCon
 bool translate_compute(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_string(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_unstring(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_call(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_cancel(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_inspect(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_display(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_accept(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
