@@ -85,6 +85,25 @@ bool ends_program_text(std::string_view line) {
   return text::contains_any_phrase(text::to_upper(line), NEXT_UNIT);
 }
 
+// The words of the PROCEDURE DIVISION header after "DIVISION", up to its
+// period, which may be some lines further on (a long USING list).
+std::string procedure_header_text(const std::vector<std::string>& lines, std::size_t index) {
+  constexpr std::size_t MAX_HEADER_LINES = 20;
+  std::string header;
+  for (std::size_t i = index; i < lines.size() && i < index + MAX_HEADER_LINES; ++i) {
+    std::string_view line = lines[i];
+    if (i == index) {
+      const std::size_t at = text::to_upper(line).find("DIVISION");
+      line.remove_prefix(at == std::string::npos ? line.size() : at + 8);
+    }
+    const std::size_t period = line.find('.');
+    header += ' ';
+    header += line.substr(0, period);
+    if (period != std::string_view::npos) break;
+  }
+  return header;
+}
+
 }  // namespace
 
 void _parse_program(const std::vector<std::string>& lines, CobolProgram& program,
@@ -132,6 +151,7 @@ void _parse_program(const std::vector<std::string>& lines, CobolProgram& program
       division = Division::DATA;
     } else if (names_division && text::contains_phrase(upper, "PROCEDURE DIVISION")) {
       program.has_procedure_text = index + 1 < lines.size() && !ends_program_text(lines[index + 1]);
+      program.procedure_header = procedure_header_text(lines, index);
       _parse_procedure_division(lines, index + 1, program, origins);
       bind_cursor_host_variables(program);
       return;

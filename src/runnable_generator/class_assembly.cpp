@@ -175,6 +175,7 @@ class ClassWriter {
     out.close();
     write_initialization(init_lines, out);
     write_dispatch(out);
+    write_linkage_binding(out);
     out.append(body);
     out.close();
     for (const std::string& line : out.lines()) {
@@ -302,6 +303,42 @@ class ClassWriter {
       for (const std::string& l : chunks[c]) out.line(l);
       out.close();
     }
+  }
+
+  // Each name of PROCEDURE DIVISION USING is a LINKAGE record whose storage
+  // becomes the caller's argument; an omitted or missing argument leaves it unbound.
+  void write_linkage_binding(JavaLines& out) {
+    const std::vector<Word> words = split_words(program_.procedure_header);
+    std::vector<std::string> bindings;
+    std::size_t position = 0;
+    bool in_using = false;
+    for (const Word& w : words) {
+      if (w.is("USING")) {
+        in_using = true;
+        continue;
+      }
+      if (w.is("RETURNING")) break;
+      if (!in_using || w.kind != WordKind::WORD || w.is("BY") || w.is("REFERENCE") || w.is("VALUE") ||
+          w.is("CONTENT") || w.is("OPTIONAL")) {
+        continue;
+      }
+      const std::string index = std::to_string(position++);
+      const auto [first, last] = data_.by_name.equal_range(w.upper);
+      for (auto it = first; it != last; ++it) {
+        const LaidItem& item = data_.items[static_cast<std::size_t>(it->second)];
+        if (item.section != DataSection::LINKAGE || item.parent >= 0 || item.storage < 0) continue;
+        const std::string& storage = data_.storages[static_cast<std::size_t>(item.storage)].java_name;
+        bindings.push_back("if (args.length > " + index + " && args[" + index + "].field() != null) " + storage +
+                           ".bind(args[" + index + "].field());");
+        break;
+      }
+    }
+    if (bindings.empty()) return;
+    out.line("");
+    out.line("@Override");
+    out.open("protected void bindLinkage(CallArg[] args) {");
+    for (const std::string& b : bindings) out.line(b);
+    out.close();
   }
 
   void write_dispatch(JavaLines& out) {

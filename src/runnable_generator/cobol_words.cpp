@@ -131,6 +131,11 @@ std::vector<Word> split_words(std::string_view text) {
       words.push_back(Word{WordKind::OPERATOR, piece, piece, {}});
       continue;
     }
+    // No COBOL word starts with a sign: a sign glued to a name is a unary operator.
+    if ((piece[0] == '+' || piece[0] == '-') && !is_number_text(piece)) {
+      words.push_back(Word{WordKind::OPERATOR, piece.substr(0, 1), piece.substr(0, 1), {}});
+      piece.erase(0, 1);
+    }
     // A sign glued to a number right after an operand is the operator.
     if ((piece[0] == '+' || piece[0] == '-') && !words.empty() &&
         (words.back().kind != WordKind::OPERATOR || words.back().upper == ")")) {

@@ -25,6 +25,13 @@ bool translate_display(const Statement& stmt, const std::vector<Word>& words, Tr
     if (cursor.peek_is("AT") || cursor.peek_is("LINE") || cursor.peek_is("COLUMN") || cursor.peek_is("ERASE")) {
       throw Untranslatable("screen DISPLAY");
     }
+    // DISPLAY takes no expressions: a sign before a number is the literal's own.
+    if ((cursor.peek_is("-") || cursor.peek_is("+")) && cursor.peek().kind == WordKind::OPERATOR &&
+        cursor.peek(1).kind == WordKind::NUMBER) {
+      const std::string sign = cursor.next().text;
+      parts.push_back(java_string(sign + cursor.next().text));
+      continue;
+    }
     const Operand part = read_operand(cursor, context);
     switch (part.kind) {
       case OperandKind::NUMBER: parts.push_back(java_string(part.text)); break;  // shown as written

@@ -35,6 +35,10 @@ constexpr KindRule KIND_RULES[] = {
     {StatementType::CLOSE, translate_close},
     {StatementType::READ, translate_read},
     {StatementType::WRITE, translate_write},
+    {StatementType::STRING, translate_string},
+    {StatementType::UNSTRING, translate_unstring},
+    {StatementType::INSPECT, translate_inspect},
+    {StatementType::CALL, translate_call},
 };
 
 // Verbs the shared model leaves without a kind of their own, by first word.
@@ -48,6 +52,7 @@ constexpr WordRule WORD_RULES[] = {
     {"NEXT", "SENTENCE", translate_next_sentence},
     {"STOP", "", translate_stop},
     {"REWRITE", "", translate_rewrite},
+    {"CANCEL", "", translate_cancel},
 };
 
 std::string one_line(const std::string& text) {

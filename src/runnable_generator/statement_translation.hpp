@@ -35,6 +35,11 @@ bool translate_subtract(const Statement&, const std::vector<Word>&, TranslationC
 bool translate_multiply(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_divide(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_compute(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_string(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_unstring(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_call(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_cancel(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
+bool translate_inspect(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_display(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_accept(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);
 bool translate_if(const Statement&, const std::vector<Word>&, TranslationContext&, JavaLines&);

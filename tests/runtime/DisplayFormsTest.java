@@ -18,7 +18,7 @@ final class DisplayFormsTest {
             new Case("unsigned display with point", Items.display(6, 2, false), "12.5", "0012.50"),
             new Case("signed positive shows +", Items.display(3, 0, true), "5", "+005"),
             new Case("leading separate", Items.display(3, 0, SignMode.LEADING_SEPARATE), "-5", "-005"),
-            new Case("trailing separate", Items.display(3, 0, SignMode.TRAILING_SEPARATE), "5", "+005"),
+            new Case("trailing separate", Items.display(3, 0, SignMode.TRAILING_SEPARATE), "5", "005+"), // cobc keeps the sign where the item has it
             new Case("S9(4) COMP", Items.comp(4, 0, true), "-5", "-0005"),
             new Case("9(4) COMP", Items.comp(4, 0, false), "5", "0005"),
             new Case("S9(9) COMP", Items.comp(9, 0, true), "123", "+000000123"),

@@ -145,6 +145,14 @@ public class NumericDisplayField extends NumericField {
 
     @Override
     public byte[] displayBytes() {
-        return NumericText.display(this, digits, scale);
+        byte[] shown = NumericText.display(this, digits, scale);
+        if (mode != SignMode.TRAILING_SEPARATE || shown.length == 0) {
+            return shown;
+        }
+        // cobc shows a trailing separate sign where the item keeps it: after the digits.
+        byte sign = shown[0];
+        System.arraycopy(shown, 1, shown, 0, shown.length - 1);
+        shown[shown.length - 1] = sign;
+        return shown;
     }
 }

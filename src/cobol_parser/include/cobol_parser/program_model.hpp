@@ -229,6 +229,9 @@ struct CobolProgram {
   // The PROCEDURE DIVISION header is followed by text of the program's own, so
   // that a program without paragraphs or statements lost what it had.
   bool has_procedure_text = false;
+  // The PROCEDURE DIVISION header after those words, up to its period
+  // ("USING A B RETURNING C"): how a called program receives its arguments.
+  std::string procedure_header;
 };
 
 }  // namespace cobridge
